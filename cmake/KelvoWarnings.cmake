@@ -1,0 +1,28 @@
+# Warnings as errors for the project's own code; third-party code keeps its own flags.
+function(kelvo_strict target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
+    -Wsign-conversion -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Werror)
+endfunction()
+
+# One test executable per folder below tests/<kind>/ (or the folder itself), globbed so that
+# adding a test file needs no edit here.
+function(kelvo_test_folder kind folder)
+  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  get_filename_component(area ${folder} NAME)
+  set(target ${kind}_${area})
+  add_executable(${target} ${sources})
+  target_link_libraries(${target} PRIVATE ${ARGN} GTest::gtest_main GTest::gmock)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+  kelvo_strict(${target})
+  set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  if(CMAKE_CROSSCOMPILING)
+    add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  else()
+    include(GoogleTest)
+    gtest_discover_tests(${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+      TEST_PREFIX "${area}." DISCOVERY_TIMEOUT 60)
+  endif()
+endfunction()

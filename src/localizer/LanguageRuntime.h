@@ -1,0 +1,15 @@
+#pragma once
+// What the wizard asks of the localisation run time.
+#include "platform/Text.h"
+
+namespace kelvo {
+
+class LanguageRuntime {
+ public:
+  virtual ~LanguageRuntime() = default;
+  virtual bool Initialized() const = 0;
+  // Reports its own failures to the operator and returns normally in every case.
+  virtual void SwitchToExt(const Text& extension) = 0;
+};
+
+}  // namespace kelvo

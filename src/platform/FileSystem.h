@@ -1,0 +1,18 @@
+#pragma once
+// File-system questions the wizard asks; relative paths are taken against the current directory.
+#include "platform/Text.h"
+
+namespace kelvo {
+
+class FileSystem {
+ public:
+  virtual ~FileSystem() = default;
+  // True exactly when the path names an existing directory.
+  virtual bool DirectoryExists(const Text& path) const = 0;
+  // True when a file (not a directory) of that name exists.
+  virtual bool FileExists(const Text& path) const = 0;
+  // Creates one directory whose parent exists; true when it was created.
+  virtual bool CreateOneDirectory(const Text& path) = 0;
+};
+
+}  // namespace kelvo

@@ -1,0 +1,29 @@
+#pragma once
+// The remaining system services of the wizard.
+#include <optional>
+
+#include "platform/Text.h"
+
+namespace kelvo {
+
+class Shell {
+ public:
+  virtual ~Shell() = default;
+  // The shell's Program Files folder (32-bit on 64-bit Windows), no trailing backslash;
+  // empty when the look-up fails.
+  virtual Text ProgramFilesFolder() = 0;
+  // Opens an address with the program registered for it; the outcome is not reported.
+  virtual void OpenAddress(const Text& address) = 0;
+  // Plays a system sound of the given MessageBeep type.
+  virtual void Beep(unsigned type) = 0;
+};
+
+// Optional settings beside the program (KelvoInstall.ini).
+class SettingsSource {
+ public:
+  virtual ~SettingsSource() = default;
+  // The value, or nothing when the file, the section or the key is missing.
+  virtual std::optional<Text> Read(const Text& section, const Text& key) const = 0;
+};
+
+}  // namespace kelvo

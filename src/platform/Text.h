@@ -1,0 +1,23 @@
+#pragma once
+// Texts are UTF-16 code units throughout; on Windows they pass to the API as wchar_t unchanged.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace kelvo {
+
+using Text = std::u16string;
+using TextView = std::u16string_view;
+
+// UTF-8 <-> UTF-16. Invalid input is replaced by U+FFFD; Utf8ToText reports it through `valid`.
+Text Utf8ToText(std::string_view utf8, bool* valid = nullptr);
+std::string TextToUtf8(TextView text);
+
+// Decimal text of a number, as the messages show codes.
+Text DecimalText(std::int64_t value);
+
+// ASCII-only case folding: a..z become A..Z, every other code unit stays.
+char16_t AsciiUpper(char16_t c);
+Text AsciiUpper(TextView text);
+
+}  // namespace kelvo

@@ -1,0 +1,43 @@
+#pragma once
+// What the wizard's handlers read and write in their window: its state lives in the controls.
+#include "platform/Text.h"
+
+namespace kelvo {
+
+enum class Page { tsWelcome, tsProgrammdateien, tsSQLServer, tsStart, tsFertig };
+
+enum class CheckBox {
+  chkProgrammdateienNicht,  // operator's opt-out of the program files
+  chkSQLServerNicht,        // operator's opt-out of the database server
+  chkProgrammdateien,       // start page, read-only: install the program files
+  chkSQLServer,             // start page, read-only: install the database server
+};
+
+enum class ScreenCursor { Default, HourGlass };
+
+class WizardView {
+ public:
+  virtual ~WizardView() = default;
+
+  virtual void SetShowTabs(bool show) = 0;
+  virtual void ShowPage(Page page) = 0;
+  virtual Page ActivePage() const = 0;
+
+  virtual bool Checked(CheckBox box) const = 0;
+  virtual void SetChecked(CheckBox box, bool checked) = 0;  // also on the read-only boxes
+
+  virtual int ServerVersion() const = 0;  // item index of rgrpSQLServerVersion: 0, 1 or -1
+  virtual Text DatabasePath() const = 0;  // the full text, untrimmed
+
+  virtual Text LanguageText() const = 0;
+  virtual void SetLanguageText(const Text& text) = 0;
+
+  virtual void SetWaitPanelVisible(bool visible) = 0;
+  virtual void SetScreenCursor(ScreenCursor cursor) = 0;
+
+  // Handles pending window events; input to the wizard is dropped while it is busy.
+  virtual void ProcessMessages() = 0;
+  virtual void Close() = 0;
+};
+
+}  // namespace kelvo

@@ -1,0 +1,31 @@
+#include "wizard/Wizard.h"
+
+namespace kelvo {
+
+namespace {
+
+// "DEU", "DE" and "NTV", compared exactly, name the native texts; anything else goes to the
+// run time as it stands.
+Text ExtensionFor(const Text& boxText) {
+  if (boxText == u"DEU" || boxText == u"DE" || boxText == u"NTV") return u"NTV";
+  return boxText;
+}
+
+}  // namespace
+
+void Wizard::AdvMetroFormShow() {
+  if (!s_.language.Initialized()) return;
+  s_.language.SwitchToExt(ExtensionFor(s_.view.LanguageText()));
+}
+
+void Wizard::cboLanguagesClick() {
+  if (!s_.language.Initialized()) return;
+  s_.view.SetScreenCursor(ScreenCursor::HourGlass);
+  struct DefaultCursorOnExit {
+    WizardView& view;
+    ~DefaultCursorOnExit() { view.SetScreenCursor(ScreenCursor::Default); }
+  } restore{s_.view};
+  s_.language.SwitchToExt(ExtensionFor(s_.view.LanguageText()));
+}
+
+}  // namespace kelvo
