@@ -3,6 +3,7 @@
 // it holds, once.
 #include <windows.h>
 
+#include <string>
 #include <utility>
 
 namespace kelvo::win32 {
