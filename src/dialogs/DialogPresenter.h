@@ -32,6 +32,8 @@ struct TaskDialogSpec {
   Text content;
   Text expandedText;  // empty: no expand control; starts collapsed
   Text footer;        // empty: no footer
+  Text showDetails;   // the expand control's caption while the detail text is hidden
+  Text hideDetails;   // and while it is shown
   DialogIcon icon = DialogIcon::None;
   std::vector<DialogButton> buttons;  // left to right
   int defaultId = 0;                  // 0: no default button

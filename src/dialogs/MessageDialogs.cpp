@@ -1,0 +1,185 @@
+#include "dialogs/MessageDialogs.h"
+
+#include <initializer_list>
+#include <span>
+#include <tuple>
+#include <utility>
+
+#include "dialogs/DialogStrings.h"
+#include "dialogs/ReplaceTokens.h"
+#include "platform/ApplicationTitle.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr TextView kLineBreakToken = u"[LF]";
+constexpr TextView kArgumentToken = u"[s]";
+constexpr TextView kCrLf = u"\r\n";
+constexpr TextView kCr = u"\r";
+
+struct ButtonRow {
+  std::uint16_t bit;
+  int captionId;
+  int resultCode;
+};
+
+// In bit order, which is the order left to right.
+constexpr ButtonRow kMessageButtons[] = {
+    {mbYes, res::kButtonYes, 6},
+    {mbNo, res::kButtonNo, 7},
+    {mbOK, res::kButtonOK, 1},
+    {mbCancel, res::kButtonCancel, 2},
+    {mbAbort, res::kButtonAbort, 3},
+    {mbRetry, res::kButtonRetry, 4},
+    {mbIgnore, res::kButtonIgnore, 5},
+    {mbAll, res::kButtonAll, 8},
+    {mbNoToAll, res::kButtonNoToAll, 9},
+    {mbYesToAll, res::kButtonYesToAll, 10},
+    {mbHelp, res::kButtonHelp, kHelpButtonId},
+    {mbClose, res::kButtonClose, 11},
+};
+
+constexpr ButtonRow kTaskButtons[] = {
+    {cbOK, res::kButtonOK, 1},       {cbYes, res::kButtonYes, 6},
+    {cbNo, res::kButtonNo, 7},       {cbCancel, res::kButtonCancel, 2},
+    {cbRetry, res::kButtonRetry, 4}, {cbClose, res::kButtonAbort, 3},
+};
+
+std::vector<DialogButton> ButtonsOf(std::span<const ButtonRow> rows, unsigned set,
+                                    const StringSource& strings) {
+  std::vector<DialogButton> buttons;
+  for (const auto& row : rows) {
+    if ((set & row.bit) != 0) buttons.push_back({strings.Load(row.captionId), row.resultCode});
+  }
+  return buttons;
+}
+
+// The first of the candidates that the set holds, as its result code; 0 when none.
+int FirstPresent(unsigned set, std::initializer_list<std::pair<unsigned, int>> candidates) {
+  for (const auto& [bit, code] : candidates) {
+    if ((set & bit) != 0) return code;
+  }
+  return 0;
+}
+
+Text ExpandLineBreaks(Text text, TextView lineBreak) {
+  return ReplaceTokens(std::move(text), Text(kLineBreakToken), Text(lineBreak), 0, false);
+}
+
+// Each argument fills the first "[s]" left; line breaks are expanded before, so a "[LF]" inside
+// an argument stays as it is.
+Text FillArguments(Text text, const std::vector<Text>& args) {
+  for (const auto& arg : args)
+    text = ReplaceTokens(std::move(text), Text(kArgumentToken), arg, 1, false);
+  return text;
+}
+
+MessageBoxSpec BoxSpec(Text text, std::uint8_t type, std::uint16_t buttons,
+                       std::int32_t helpContext, const StringSource& strings) {
+  MessageBoxSpec spec;
+  spec.text = std::move(text);
+  switch (type) {
+    case mtWarning:
+      spec.caption = strings.Load(res::kCaptionWarning);
+      spec.icon = DialogIcon::Warning;
+      break;
+    case mtError:
+      spec.caption = strings.Load(res::kCaptionError);
+      spec.icon = DialogIcon::Error;
+      break;
+    case mtInformation:
+      spec.caption = strings.Load(res::kCaptionInformation);
+      spec.icon = DialogIcon::Information;
+      break;
+    case mtConfirmation:
+      spec.caption = strings.Load(res::kCaptionConfirmation);
+      spec.icon = DialogIcon::Question;
+      break;
+    default:  // mtCustom; a value past the known types is shown the same way
+      spec.caption = Text(kApplicationTitle);
+      spec.icon = DialogIcon::None;
+      break;
+  }
+  spec.buttons = ButtonsOf(kMessageButtons, buttons, strings);
+  spec.defaultId = FirstPresent(buttons, {{mbOK, 1}, {mbYes, 6}, {mbRetry, 4}});
+  spec.escapeId = FirstPresent(buttons, {{mbCancel, 2}, {mbNo, 7}, {mbOK, 1}});
+  spec.helpContext = helpContext;
+  return spec;
+}
+
+// DefaultButton is a Windows button identifier; the row it names becomes the default only if
+// the set holds that button.
+int TaskDefault(std::int32_t defaultButton, unsigned set) {
+  switch (defaultButton) {
+    case -1:
+      return 0;
+    case 0:
+      return FirstPresent(set, {{cbOK, 1}, {cbYes, 6}, {cbRetry, 4}});
+    case 1:
+      return FirstPresent(set, {{cbOK, 1}, {cbYes, 6}});
+    case 2:
+      return FirstPresent(set, {{cbCancel, 2}, {cbNo, 7}});
+    case 6:
+      return FirstPresent(set, {{cbYes, 6}, {cbOK, 1}});
+    case 7:
+      return FirstPresent(set, {{cbNo, 7}, {cbOK, 1}});
+    case 8:
+      return FirstPresent(set, {{cbClose, 3}, {cbOK, 1}});
+    default:
+      return FirstPresent(set, {{cbOK, 1}});
+  }
+}
+
+// The titles are fixed German texts: they do not follow the interface language.
+std::pair<Text, DialogIcon> TaskTitleAndIcon(std::uint8_t icon) {
+  switch (icon) {
+    case tiWarning:
+      return {u"Warnung", DialogIcon::Warning};
+    case tiQuestion:
+      return {u"Auswahl", DialogIcon::Question};
+    case tiError:
+      return {u"Fehler", DialogIcon::Error};
+    case tiInformation:
+      return {u"Information", DialogIcon::Information};
+    case tiShield:
+      return {u"Auswahl", DialogIcon::Shield};
+    default:  // tiBlank, tiNotUsed
+      return {u"Auswahl", DialogIcon::None};
+  }
+}
+
+}  // namespace
+
+std::int32_t MessageDialogs::ShowMessageDlg(Text Msg, const std::vector<Text>& Args,
+                                            std::uint8_t DlgType, std::uint16_t Buttons,
+                                            std::int32_t HelpContext) {
+  Text text = FillArguments(ExpandLineBreaks(std::move(Msg), kCrLf), Args);
+  return presenter_.ShowMessageBox(
+      BoxSpec(std::move(text), DlgType, Buttons, HelpContext, strings_));
+}
+
+std::uint16_t MessageDialogs::ShowTaskDlg(Text Instruction, const std::vector<Text>& Args,
+                                          Text Content, Text ExpandedText, Text Footer,
+                                          std::uint8_t Icon, std::uint8_t CommonButtons,
+                                          std::int32_t DefaultButton) {
+  TaskDialogSpec spec;
+  spec.instruction = FillArguments(ExpandLineBreaks(std::move(Instruction), kCrLf), Args);
+  spec.content = ExpandLineBreaks(std::move(Content), kCr);
+  spec.expandedText = ExpandLineBreaks(std::move(ExpandedText), kCr);
+  spec.footer = std::move(Footer);
+  spec.showDetails = strings_.Load(res::kShowDetails);
+  spec.hideDetails = strings_.Load(res::kHideDetails);
+  std::tie(spec.title, spec.icon) = TaskTitleAndIcon(Icon);
+  spec.buttons = ButtonsOf(kTaskButtons, CommonButtons, strings_);
+  spec.defaultId = TaskDefault(DefaultButton, CommonButtons);
+  spec.cancellable = (CommonButtons & cbCancel) != 0;
+  spec.hyperlinks = true;
+  return static_cast<std::uint16_t>(presenter_.ShowTaskDialog(spec));
+}
+
+void MessageDialogs::ShowMessage(const Text& text) {
+  presenter_.ShowMessageBox(BoxSpec(text, mtCustom, mbOK, 0, strings_));
+}
+
+}  // namespace kelvo
