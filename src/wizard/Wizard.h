@@ -12,6 +12,8 @@
 
 namespace kelvo {
 
+struct InstallerStep;
+
 struct WizardServices {
   WizardView& view;
   FileSystem& files;
@@ -54,6 +56,19 @@ class Wizard {
   bool Busy() const { return busy_; }
 
  private:
+  class RunClosing;
+
+  // Navigation.cpp
+  int ShowNavigationDialog(int instructionId, int contentId, int expandedId, std::uint8_t icon,
+                           std::uint8_t buttons);
+  void SetStartPageBoxes(bool installServer);
+  bool DatabaseDirectoryReady();
+
+  // InstallRun.cpp: false when the run ends early because an installer is missing.
+  bool RunInstallers(bool& restartNeeded);
+  bool RunInstaller(const InstallerStep& step, bool& restartNeeded);
+  void ReportInstallerEnd(const InstallerStep& step, bool& restartNeeded);
+
   WizardServices s_;
   bool busy_ = false;
 

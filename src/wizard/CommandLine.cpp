@@ -1,0 +1,61 @@
+#include "wizard/CommandLine.h"
+
+namespace kelvo {
+
+namespace {
+
+bool NeedsQuotes(const Text& value) {
+  return value.empty() || value.find_first_of(u" \t\"") != Text::npos;
+}
+
+// Each service account reads "NT AUTHORITY" ^ "SYSTEM" with its quotes escaped as the installer
+// has always been given them.
+constexpr TextView kServiceAccount = u"\\\"NT AUTHORITY\" ^ \"SYSTEM\\\"";
+
+}  // namespace
+
+Text QuoteArgument(const Text& value) {
+  if (!NeedsQuotes(value)) return value;
+  Text quoted = u"\"";
+  std::size_t backslashes = 0;
+  for (const char16_t c : value) {
+    if (c == u'\\') {
+      ++backslashes;
+      continue;
+    }
+    // Backslashes before a quote are escapes, so each one doubles and the quote gets its own.
+    quoted.append(c == u'"' ? backslashes * 2 + 1 : backslashes, u'\\');
+    backslashes = 0;
+    quoted.push_back(c);
+  }
+  // Trailing backslashes stand before the closing quote.
+  quoted.append(backslashes * 2, u'\\');
+  quoted.push_back(u'"');
+  return quoted;
+}
+
+Text SqlServerCommandLine(const Text& databasePath, const Text& saPassword) {
+  Text line =
+      u"/ACTION=INSTALL /IACCEPTSQLSERVERLICENSETERMS=True /UIMODE=AutoAdvance "
+      u"/INSTANCENAME=SQLEXPRESS /SAPWD=";
+  line += QuoteArgument(saPassword);
+  line += u" /TCPENABLED=1";
+  for (const TextView account :
+       {u"SQLSVCACCOUNT", u"AGTSVCACCOUNT", u"ASSVCACCOUNT", u"ISSVCACCOUNT", u"RSSVCACCOUNT"}) {
+    line += u" /";
+    line += account;
+    line += u"=";
+    line += kServiceAccount;
+  }
+  line += u" /INSTANCEDIR=";
+  line += QuoteArgument(databasePath);
+  line += u" /SECURITYMODE=SQL /ADDCURRENTUSERASSQLADMIN=True";
+  line += u" /FEATURES=SQL,SQLEngine,Tools,SSMS";
+  return line;
+}
+
+Text ConfigurationCommandLine(const Text& user, const Text& password) {
+  return u"/U=" + QuoteArgument(user) + u" /P=" + QuoteArgument(password);
+}
+
+}  // namespace kelvo

@@ -1,0 +1,19 @@
+#pragma once
+// Command lines of the programs the wizard starts. Values from outside (the database directory,
+// the settings) are quoted so that the started program's argv holds them exactly.
+#include "platform/Text.h"
+
+namespace kelvo {
+
+// The value as CommandLineToArgvW reads it back: unchanged unless it is empty or holds a blank,
+// a tab or a double quote; then enclosed in quotes, with backslashes doubled where they stand
+// before a quote or at the end and each quote escaped. Works also after a "/KEY=" prefix.
+Text QuoteArgument(const Text& value);
+
+// The unattended command line of the SQL Server Express installer.
+Text SqlServerCommandLine(const Text& databasePath, const Text& saPassword);
+
+// The login of the configuration program: "/U=<user> /P=<password>".
+Text ConfigurationCommandLine(const Text& user, const Text& password);
+
+}  // namespace kelvo

@@ -1,0 +1,89 @@
+#include "wizard/DirectoryCreation.h"
+#include "wizard/ResourceStrings.h"
+#include "wizard/Wizard.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr int kYes = 6;
+constexpr int kDefaultButtonFirst = 1;  // OK when offered, Yes otherwise
+
+}  // namespace
+
+int Wizard::ShowNavigationDialog(int instructionId, int contentId, int expandedId,
+                                 std::uint8_t icon, std::uint8_t buttons) {
+  // Looked up now, so the texts follow the interface language.
+  return s_.dialogs.ShowTaskDlg(s_.strings.Load(instructionId), {}, s_.strings.Load(contentId),
+                                expandedId == 0 ? Text{} : s_.strings.Load(expandedId), Text{},
+                                icon, buttons, kDefaultButtonFirst);
+}
+
+// The start page shows the inverse of the program files' opt-out and whether the server runs.
+void Wizard::SetStartPageBoxes(bool installServer) {
+  s_.view.SetChecked(CheckBox::chkProgrammdateien,
+                     !s_.view.Checked(CheckBox::chkProgrammdateienNicht));
+  s_.view.SetChecked(CheckBox::chkSQLServer, installServer);
+}
+
+void Wizard::btnCloseClick() {
+  if (busy_) return;
+  if (ShowNavigationDialog(res::kCancelInstruction, res::kCancelContent, 0, tiQuestion,
+                           cbYes | cbNo) == kYes) {
+    s_.view.Close();
+  }
+}
+
+void Wizard::btnWelcomeWeiterClick() {
+  s_.view.ShowPage(Page::tsProgrammdateien);
+}
+
+void Wizard::btnZurueckProgrammdateienClick() {
+  s_.view.ShowPage(Page::tsWelcome);
+}
+
+void Wizard::btnWeiterProgrammdateienClick() {
+  // Asked afresh on every press: the medium may change while the wizard runs.
+  if (s_.files.DirectoryExists(u"SqlExpress") || s_.files.DirectoryExists(u"SqlExpressX64")) {
+    s_.view.ShowPage(Page::tsSQLServer);
+    return;
+  }
+  SetStartPageBoxes(false);
+  s_.view.ShowPage(Page::tsStart);
+}
+
+void Wizard::btnZurueckSQLServerClick() {
+  s_.view.ShowPage(Page::tsProgrammdateien);
+}
+
+void Wizard::btnWeiterSQLServerClick() {
+  if (!s_.view.Checked(CheckBox::chkSQLServerNicht) && !DatabaseDirectoryReady()) return;
+  SetStartPageBoxes(!s_.view.Checked(CheckBox::chkSQLServerNicht));
+  s_.view.ShowPage(Page::tsStart);
+}
+
+bool Wizard::DatabaseDirectoryReady() {
+  // Taken exactly as typed: blanks are a name, not an empty field.
+  const Text path = s_.view.DatabasePath();
+  if (path.empty()) {
+    ShowNavigationDialog(res::kErrorInstruction, res::kEmptyPathContent, 0, tiError, cbOK);
+    return false;
+  }
+  if (s_.files.DirectoryExists(path)) return true;
+  if (ShowNavigationDialog(res::kMissingDirInstruction, res::kMissingDirContent, 0, tiQuestion,
+                           cbYes | cbNo) != kYes) {
+    return false;
+  }
+  if (CreateDirectoryWithParents(s_.files, path)) return true;
+  ShowNavigationDialog(res::kErrorInstruction, res::kCreateDirFailedContent,
+                       res::kCreateDirFailedExpanded, tiError, cbOK);
+  return false;
+}
+
+void Wizard::btnZurueckStartClick() {
+  if (busy_) return;
+  s_.view.ShowPage(s_.view.Checked(CheckBox::chkSQLServer) ? Page::tsSQLServer
+                                                           : Page::tsProgrammdateien);
+}
+
+}  // namespace kelvo

@@ -1,0 +1,110 @@
+#pragma once
+// Fakes of the system services the handlers use: they record what they were asked and answer
+// from a script.
+#include <deque>
+#include <functional>
+#include <map>
+#include <stdexcept>
+
+#include "dialogs/DialogPresenter.h"
+#include "localizer/LanguageRuntime.h"
+#include "platform/ProcessLauncher.h"
+#include "platform/Shell.h"
+#include "platform/StringSource.h"
+#include "unit/wizard/EventLog.h"
+#include "wizard/ProgramStrings.h"
+
+namespace kelvo::test {
+
+// A launch that throws instead of returning, as a failing start might.
+struct ScriptedLaunch {
+  LaunchResult result;
+  bool throws = false;
+};
+
+class FakeLauncher : public ProcessLauncher {
+ public:
+  explicit FakeLauncher(EventLog& log) : log_(log) {}
+  std::vector<LaunchRequest> requests;
+  std::deque<ScriptedLaunch> script;   // empty: started, and ended with 0 when waited for
+  std::function<void()> duringLaunch;  // the operator's doing while the program runs
+
+  LaunchResult Launch(const LaunchRequest& request) override {
+    requests.push_back(request);
+    log_.Add("start:", request.file);
+    if (duringLaunch) duringLaunch();
+    ScriptedLaunch next{{0, request.wait ? std::optional<std::uint32_t>(0) : std::nullopt}};
+    if (!script.empty()) {
+      next = script.front();
+      script.pop_front();
+    }
+    if (next.throws) throw std::runtime_error("start failed");
+    return next.result;
+  }
+
+ private:
+  EventLog& log_;
+};
+
+class FakeShell : public Shell {
+ public:
+  explicit FakeShell(EventLog& log) : log_(log) {}
+  Text programFiles = u"C:\\Program Files (x86)";
+  std::vector<Text> opened;
+
+  Text ProgramFilesFolder() override { return programFiles; }
+  void OpenAddress(const Text& address) override {
+    opened.push_back(address);
+    log_.Add("open:", address);
+  }
+  void Beep(unsigned type) override { log_.Add("beep:" + std::to_string(type)); }
+
+ private:
+  EventLog& log_;
+};
+
+// Logs each box as "box[<caption>]:<text>" and each task dialog as "task:<instruction>".
+class RecordingPresenter : public DialogPresenter {
+ public:
+  explicit RecordingPresenter(EventLog& log) : log_(log) {}
+  std::vector<MessageBoxSpec> boxes;
+  std::vector<TaskDialogSpec> taskDialogs;
+  std::deque<int> taskAnswers;  // empty: the dialog is closed with No
+  bool boxThrows = false;       // as a box that cannot be shown might
+
+  int ShowMessageBox(const MessageBoxSpec& spec) override {
+    boxes.push_back(spec);
+    log_.Add("box[" + TextToUtf8(spec.caption) + "]:", spec.text);
+    if (boxThrows) throw std::runtime_error("no box");
+    return 1;
+  }
+  int ShowTaskDialog(const TaskDialogSpec& spec) override {
+    taskDialogs.push_back(spec);
+    log_.Add("task:", spec.instruction);
+    if (taskAnswers.empty()) return 7;
+    const int answer = taskAnswers.front();
+    taskAnswers.pop_front();
+    return answer;
+  }
+
+ private:
+  EventLog& log_;
+};
+
+// The program's German strings, some of which a test may replace as a language switch would.
+class FakeStrings : public StringSource {
+ public:
+  std::map<int, Text> replaced;
+  Text Load(int id) const override {
+    const auto found = replaced.find(id);
+    return found != replaced.end() ? found->second : NativeStringText(id);
+  }
+};
+
+class FakeLanguage : public LanguageRuntime {
+ public:
+  bool Initialized() const override { return false; }
+  void SwitchToExt(const Text&) override {}
+};
+
+}  // namespace kelvo::test

@@ -1,0 +1,80 @@
+#pragma once
+// The plain state record of the wizard window.
+#include <functional>
+#include <map>
+
+#include "platform/WizardView.h"
+#include "unit/wizard/EventLog.h"
+
+namespace kelvo::test {
+
+const char* PageName(Page page);
+
+class FakeView : public WizardView {
+ public:
+  explicit FakeView(EventLog& log) : log_(log) {}
+
+  Page page = Page::tsWelcome;
+  std::map<CheckBox, bool> boxes;
+  int version = 1;
+  Text databasePath;
+  Text language;
+  bool waitPanel = false;
+  ScreenCursor cursor = ScreenCursor::Default;
+  bool closed = false;
+  // Runs inside each pump: what the operator does while the window handles its messages.
+  std::function<void()> onPump;
+
+  void SetShowTabs(bool) override {}
+  void ShowPage(Page p) override {
+    page = p;
+    log_.Add(std::string("page:") + PageName(p));
+  }
+  Page ActivePage() const override { return page; }
+  bool Checked(CheckBox box) const override {
+    const auto found = boxes.find(box);
+    return found != boxes.end() && found->second;
+  }
+  void SetChecked(CheckBox box, bool checked) override { boxes[box] = checked; }
+  int ServerVersion() const override { return version; }
+  Text DatabasePath() const override { return databasePath; }
+  Text LanguageText() const override { return language; }
+  void SetLanguageText(const Text& text) override { language = text; }
+  void SetWaitPanelVisible(bool visible) override {
+    waitPanel = visible;
+    log_.Add(visible ? "panel:on" : "panel:off");
+  }
+  void SetScreenCursor(ScreenCursor c) override {
+    cursor = c;
+    log_.Add(c == ScreenCursor::HourGlass ? "cursor:hourglass" : "cursor:default");
+  }
+  void ProcessMessages() override {
+    log_.Add("pump");
+    if (onPump) onPump();
+  }
+  void Close() override {
+    closed = true;
+    log_.Add("close");
+  }
+
+ private:
+  EventLog& log_;
+};
+
+inline const char* PageName(Page page) {
+  switch (page) {
+    case Page::tsWelcome:
+      return "tsWelcome";
+    case Page::tsProgrammdateien:
+      return "tsProgrammdateien";
+    case Page::tsSQLServer:
+      return "tsSQLServer";
+    case Page::tsStart:
+      return "tsStart";
+    case Page::tsFertig:
+      return "tsFertig";
+  }
+  return "?";
+}
+
+}  // namespace kelvo::test

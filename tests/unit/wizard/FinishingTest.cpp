@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "unit/wizard/CaseName.h"
+
+#include "unit/wizard/WizardFixture.h"
+
+namespace kelvo::test {
+namespace {
+
+const Text kProgramFiles = u"C:\\Program Files (x86)";
+const Text kKelvo = kProgramFiles + u"\\Brenholt\\Kelvo";
+const Text kTarvok = kProgramFiles + u"\\Brenholt\\Tarvok";
+const Text kQuendo = kProgramFiles + u"\\Brenholt\\Quendo";
+
+struct FinishCase {
+  const char* name;
+  std::set<Text> files;
+  std::set<Text> dirs;
+  Text startedIn;  // empty: nothing started, the error box instead
+};
+
+class Finishing : public testing::TestWithParam<FinishCase> {};
+
+TEST_P(Finishing, StartsTheFirstConfigurationProgramFound) {
+  const FinishCase& c = GetParam();
+  WizardRig rig;
+  rig.files.files = c.files;
+  rig.files.dirs = c.dirs;
+  rig.view.page = Page::tsFertig;
+  Wizard wizard = rig.Make();
+
+  wizard.btnFertigBeendenClick();
+
+  if (c.startedIn.empty()) {
+    EXPECT_TRUE(rig.launcher.requests.empty());
+    EXPECT_FALSE(rig.view.closed);
+    EXPECT_EQ(rig.view.page, Page::tsFertig);
+    ASSERT_EQ(rig.presenter.boxes.size(), 1u);
+    const MessageBoxSpec& box = rig.presenter.boxes[0];
+    EXPECT_EQ(box.caption, u"Fehler");
+    EXPECT_EQ(box.text,
+              u"KelvoConfig.exe wurde nicht gefunden! Bitte aus Startmenü heraus starten!");
+    EXPECT_EQ(box.icon, DialogIcon::Error);
+    ASSERT_EQ(box.buttons.size(), 1u);
+    EXPECT_EQ(box.buttons[0].id, 1);
+    return;
+  }
+  ASSERT_EQ(rig.launcher.requests.size(), 1u);
+  const LaunchRequest& request = rig.launcher.requests[0];
+  EXPECT_EQ(request.file, u"KelvoConfig.exe");
+  EXPECT_EQ(request.directory, c.startedIn);
+  EXPECT_EQ(request.parameters, u"/U=Admin /P=vonka");
+  EXPECT_FALSE(request.wait);
+  EXPECT_TRUE(rig.view.closed);
+  EXPECT_TRUE(rig.presenter.boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Wizard, Finishing,
+    testing::Values(
+        FinishCase{"KelvoBeforeTarvok",
+                   {kKelvo + u"\\KelvoConfig.exe", kTarvok + u"\\KelvoConfig.exe"},
+                   {},
+                   kKelvo},
+        FinishCase{"TarvokBeforeQuendo",
+                   {kTarvok + u"\\KelvoConfig.exe", kQuendo + u"\\KelvoConfig.exe"},
+                   {},
+                   kTarvok},
+        FinishCase{"OnlyQuendo", {kQuendo + u"\\KelvoConfig.exe"}, {}, kQuendo},
+        FinishCase{"DirectoryOfThatNameDoesNotCount",
+                   {kQuendo + u"\\KelvoConfig.exe"},
+                   {kKelvo + u"\\KelvoConfig.exe"},
+                   kQuendo},
+        FinishCase{"Nowhere", {}, {kKelvo + u"\\KelvoConfig.exe"}, u""},
+        FinishCase{"OtherFolderDoesNotCount", {kProgramFiles + u"\\KelvoConfig.exe"}, {}, u""}),
+    CaseName<FinishCase>);
+
+TEST(FinishingAgain, NotFoundAsksTheFoldersAgainOnTheNextClick) {
+  WizardRig rig;
+  rig.view.page = Page::tsFertig;
+  Wizard wizard = rig.Make();
+
+  wizard.btnFertigBeendenClick();
+  rig.shell.programFiles = u"D:\\Programme";
+  rig.files.files.insert(u"D:\\Programme\\Brenholt\\Tarvok\\KelvoConfig.exe");
+  wizard.btnFertigBeendenClick();
+
+  EXPECT_EQ(rig.presenter.boxes.size(), 1u);
+  ASSERT_EQ(rig.launcher.requests.size(), 1u);
+  EXPECT_EQ(rig.launcher.requests[0].directory, u"D:\\Programme\\Brenholt\\Tarvok");
+}
+
+TEST(FinishingAgain, WithoutProgramFilesFolderTheRootOfTheDriveIsTried) {
+  WizardRig rig;
+  rig.shell.programFiles = u"";
+  rig.files.files = {u"\\Brenholt\\Quendo\\KelvoConfig.exe"};
+  Wizard wizard = rig.Make();
+
+  wizard.btnFertigBeendenClick();
+
+  ASSERT_EQ(rig.launcher.requests.size(), 1u);
+  EXPECT_EQ(rig.launcher.requests[0].directory, u"\\Brenholt\\Quendo");
+}
+
+TEST(FinishingAgain, LoginFromTheSettingsReachesTheParameters) {
+  WizardRig rig;
+  rig.files.files = {kKelvo + u"\\KelvoConfig.exe"};
+  rig.settings.configUser = u"Prüfer";
+  rig.settings.configPassword = u"geheim wort";
+  Wizard wizard = rig.Make();
+
+  wizard.btnFertigBeendenClick();
+
+  ASSERT_EQ(rig.launcher.requests.size(), 1u);
+  EXPECT_EQ(rig.launcher.requests[0].parameters, u"/U=Prüfer /P=\"geheim wort\"");
+}
+
+TEST(DownloadLink, OpensTheVendorsDownloadPage) {
+  WizardRig rig;
+  Wizard wizard = rig.Make();
+  wizard.hlabHinweisDownloadManagementStudioClick();
+  wizard.hlabHinweisDownloadManagementStudioClick();
+  EXPECT_EQ(rig.shell.opened,
+            (std::vector<Text>{u"https://www.microsoft.com/de-de/download/details.aspx?id=7593",
+                               u"https://www.microsoft.com/de-de/download/details.aspx?id=7593"}));
+}
+
+}  // namespace
+}  // namespace kelvo::test

@@ -1,0 +1,256 @@
+#include <gtest/gtest.h>
+
+#include "unit/wizard/CaseName.h"
+
+#include "unit/wizard/WizardFixture.h"
+#include "wizard/CommandLine.h"
+
+namespace kelvo::test {
+namespace {
+
+constexpr std::uint32_t kAccessViolation = 0xC0000005;
+
+const std::string kSetup = "start:Setup.exe";
+const std::string kSql64 = "start:SQLEXPR_x64_DEU.exe";
+const std::string kSql32 = "start:SQLEXPR_x86_DEU.exe";
+const std::string kPump = "pump";
+const std::string kFinished = "page:tsFertig";
+const std::string kBeep = "beep:32";
+
+std::string Plain(const std::string& text) {
+  return "box[Kelvo-Installation]:" + text;
+}
+std::string Error(const std::string& text) {
+  return "box[Fehler]:" + text;
+}
+
+const std::string kSetupMissing = Error(
+    "Das Setup-Programm \"Setup\\Setup\" wurde nicht gefunden!\r\nDiese Datei muss sich im "
+    "angegebenene Verzeichnis befinden.");
+std::string SqlMissing(const std::string& path) {
+  return Error("Das Setup-Programm \"" + path +
+               "\" wurde nicht gefunden!\r\nDiese Datei muss sich im angegebenene Verzeichnis "
+               "befinden.");
+}
+const std::string kSql64Path = "SqlExpressX64\\SQLEXPR_x64_DEU.exe";
+std::string ProgramFailed(const std::string& path, const std::string& code) {
+  return Plain("Das Programm \"" + path + "\" wurde mit dem Fehlercode " + code + " beendet!");
+}
+const std::string kRestart = Plain(
+    "Die Installation ist abgeschlossen. Der Computer muss neu gestartet werden, damit alle "
+    "Änderungen wirksam werden.");
+
+ScriptedLaunch Ended(std::uint32_t code) {
+  return {{0, code}};
+}
+ScriptedLaunch NotStarted(int shellError) {
+  return {{shellError, std::nullopt}};
+}
+ScriptedLaunch Throws() {
+  return {{}, true};
+}
+
+using Events = std::vector<std::string>;
+// Hourglass and wait panel on the way in, and the closing actions on every way out.
+const Events kBusy = {"cursor:hourglass", "panel:on"};
+const Events kIdle = {"cursor:default", "panel:off"};
+
+Events Join(std::initializer_list<Events> parts) {
+  Events all;
+  for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
+
+struct RunCase {
+  const char* name;
+  bool setup;
+  bool sql;
+  int version = 1;
+  bool setupPresent = true;
+  bool sql32Present = true;
+  bool sql64Present = true;
+  std::vector<ScriptedLaunch> script;
+  Events events;  // everything the run does, in order
+};
+
+class InstallRun : public testing::TestWithParam<RunCase> {};
+
+TEST_P(InstallRun, StartsReportsAndEndsAsDecided) {
+  const RunCase& c = GetParam();
+  WizardRig rig;
+  if (c.setupPresent) rig.files.files.insert(u"Setup\\Setup.exe");
+  if (c.sql32Present) rig.files.files.insert(u"SqlExpress\\SQLEXPR_x86_DEU.exe");
+  if (c.sql64Present) rig.files.files.insert(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
+  rig.view.page = Page::tsStart;
+  rig.view.cursor = ScreenCursor::HourGlass;  // whatever was in force, default comes back
+  rig.view.boxes = {{CheckBox::chkProgrammdateien, c.setup}, {CheckBox::chkSQLServer, c.sql}};
+  rig.view.version = c.version;
+  rig.launcher.script.assign(c.script.begin(), c.script.end());
+  Wizard wizard = rig.Make();
+
+  wizard.btnStartClick();
+
+  EXPECT_EQ(rig.log.events, c.events);
+  EXPECT_EQ(rig.view.cursor, ScreenCursor::Default);
+  EXPECT_FALSE(rig.view.waitPanel);
+  EXPECT_FALSE(wizard.Busy());
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Wizard, InstallRun, testing::Values(
+  RunCase{"NothingChosen", false, false, 1, true, true, true, {},
+          Join({kBusy, kIdle, {kFinished}})},
+  RunCase{"BothInOrder", true, true, 1, true, true, true, {},
+          Join({kBusy, {kPump, kSetup, kPump, kPump, kSql64, kPump}, kIdle, {kFinished}})},
+  RunCase{"OnlySetup", true, false, 1, true, false, false, {},
+          Join({kBusy, {kPump, kSetup, kPump}, kIdle, {kFinished}})},
+  RunCase{"Sql32Bit", false, true, 0, false, true, false, {},
+          Join({kBusy, {kPump, kSql32, kPump}, kIdle, {kFinished}})},
+  RunCase{"NoVersionMeans64Bit", false, true, -1, false, true, true, {},
+          Join({kBusy, {kPump, kSql64, kPump}, kIdle, {kFinished}})},
+  RunCase{"SetupMissingEndsEarly", true, true, 1, false, true, true, {},
+          Join({kBusy, {kBeep, kPump, kSetupMissing}, kIdle})},
+  RunCase{"SqlMissingAfterSetup", true, true, 1, true, true, false, {},
+          Join({kBusy, {kPump, kSetup, kPump, kBeep, kPump, SqlMissing(kSql64Path)}, kIdle})},
+  RunCase{"Sql32MissingNamesItsPath", false, true, 0, true, false, true, {},
+          Join({kBusy, {kBeep, kPump, SqlMissing("SqlExpress\\SQLEXPR_x86_DEU.exe")},
+                  kIdle})},
+  RunCase{"SetupStartFailsRunGoesOn", true, true, 1, true, true, true, {NotStarted(2)},
+          Join({kBusy, {kPump, kSetup, kPump,
+                           Plain("Fehler 2 beim Aufruf des Programms Setup\\Setup.exe!"), kPump,
+                           kPump, kSql64, kPump}, kIdle, {kFinished}})},
+  RunCase{"SqlStartFails", false, true, 1, true, true, true, {NotStarted(5)},
+          Join({kBusy, {kPump, kSql64, kPump,
+                           Plain("Fehler 5 beim Aufruf des Programms \"" + kSql64Path + "\"!"),
+                           kPump}, kIdle, {kFinished}})},
+  RunCase{"SetupStartThrows", true, true, 1, true, true, true, {Throws()},
+          Join({kBusy, {kPump, kSetup,
+                           Plain("Fehler beim Aufruf des Programms Setup\\Setup.exe!"),
+                           kPump, kSql64, kPump}, kIdle, {kFinished}})},
+  RunCase{"SqlStartThrows", true, true, 1, true, true, true, {Ended(0), Throws()},
+          Join({kBusy, {kPump, kSetup, kPump, kPump, kSql64,
+                           Plain("Fehler beim Aufruf des Programms \"" + kSql64Path + "\"!")},
+                  kIdle, {kFinished}})},
+  RunCase{"SetupExitCode1", true, true, 1, true, true, true, {Ended(1)},
+          Join({kBusy, {kPump, kSetup, kPump, ProgramFailed("Setup\\Setup.exe", "1"), kPump,
+                           kPump, kSql64, kPump}, kIdle, {kFinished}})},
+  RunCase{"SqlExitCode1603", true, true, 1, true, true, true, {Ended(0), Ended(1603)},
+          Join({kBusy, {kPump, kSetup, kPump, kPump, kSql64, kPump,
+                           ProgramFailed(kSql64Path, "1603"), kPump}, kIdle, {kFinished}})},
+  RunCase{"SqlExitCode3010", false, true, 1, true, true, true, {Ended(3010)},
+          Join({kBusy, {kPump, kSql64, kPump}, kIdle, {kRestart, kFinished}})},
+  RunCase{"RestartAskedOnceFor1641And3010", true, true, 1, true, true, true,
+          {Ended(1641), Ended(3010)},
+          Join({kBusy, {kPump, kSetup, kPump, kPump, kSql64, kPump}, kIdle,
+                  {kRestart, kFinished}})},
+  RunCase{"RestartNotAskedWhenTheRunEndsEarly", true, true, 1, true, true, false, {Ended(3010)},
+          Join({kBusy, {kPump, kSetup, kPump, kBeep, kPump, SqlMissing(kSql64Path)}, kIdle})},
+  RunCase{"CrashCodeInHex", false, true, 1, true, true, true, {Ended(kAccessViolation)},
+          Join({kBusy, {kPump, kSql64, kPump, ProgramFailed(kSql64Path, "0xC0000005"), kPump},
+                  kIdle, {kFinished}})},
+  RunCase{"LargestDecimalCode", false, true, 1, true, true, true, {Ended(65535)},
+          Join({kBusy, {kPump, kSql64, kPump, ProgramFailed(kSql64Path, "65535"), kPump},
+                  kIdle, {kFinished}})},
+  RunCase{"SmallestHexCode", false, true, 1, true, true, true, {Ended(65536)},
+          Join({kBusy, {kPump, kSql64, kPump, ProgramFailed(kSql64Path, "0x00010000"), kPump},
+                  kIdle, {kFinished}})}),
+  CaseName<RunCase>);
+// clang-format on
+
+TEST(InstallRunStarts, EachInstallerFromItsFolderWithItsParameters) {
+  WizardRig rig;
+  rig.files.files = {u"Setup\\Setup.exe", u"SqlExpressX64\\SQLEXPR_x64_DEU.exe"};
+  rig.view.boxes = {{CheckBox::chkProgrammdateien, true}, {CheckBox::chkSQLServer, true}};
+  rig.view.databasePath = u"D:\\SQL Daten\\";
+  rig.settings.saPassword = u"Geheim 1";
+  Wizard wizard = rig.Make();
+  // A command line left in the starter from an earlier start must not reach the setup program.
+  wizard.LMDStarter1.Parameters = u"/U=Admin /P=vonka";
+
+  wizard.btnStartClick();
+
+  ASSERT_EQ(rig.launcher.requests.size(), 2u);
+  const LaunchRequest& setup = rig.launcher.requests[0];
+  EXPECT_EQ(setup.file, u"Setup.exe");
+  EXPECT_EQ(setup.directory, u"Setup");
+  EXPECT_EQ(setup.parameters, u"");
+  EXPECT_TRUE(setup.wait);
+  const LaunchRequest& sql = rig.launcher.requests[1];
+  EXPECT_EQ(sql.file, u"SQLEXPR_x64_DEU.exe");
+  EXPECT_EQ(sql.directory, u"SqlExpressX64");
+  EXPECT_EQ(sql.parameters, SqlServerCommandLine(u"D:\\SQL Daten\\", u"Geheim 1"));
+  EXPECT_NE(sql.parameters.find(u"/SAPWD=\"Geheim 1\""), Text::npos);
+  EXPECT_TRUE(sql.wait);
+}
+
+TEST(InstallRunStarts, DefaultPasswordAndPlainPathGiveTheFixedLine) {
+  WizardRig rig;
+  rig.files.files = {u"SqlExpress\\SQLEXPR_x86_DEU.exe"};
+  rig.view.boxes = {{CheckBox::chkSQLServer, true}};
+  rig.view.version = 0;
+  rig.view.databasePath = u"C:\\SQLDaten";
+  Wizard wizard = rig.Make();
+
+  wizard.btnStartClick();
+
+  ASSERT_EQ(rig.launcher.requests.size(), 1u);
+  EXPECT_EQ(rig.launcher.requests[0].parameters,
+            SqlServerCommandLine(u"C:\\SQLDaten", u"QelBurow"));
+}
+
+// Clicks that reach the handlers while an installer runs or the window pumps change nothing.
+TEST(InstallRunReentry, ClicksDuringTheRunAreIgnored) {
+  WizardRig rig;
+  rig.files.files = {u"Setup\\Setup.exe", u"SqlExpressX64\\SQLEXPR_x64_DEU.exe"};
+  rig.view.page = Page::tsStart;
+  rig.view.boxes = {{CheckBox::chkProgrammdateien, true}, {CheckBox::chkSQLServer, true}};
+  rig.presenter.taskAnswers = {6, 6, 6, 6};
+  Wizard wizard = rig.Make();
+  const auto operatorClicks = [&] {
+    wizard.btnStartClick();
+    wizard.btnCloseClick();
+    wizard.btnZurueckStartClick();
+  };
+  rig.launcher.duringLaunch = operatorClicks;
+  rig.view.onPump = operatorClicks;
+
+  wizard.btnStartClick();
+
+  EXPECT_EQ(rig.launcher.requests.size(), 2u);
+  EXPECT_TRUE(rig.presenter.taskDialogs.empty());
+  EXPECT_FALSE(rig.view.closed);
+  EXPECT_EQ(rig.view.page, Page::tsFertig);
+}
+
+TEST(InstallRunReentry, ExceptionOutsideTheGuardsStillEndsTheBusyState) {
+  WizardRig rig;
+  rig.view.page = Page::tsStart;
+  rig.view.boxes = {{CheckBox::chkProgrammdateien, true}};
+  rig.presenter.boxThrows = true;  // the not-found box
+  Wizard wizard = rig.Make();
+
+  EXPECT_THROW(wizard.btnStartClick(), std::runtime_error);
+
+  EXPECT_EQ(rig.view.cursor, ScreenCursor::Default);
+  EXPECT_FALSE(rig.view.waitPanel);
+  EXPECT_EQ(rig.view.page, Page::tsStart);
+  EXPECT_FALSE(wizard.Busy());
+}
+
+TEST(InstallRunReentry, RunCanBeRepeatedAfterAnEarlyEnd) {
+  WizardRig rig;
+  rig.view.page = Page::tsStart;
+  rig.view.boxes = {{CheckBox::chkProgrammdateien, true}};
+  Wizard wizard = rig.Make();
+
+  wizard.btnStartClick();
+  EXPECT_EQ(rig.view.page, Page::tsStart);
+  rig.files.files.insert(u"Setup\\Setup.exe");
+  wizard.btnStartClick();
+
+  EXPECT_EQ(rig.launcher.requests.size(), 1u);
+  EXPECT_EQ(rig.view.page, Page::tsFertig);
+}
+
+}  // namespace
+}  // namespace kelvo::test

@@ -1,0 +1,31 @@
+#pragma once
+// A wizard wired to fakes, with the medium and the window as a test sets them up.
+#include <gtest/gtest.h>
+
+#include "dialogs/MessageDialogs.h"
+#include "unit/wizard/FakeFileSystem.h"
+#include "unit/wizard/FakeServices.h"
+#include "unit/wizard/FakeView.h"
+#include "wizard/Wizard.h"
+
+namespace kelvo::test {
+
+struct WizardRig {
+  EventLog log;
+  FakeView view{log};
+  FakeFileSystem files;
+  FakeLauncher launcher{log};
+  FakeShell shell{log};
+  RecordingPresenter presenter{log};
+  FakeStrings strings;
+  FakeLanguage language;
+  MessageDialogs dialogs{presenter, strings};
+  Settings settings;
+
+  Wizard Make() {
+    return Wizard(
+        WizardServices{view, files, launcher, shell, dialogs, strings, language, settings});
+  }
+};
+
+}  // namespace kelvo::test
