@@ -1,0 +1,85 @@
+#include "win32/localizer/SystemLocalizerPlatform.h"
+
+#include <windows.h>
+
+#include <iterator>
+
+#include "win32/Handles.h"
+#include "win32/platform/ProgramFolder.h"
+
+namespace kelvo::win32 {
+
+namespace {
+
+Text LocaleInfo(const wchar_t* locale, LCTYPE type) {
+  wchar_t buffer[LOCALE_NAME_MAX_LENGTH * 4] = {};
+  const int length = ::GetLocaleInfoEx(locale, type, buffer, static_cast<int>(std::size(buffer)));
+  return length > 0 ? FromWide(buffer) : Text();
+}
+
+struct LocaleSearch {
+  LCTYPE keyType;
+  Text key;  // upper case
+  LCTYPE nameType;
+  std::optional<Text> name;
+};
+
+BOOL CALLBACK VisitLocale(LPWSTR locale, DWORD, LPARAM context) {
+  auto& search = *reinterpret_cast<LocaleSearch*>(context);
+  if (AsciiUpper(LocaleInfo(locale, search.keyType)) != search.key) return TRUE;
+  search.name = LocaleInfo(locale, search.nameType);
+  return FALSE;
+}
+
+// The first system locale of `kind` whose `keyType` value equals `key` (ASCII case ignored)
+// gives its `nameType` value.
+std::optional<Text> FindLocale(DWORD kind, LCTYPE keyType, const Text& key, LCTYPE nameType) {
+  if (key.empty()) return std::nullopt;
+  LocaleSearch search{keyType, AsciiUpper(key), nameType, std::nullopt};
+  ::EnumSystemLocalesEx(VisitLocale, kind, reinterpret_cast<LPARAM>(&search), nullptr);
+  if (search.name && search.name->empty()) return std::nullopt;
+  return search.name;
+}
+
+}  // namespace
+
+Text SystemLocalizerPlatform::ProgramPath() const {
+  return ProgramFile();
+}
+
+FileBytes SystemLocalizerPlatform::ReadWholeFile(const Text& path, std::size_t maxBytes) const {
+  const UniqueKernelHandle file(::CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  LARGE_INTEGER size{};
+  if (!file || !::GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) return {};
+  if (static_cast<unsigned long long>(size.QuadPart) > maxBytes) {
+    return {FileReadStatus::TooLarge, {}};
+  }
+  // Read up to one byte past the size: a file that grew meanwhile is still caught.
+  std::string bytes(static_cast<std::size_t>(size.QuadPart) + 1, '\0');
+  std::size_t filled = 0;
+  while (filled < bytes.size()) {
+    DWORD read = 0;
+    if (!::ReadFile(file.get(), bytes.data() + filled, static_cast<DWORD>(bytes.size() - filled),
+                    &read, nullptr)) {
+      return {};
+    }
+    if (read == 0) break;
+    filled += read;
+  }
+  if (filled > maxBytes) return {FileReadStatus::TooLarge, {}};
+  bytes.resize(filled);
+  return {FileReadStatus::Ok, std::move(bytes)};
+}
+
+std::optional<Text> SystemLocalizerPlatform::LocaleNameByAbbreviation(
+    const Text& abbreviation) const {
+  return FindLocale(LOCALE_SPECIFICDATA, LOCALE_SABBREVLANGNAME, abbreviation,
+                    LOCALE_SENGLISHDISPLAYNAME);
+}
+
+std::optional<Text> SystemLocalizerPlatform::LanguageNameByIsoCode(const Text& code) const {
+  return FindLocale(LOCALE_NEUTRALDATA, LOCALE_SISO639LANGNAME, code, LOCALE_SENGLISHLANGUAGENAME);
+}
+
+}  // namespace kelvo::win32

@@ -1,0 +1,16 @@
+#pragma once
+// The localisation run time's system services on Windows: the program's path, whole-file reads
+// and the system's locale names.
+#include "localizer/LocalizerPlatform.h"
+
+namespace kelvo::win32 {
+
+class SystemLocalizerPlatform final : public LocalizerPlatform {
+ public:
+  Text ProgramPath() const override;
+  FileBytes ReadWholeFile(const Text& path, std::size_t maxBytes) const override;
+  std::optional<Text> LocaleNameByAbbreviation(const Text& abbreviation) const override;
+  std::optional<Text> LanguageNameByIsoCode(const Text& code) const override;
+};
+
+}  // namespace kelvo::win32
