@@ -1,1 +1,74 @@
-int WinMain() { return 0; }
+// The program's main block: the start sequence, nothing else.
+#include <windows.h>
+
+#include "icons/IconHolderForm.h"
+#include "localizer/Localizer.h"
+#include "platform/ApplicationTitle.h"
+#include "win32/dialogs/Win32DialogPresenter.h"
+#include "win32/localizer/ModuleStringSource.h"
+#include "win32/localizer/SystemLocalizerPlatform.h"
+#include "win32/platform/IniSettingsSource.h"
+#include "win32/platform/ProgramFolder.h"
+#include "win32/platform/Win32FileSystem.h"
+#include "win32/platform/Win32ProcessLauncher.h"
+#include "win32/platform/Win32Shell.h"
+#include "win32/window/Application.h"
+#include "win32/window/IconHolderWindow.h"
+#include "win32/window/MainWindow.h"
+#include "wizard/FormModel.h"
+#include "wizard/Wizard.h"
+
+namespace {
+
+// Setup programs run from download folders and media, the classic place for planted DLLs:
+// before anything else, libraries come from the system folder only.
+void RestrictLibrarySearch() {
+  using SetDefaultDllDirectoriesFn = BOOL(WINAPI*)(DWORD);
+  const auto setDefault = reinterpret_cast<SetDefaultDllDirectoriesFn>(reinterpret_cast<void*>(
+      ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories")));
+  if (setDefault != nullptr) setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32);
+  ::SetDllDirectoryW(L"");
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  RestrictLibrarySearch();
+  using namespace kelvo;
+
+  // The run time's global objects.
+  win32::Win32DialogPresenter presenter;
+  win32::ModuleStringSource nativeStrings;
+  win32::SystemLocalizerPlatform localizerPlatform;
+  Localizer localizer(localizerPlatform, presenter, nativeStrings);
+  MessageDialogs dialogs(presenter, localizer);
+  win32::Win32FileSystem files;
+  win32::Win32ProcessLauncher launcher;
+  win32::Win32Shell shell;
+  const Settings settings =
+      Settings::Load(win32::IniSettingsSource(win32::ProgramFolder() + u"\\KelvoInstall.ini"));
+
+  localizer.InitReg(u"", u"");
+
+  win32::Application application;
+  application.Initialize();
+  application.SetTitle(Text(kApplicationTitle));
+  shell.SetOwner(application.Handle());
+
+  FormModel form(FrmKelvoInstallDefinition());
+  win32::MainWindow window(application, form);
+  Wizard wizard({window, files, launcher, shell, dialogs, localizer, localizer, settings});
+  localizer.AddForm(form);
+  window.SetSaPassword(settings.saPassword);
+  window.Create(wizard);
+  presenter.SetOwner(window.hwnd());
+  launcher.SetOwner(window.hwnd());
+
+  IconHolderForm iconForm;
+  localizer.AddForm(iconForm);
+  win32::IconHolderWindow icons(iconForm);
+  icons.Create();
+  window.ResolveGlyphs(icons);
+
+  return application.Run(window.hwnd(), [&wizard] { wizard.AdvMetroFormShow(); });
+}

@@ -1,0 +1,155 @@
+#include "win32/controls/BrowseEdit.h"
+
+#include <shlobj.h>
+
+#include "win32/ui/BufferedPaint.h"
+
+namespace kelvo::win32 {
+
+namespace {
+
+constexpr int kEditId = 1;
+constexpr int kButtonWidth = 40;
+
+// Keeps OK enabled for every file-system folder, and only for those, and shows the path.
+int CALLBACK ChooserEvent(HWND dialog, UINT message, LPARAM lParam, LPARAM) {
+  if (message == BFFM_SELCHANGED) {
+    wchar_t path[MAX_PATH] = {};
+    const auto* item = reinterpret_cast<PCIDLIST_ABSOLUTE>(lParam);
+    const bool isFolder = ::SHGetPathFromIDListW(item, path) != FALSE &&
+                          (::GetFileAttributesW(path) & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
+                          ::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
+    ::SendMessageW(dialog, BFFM_ENABLEOK, 0, isFolder ? TRUE : FALSE);
+    ::SendMessageW(dialog, BFFM_SETSTATUSTEXTW, 0, reinterpret_cast<LPARAM>(isFolder ? path : L""));
+  }
+  return 0;
+}
+
+}  // namespace
+
+void BrowseEdit::Create(HWND parent, int id, bool tabStop) {
+  CreateAs(L"KelvoBrowseEdit", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parent,
+           id, {});
+  edit_ = ::CreateWindowExW(
+      0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (tabStop ? WS_TABSTOP : 0U), 0, 0,
+      0, 0, hwnd(), reinterpret_cast<HMENU>(kEditId), ModuleInstance(), nullptr);
+  ::SendMessageW(edit_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+  button_.Create(hwnd(), id + 1, [this] { Browse(); });
+  button_.SetGlyph(
+      [this](HDC dc, const RECT& square, COLORREF) {
+        BITMAP info{};
+        if (theme_.browseGlyph == nullptr ||
+            ::GetObjectW(theme_.browseGlyph, sizeof(info), &info) == 0) {
+          return;
+        }
+        MemoryDC source(dc);
+        SelectObjectScope select(source.get(), theme_.browseGlyph);
+        // The 16-colour glyph's bottom-left pixel is its transparent colour.
+        const COLORREF transparent = ::GetPixel(source.get(), 0, info.bmHeight - 1);
+        const int width = theme_.S(info.bmWidth);
+        const int height = theme_.S(info.bmHeight);
+        const int x = (square.left + square.right - width) / 2;
+        const int y = (square.top + square.bottom - height) / 2;
+        ::TransparentBlt(dc, x, y, width, height, source.get(), 0, 0, info.bmWidth, info.bmHeight,
+                         transparent);
+      },
+      14, false);
+  SetFont(fontName_, fontHeight96_);
+}
+
+void BrowseEdit::SetFont(const std::u16string& name, int height96) {
+  fontName_ = name;
+  fontHeight96_ = height96;
+  ::SendMessageW(edit_, WM_SETFONT,
+                 reinterpret_cast<WPARAM>(theme_.fonts.Get({name, height96, false, false})), TRUE);
+  Layout();
+}
+
+Text BrowseEdit::Value() const {
+  const int length = ::GetWindowTextLengthW(edit_);
+  std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
+  const int copied = ::GetWindowTextW(edit_, buffer.data(), length + 1);
+  return FromWide(buffer.data(), static_cast<std::size_t>(copied));
+}
+
+void BrowseEdit::SetValue(const Text& value) {
+  ::SetWindowTextW(edit_, Wide(value));
+}
+
+void BrowseEdit::Layout() {
+  RECT client{};
+  ::GetClientRect(hwnd(), &client);
+  const int border = 1;
+  const int buttonWidth = theme_.S(kButtonWidth);
+  button_.Place(
+      {client.right - border - buttonWidth, border, client.right - border, client.bottom - border});
+  HDC dc = ::GetDC(edit_);
+  TEXTMETRICW metrics{};
+  {
+    SelectObjectScope font(dc, theme_.fonts.Get({fontName_, fontHeight96_, false, false}));
+    ::GetTextMetricsW(dc, &metrics);
+  }
+  ::ReleaseDC(edit_, dc);
+  const int height = metrics.tmHeight + 2;
+  const int top = (client.bottom - height) / 2;
+  ::SetWindowPos(edit_, nullptr, theme_.S(5), top,
+                 client.right - border - buttonWidth - theme_.S(7), height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void BrowseEdit::Browse() {
+  PIDLIST_ABSOLUTE computer = nullptr;
+  ::SHGetSpecialFolderLocation(hwnd(), CSIDL_DRIVES, &computer);
+  BROWSEINFOW info{};
+  info.hwndOwner = ::GetAncestor(hwnd(), GA_ROOT);
+  info.pidlRoot = computer;
+  info.ulFlags =
+      BIF_RETURNONLYFSDIRS | BIF_BROWSEINCLUDEFILES | BIF_STATUSTEXT | BIF_NEWDIALOGSTYLE;
+  info.lpfn = &ChooserEvent;
+  PIDLIST_ABSOLUTE chosen = ::SHBrowseForFolderW(&info);
+  if (chosen != nullptr) {
+    wchar_t path[MAX_PATH] = {};
+    if (::SHGetPathFromIDListW(chosen, path) != FALSE) SetValue(FromWide(path));
+    ::CoTaskMemFree(chosen);
+  }
+  ::CoTaskMemFree(computer);
+}
+
+LRESULT BrowseEdit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SETTEXT:
+    case WM_GETTEXT:
+    case WM_GETTEXTLENGTH:
+      return ::SendMessageW(edit_, message, wParam, lParam);
+    case WM_SETFOCUS:
+      ::SetFocus(edit_);
+      return 0;
+    case WM_SIZE:
+      Layout();
+      break;
+    case WM_LBUTTONDOWN:
+      ::SetFocus(edit_);
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      BufferedPaint paint(hwnd());
+      FillSolid(paint.dc(), paint.client(), RGB(255, 255, 255));
+      const bool focused = ::GetFocus() == edit_;
+      UniqueBrush border(::CreateSolidBrush(focused ? kAccentColor : RGB(0x7A, 0x7A, 0x7A)));
+      ::FrameRect(paint.dc(), &paint.client(), border.get());
+      return 0;
+    }
+    case WM_COMMAND:
+      if (LOWORD(wParam) == kEditId &&
+          (HIWORD(wParam) == EN_SETFOCUS || HIWORD(wParam) == EN_KILLFOCUS)) {
+        Invalidate();
+      }
+      return 0;
+    default:
+      break;
+  }
+  return Default(message, wParam, lParam);
+}
+
+}  // namespace kelvo::win32

@@ -1,0 +1,37 @@
+#pragma once
+// A one-line path field with a browse button at its right end that opens the system's folder
+// chooser. Its window text is the field's text, so WM_GETTEXT and WM_SETTEXT reach the path.
+#include <memory>
+
+#include "platform/Text.h"
+#include "win32/controls/SpeedButton.h"
+
+namespace kelvo::win32 {
+
+class BrowseEdit : public Control {
+ public:
+  explicit BrowseEdit(Theme& theme) : theme_(theme), button_(theme, kBrowseLook) {}
+
+  void Create(HWND parent, int id, bool tabStop);
+  void SetFont(const std::u16string& name, int height96);
+  Text Value() const;  // the whole text, never shortened
+  void SetValue(const Text& value);
+  void Layout();
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  static constexpr ButtonLook kBrowseLook{RGB(0xF0, 0xF0, 0xF0), RGB(0xE5, 0xF1, 0xFB),
+                                          RGB(0xCC, 0xE4, 0xF7), kNoColor,
+                                          RGB(0, 0, 0),          RGB(0, 0, 0)};
+  void Browse();
+
+  Theme& theme_;
+  HWND edit_ = nullptr;  // destroyed with this window
+  SpeedButton button_;
+  std::u16string fontName_ = u"Arial";
+  int fontHeight96_ = 16;
+};
+
+}  // namespace kelvo::win32

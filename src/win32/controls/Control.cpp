@@ -1,0 +1,65 @@
+#include "win32/controls/Control.h"
+
+#include <set>
+
+namespace kelvo::win32 {
+
+HINSTANCE ModuleInstance() {
+  return ::GetModuleHandleW(nullptr);
+}
+
+Control::~Control() {
+  if (hwnd_ != nullptr) {
+    ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
+    ::DestroyWindow(hwnd_);
+  }
+}
+
+void Control::Place(const RECT& bounds) const {
+  ::SetWindowPos(hwnd_, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
+                 bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void Control::Invalidate() const {
+  ::InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void Control::CreateAs(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, int id,
+                       const std::u16string& text) {
+  static std::set<std::wstring> registered;
+  if (registered.insert(className).second) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof(windowClass);
+    windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
+    windowClass.lpfnWndProc = &Control::Procedure;
+    windowClass.hInstance = ModuleInstance();
+    windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = className;
+    ::RegisterClassExW(&windowClass);
+  }
+  ::CreateWindowExW(exStyle, className, reinterpret_cast<const wchar_t*>(text.c_str()), style, 0, 0,
+                    0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                    ModuleInstance(), this);
+}
+
+LRESULT Control::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  return Default(message, wParam, lParam);
+}
+
+LRESULT CALLBACK Control::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* control = static_cast<Control*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    control->hwnd_ = window;
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control));
+  }
+  auto* control = reinterpret_cast<Control*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (control == nullptr) return ::DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    control->hwnd_ = nullptr;
+    return ::DefWindowProcW(window, message, wParam, lParam);
+  }
+  return control->OnMessage(message, wParam, lParam);
+}
+
+}  // namespace kelvo::win32

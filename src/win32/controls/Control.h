@@ -1,0 +1,38 @@
+#pragma once
+// Base of every control of the window: a real child window of its own class whose object is
+// attached at WM_NCCREATE and detached at WM_NCDESTROY.
+#include <windows.h>
+
+#include <string>
+
+namespace kelvo::win32 {
+
+class Control {
+ public:
+  Control() = default;
+  virtual ~Control();
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+
+  HWND hwnd() const { return hwnd_; }
+  void Place(const RECT& bounds) const;
+  void Invalidate() const;
+
+ protected:
+  // Registers the class on first use and creates the window with this object attached.
+  void CreateAs(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, int id,
+                const std::u16string& text);
+  virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam) const {
+    return ::DefWindowProcW(hwnd_, message, wParam, lParam);
+  }
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  HWND hwnd_ = nullptr;
+};
+
+// The program's module, for classes and resources.
+HINSTANCE ModuleInstance();
+
+}  // namespace kelvo::win32

@@ -1,0 +1,105 @@
+#include "win32/controls/HtmlCheck.h"
+
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "win32/ui/BufferedPaint.h"
+#include "wizard/HtmlText.h"
+
+namespace kelvo::win32 {
+
+void HtmlCheck::Create(HWND parent, int id, bool readOnly, bool tabStop,
+                       std::function<void()> onClick) {
+  readOnly_ = readOnly;
+  onClick_ = std::move(onClick);
+  CreateAs(L"KelvoHtmlCheck", WS_CHILD | WS_VISIBLE | (tabStop ? WS_TABSTOP : 0U), 0, parent, id,
+           HtmlPlainText(html_));
+}
+
+void HtmlCheck::SetHtml(const Text& html) {
+  html_ = html;
+  ::SetWindowTextW(hwnd(), reinterpret_cast<const wchar_t*>(HtmlPlainText(html).c_str()));
+  Invalidate();
+}
+
+void HtmlCheck::SetChecked(bool checked) {
+  if (checked_ == checked) return;
+  checked_ = checked;
+  Invalidate();
+}
+
+void HtmlCheck::Click() {
+  if (readOnly_) return;
+  if (mode_ == Mode::CheckBox) {
+    SetChecked(!checked_);
+  } else {
+    SetChecked(true);
+  }
+  if (onClick_) onClick_();
+}
+
+LRESULT HtmlCheck::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case BM_GETCHECK:
+      return checked_ ? BST_CHECKED : BST_UNCHECKED;
+    case BM_SETCHECK:
+      SetChecked(wParam == BST_CHECKED);
+      return 0;
+    case BM_CLICK:
+      Click();
+      return 0;
+    case WM_GETDLGCODE:
+      return DLGC_BUTTON | (mode_ == Mode::RadioItem ? DLGC_RADIOBUTTON : 0);
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      if (!readOnly_) ::SetFocus(hwnd());
+      pressed_ = true;
+      ::SetCapture(hwnd());
+      return 0;
+    case WM_LBUTTONUP: {
+      if (!pressed_) return 0;
+      pressed_ = false;
+      ::ReleaseCapture();
+      RECT client{};
+      ::GetClientRect(hwnd(), &client);
+      const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      if (::PtInRect(&client, at)) Click();
+      return 0;
+    }
+    case WM_KEYUP:
+      if (wParam == VK_SPACE) Click();
+      return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      Invalidate();
+      break;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      BufferedPaint paint(hwnd());
+      const RECT& client = paint.client();
+      FillSolid(paint.dc(), client, background_);
+      const int box = theme_.S(13);
+      const int top = (client.bottom - box) / 2;
+      RECT boxRect{0, top, box, top + box};
+      UINT state = mode_ == Mode::CheckBox ? DFCS_BUTTONCHECK : DFCS_BUTTONRADIO;
+      if (checked_) state |= DFCS_CHECKED;
+      ::DrawFrameControl(paint.dc(), &boxRect, DFC_BUTTON, state);
+      RECT textArea{box + theme_.S(6), 0, client.right, client.bottom};
+      const int height = RenderHtml(paint.dc(), theme_.fonts, theme_.text, html_, textArea, false);
+      textArea.top = std::max(0L, (client.bottom - height) / 2);
+      RenderHtml(paint.dc(), theme_.fonts, theme_.text, html_, textArea, true);
+      if (::GetFocus() == hwnd()) {
+        RECT focus{textArea.left - 2, textArea.top, client.right, textArea.top + height};
+        ::DrawFocusRect(paint.dc(), &focus);
+      }
+      return 0;
+    }
+    default:
+      break;
+  }
+  return Default(message, wParam, lParam);
+}
+
+}  // namespace kelvo::win32

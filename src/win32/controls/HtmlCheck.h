@@ -1,0 +1,42 @@
+#pragma once
+// An HTML check box or radio item with the classic box at the left. It answers BM_GETCHECK,
+// BM_SETCHECK and BM_CLICK like a system button, so tests and screen readers can use it.
+#include <functional>
+
+#include "platform/Text.h"
+#include "win32/controls/Control.h"
+#include "win32/controls/Theme.h"
+
+namespace kelvo::win32 {
+
+class HtmlCheck : public Control {
+ public:
+  enum class Mode { CheckBox, RadioItem };
+
+  HtmlCheck(Theme& theme, Mode mode, COLORREF background)
+      : theme_(theme), mode_(mode), background_(background) {}
+
+  // A read-only box ignores the operator's clicks and keys; the program can still set it.
+  // `onClick` runs after an operator's click changed the box.
+  void Create(HWND parent, int id, bool readOnly, bool tabStop, std::function<void()> onClick);
+  void SetHtml(const Text& html);
+  bool Checked() const { return checked_; }
+  void SetChecked(bool checked);
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void Click();
+
+  Theme& theme_;
+  Mode mode_;
+  COLORREF background_;
+  Text html_;
+  bool checked_ = false;
+  bool readOnly_ = false;
+  bool pressed_ = false;
+  std::function<void()> onClick_;
+};
+
+}  // namespace kelvo::win32

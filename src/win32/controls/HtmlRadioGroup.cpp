@@ -1,0 +1,94 @@
+#include "win32/controls/HtmlRadioGroup.h"
+
+#include "win32/ui/BufferedPaint.h"
+
+namespace kelvo::win32 {
+
+void HtmlRadioGroup::Create(HWND parent, int id, std::size_t itemCount, bool tabStop) {
+  CreateAs(L"KelvoRadioGroup", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parent,
+           id, caption_);
+  for (std::size_t i = 0; i < itemCount; ++i) {
+    auto item = std::make_unique<HtmlCheck>(theme_, HtmlCheck::Mode::RadioItem, background_);
+    const int index = static_cast<int>(i);
+    item->Create(hwnd(), id + 1 + index, false, tabStop && i == 0,
+                 [this, index] { SetItemIndex(index); });
+    items_.push_back(std::move(item));
+  }
+}
+
+void HtmlRadioGroup::SetCaption(const Text& caption) {
+  caption_ = caption;
+  ::SetWindowTextW(hwnd(), reinterpret_cast<const wchar_t*>(caption.c_str()));
+  Invalidate();
+}
+
+void HtmlRadioGroup::SetItems(const std::vector<Text>& items) {
+  for (std::size_t i = 0; i < items.size() && i < items_.size(); ++i) items_[i]->SetHtml(items[i]);
+}
+
+int HtmlRadioGroup::ItemIndex() const {
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    if (items_[i]->Checked()) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void HtmlRadioGroup::SetItemIndex(int index) {
+  for (std::size_t i = 0; i < items_.size(); ++i) {
+    const bool selected = static_cast<int>(i) == index;
+    items_[i]->SetChecked(selected);
+    // Tab reaches the group through its selected item.
+    const LONG_PTR style = ::GetWindowLongPtrW(items_[i]->hwnd(), GWL_STYLE);
+    ::SetWindowLongPtrW(items_[i]->hwnd(), GWL_STYLE,
+                        selected ? (style | WS_TABSTOP) : (style & ~LONG_PTR{WS_TABSTOP}));
+  }
+}
+
+void HtmlRadioGroup::Layout() {
+  RECT client{};
+  ::GetClientRect(hwnd(), &client);
+  const int top = theme_.S(18);
+  const int left = theme_.S(10);
+  const int count = static_cast<int>(items_.size());
+  if (count == 0) return;
+  const int rowHeight = (client.bottom - top - theme_.S(4)) / count;
+  for (int i = 0; i < count; ++i) {
+    items_[static_cast<std::size_t>(i)]->Place(
+        {left, top + i * rowHeight, client.right - theme_.S(4), top + (i + 1) * rowHeight});
+  }
+}
+
+LRESULT HtmlRadioGroup::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_SIZE:
+      Layout();
+      break;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      BufferedPaint paint(hwnd());
+      FillSolid(paint.dc(), paint.client(), background_);
+      SelectObjectScope font(paint.dc(), theme_.Font());
+      TEXTMETRICW metrics{};
+      ::GetTextMetricsW(paint.dc(), &metrics);
+      RECT frame = paint.client();
+      frame.top = metrics.tmHeight / 2;
+      ::DrawEdge(paint.dc(), &frame, EDGE_ETCHED, BF_RECT);
+      SIZE extent{};
+      ::GetTextExtentPoint32W(paint.dc(), reinterpret_cast<const wchar_t*>(caption_.data()),
+                              static_cast<int>(caption_.size()), &extent);
+      RECT captionRect{theme_.S(8), 0, theme_.S(8) + extent.cx + theme_.S(4), metrics.tmHeight};
+      FillSolid(paint.dc(), captionRect, background_);
+      ::SetBkMode(paint.dc(), TRANSPARENT);
+      ::SetTextColor(paint.dc(), theme_.text.color);
+      ::TextOutW(paint.dc(), theme_.S(10), 0, reinterpret_cast<const wchar_t*>(caption_.data()),
+                 static_cast<int>(caption_.size()));
+      return 0;
+    }
+    default:
+      break;
+  }
+  return Default(message, wParam, lParam);
+}
+
+}  // namespace kelvo::win32

@@ -1,0 +1,32 @@
+#pragma once
+// A captioned group of HTML radio items in one column. The items are child windows with the ids
+// that follow the group's own.
+#include <memory>
+#include <vector>
+
+#include "win32/controls/HtmlCheck.h"
+
+namespace kelvo::win32 {
+
+class HtmlRadioGroup : public Control {
+ public:
+  HtmlRadioGroup(Theme& theme, COLORREF background) : theme_(theme), background_(background) {}
+
+  void Create(HWND parent, int id, std::size_t itemCount, bool tabStop);
+  void SetCaption(const Text& caption);
+  void SetItems(const std::vector<Text>& items);
+  int ItemIndex() const;
+  void SetItemIndex(int index);
+  void Layout();
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  Theme& theme_;
+  COLORREF background_;
+  Text caption_;
+  std::vector<std::unique_ptr<HtmlCheck>> items_;
+};
+
+}  // namespace kelvo::win32

@@ -1,0 +1,46 @@
+#include "win32/controls/Panel.h"
+
+#include <algorithm>
+
+#include "win32/ui/BufferedPaint.h"
+
+namespace kelvo::win32 {
+
+void Panel::Create(HWND parent, int id, bool visible) {
+  CreateAs(L"KelvoPanel", WS_CHILD | WS_CLIPCHILDREN | (visible ? WS_VISIBLE : 0U),
+           WS_EX_CONTROLPARENT, parent, id, caption_);
+}
+
+void Panel::SetCaption(const Text& caption) {
+  caption_ = caption;
+  ::SetWindowTextW(hwnd(), reinterpret_cast<const wchar_t*>(caption.c_str()));
+  Invalidate();
+}
+
+LRESULT Panel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      BufferedPaint paint(hwnd());
+      RECT client = paint.client();
+      FillSolid(paint.dc(), client, color_);
+      ::DrawEdge(paint.dc(), &client,
+                 bevel_ == Bevel::RaisedOuter ? BDR_RAISEDOUTER : BDR_RAISEDINNER, BF_RECT);
+      if (!caption_.empty()) {
+        RECT text = client;
+        ::InflateRect(&text, -theme_.S(8), -theme_.S(4));
+        const int height = RenderHtml(paint.dc(), theme_.fonts, theme_.text, caption_, text, false,
+                                      HtmlAlign::Center);
+        text.top += std::max(0L, (text.bottom - text.top - height) / 2);
+        RenderHtml(paint.dc(), theme_.fonts, theme_.text, caption_, text, true, HtmlAlign::Center);
+      }
+      return 0;
+    }
+    default:
+      break;
+  }
+  return Default(message, wParam, lParam);
+}
+
+}  // namespace kelvo::win32

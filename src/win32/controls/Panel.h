@@ -1,0 +1,28 @@
+#pragma once
+// A filled panel with a bevel: the pages' bottom bars and the wait panel with its centred caption.
+#include "platform/Text.h"
+#include "win32/controls/Control.h"
+#include "win32/controls/Theme.h"
+
+namespace kelvo::win32 {
+
+class Panel : public Control {
+ public:
+  enum class Bevel { RaisedOuter, RaisedInner };
+
+  Panel(Theme& theme, COLORREF color, Bevel bevel) : theme_(theme), color_(color), bevel_(bevel) {}
+
+  void Create(HWND parent, int id, bool visible);
+  void SetCaption(const Text& caption);
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  Theme& theme_;
+  COLORREF color_;
+  Bevel bevel_;
+  Text caption_;
+};
+
+}  // namespace kelvo::win32

@@ -1,0 +1,111 @@
+#include "win32/controls/SpeedButton.h"
+
+#include <windowsx.h>
+
+#include "win32/ui/BufferedPaint.h"
+
+namespace kelvo::win32 {
+
+void SpeedButton::Create(HWND parent, int id, std::function<void()> onClick) {
+  onClick_ = std::move(onClick);
+  CreateAs(L"KelvoSpeedButton", WS_CHILD | WS_VISIBLE, 0, parent, id, caption_);
+}
+
+void SpeedButton::SetCaption(const Text& caption) {
+  caption_ = caption;
+  ::SetWindowTextW(hwnd(), reinterpret_cast<const wchar_t*>(caption.c_str()));
+  Invalidate();
+}
+
+void SpeedButton::SetGlyph(GlyphPainter painter, int glyphSize96, bool captionLeftOfGlyph) {
+  glyph_ = std::move(painter);
+  glyphSize96_ = glyphSize96;
+  captionLeftOfGlyph_ = captionLeftOfGlyph;
+  Invalidate();
+}
+
+void SpeedButton::Paint() {
+  BufferedPaint paint(hwnd());
+  const RECT& client = paint.client();
+  HDC dc = paint.dc();
+  const COLORREF face = pressed_ && hot_ ? look_.pressedFace : (hot_ ? look_.hotFace : look_.face);
+  FillSolid(dc, client, face);
+  if (hot_ && look_.hotBorder != kNoColor) {
+    UniqueBrush border(::CreateSolidBrush(look_.hotBorder));
+    ::FrameRect(dc, &client, border.get());
+  }
+  const COLORREF textColor = hot_ ? look_.hotText : look_.text;
+
+  SelectObjectScope font(dc, theme_.Font());
+  const Text shown = captionShown_ ? caption_ : Text();
+  SIZE textSize{};
+  ::GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(shown.data()),
+                          static_cast<int>(shown.size()), &textSize);
+  const int glyph = glyph_ ? theme_.S(glyphSize96_) : 0;
+  const int gap = glyph > 0 && !shown.empty() ? theme_.S(6) : 0;
+  const int total = glyph + gap + textSize.cx;
+  int x = (client.right - total) / 2;
+  const int glyphX = captionLeftOfGlyph_ ? x + textSize.cx + gap : x;
+  const int textX = captionLeftOfGlyph_ ? x : x + glyph + gap;
+  if (glyph_) {
+    const int glyphY = (client.bottom - glyph) / 2;
+    glyph_(dc, RECT{glyphX, glyphY, glyphX + glyph, glyphY + glyph}, textColor);
+  }
+  ::SetBkMode(dc, TRANSPARENT);
+  ::SetTextColor(dc, textColor);
+  ::TextOutW(dc, textX, (client.bottom - textSize.cy) / 2,
+             reinterpret_cast<const wchar_t*>(shown.data()), static_cast<int>(shown.size()));
+}
+
+LRESULT SpeedButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case BM_CLICK:
+      if (onClick_) onClick_();
+      return 0;
+    case WM_MOUSEMOVE:
+      if (!hot_) {
+        hot_ = true;
+        TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE, hwnd(), 0};
+        ::TrackMouseEvent(&track);
+        Invalidate();
+      }
+      return 0;
+    case WM_MOUSELEAVE:
+      hot_ = false;
+      Invalidate();
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+      pressed_ = true;
+      ::SetCapture(hwnd());
+      Invalidate();
+      return 0;
+    case WM_LBUTTONUP: {
+      if (!pressed_) return 0;
+      pressed_ = false;
+      ::ReleaseCapture();
+      Invalidate();
+      RECT client{};
+      ::GetClientRect(hwnd(), &client);
+      const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      if (::PtInRect(&client, at) && onClick_) onClick_();
+      return 0;
+    }
+    case WM_CAPTURECHANGED:
+      if (pressed_) {
+        pressed_ = false;
+        Invalidate();
+      }
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      Paint();
+      return 0;
+    default:
+      break;
+  }
+  return Default(message, wParam, lParam);
+}
+
+}  // namespace kelvo::win32

@@ -1,0 +1,57 @@
+#pragma once
+// A flat button with a glyph and a caption centred together; it takes no keyboard focus and
+// answers BM_CLICK like a system button.
+#include <functional>
+
+#include "platform/Text.h"
+#include "win32/controls/Control.h"
+#include "win32/controls/Theme.h"
+
+namespace kelvo::win32 {
+
+struct ButtonLook {
+  COLORREF face;
+  COLORREF hotFace;
+  COLORREF pressedFace;
+  COLORREF hotBorder;  // kNoColor: no border
+  COLORREF text;
+  COLORREF hotText;
+};
+
+// Office-like transparent style on the bars.
+inline constexpr ButtonLook kBarButtonLook{
+    kBarColor,    RGB(0xE5, 0xF1, 0xFB), RGB(0xCC, 0xE4, 0xF7), RGB(0x7A, 0xB3, 0xE6),
+    RGB(0, 0, 0), RGB(0, 0, 0)};
+
+class SpeedButton : public Control {
+ public:
+  // Draws the glyph into its square; `hot` when the pointer is over the button.
+  using GlyphPainter = std::function<void(HDC dc, const RECT& square, COLORREF color)>;
+
+  SpeedButton(Theme& theme, ButtonLook look) : theme_(theme), look_(look) {}
+
+  void Create(HWND parent, int id, std::function<void()> onClick);
+  void SetCaption(const Text& caption);
+  // The caption stays the window text but is not drawn (glyph-only buttons).
+  void HideCaption() { captionShown_ = false; }
+  void SetGlyph(GlyphPainter painter, int glyphSize96, bool captionLeftOfGlyph);
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  void Paint();
+
+  Theme& theme_;
+  ButtonLook look_;
+  Text caption_;
+  GlyphPainter glyph_;
+  int glyphSize96_ = 0;
+  bool captionLeftOfGlyph_ = false;
+  bool captionShown_ = true;
+  bool hot_ = false;
+  bool pressed_ = false;
+  std::function<void()> onClick_;
+};
+
+}  // namespace kelvo::win32

@@ -1,0 +1,101 @@
+#include "win32/window/Application.h"
+
+#include <commctrl.h>
+#include <ole2.h>
+
+#include "win32/controls/Control.h"
+#include "win32/platform/MessagePump.h"
+
+namespace kelvo::win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"KelvoApplication";
+
+HWND MainWindowOf(HWND application) {
+  return reinterpret_cast<HWND>(::GetWindowLongPtrW(application, GWLP_USERDATA));
+}
+
+}  // namespace
+
+Application::~Application() {
+  window_.reset();
+  if (oleInitialized_) ::OleUninitialize();
+}
+
+void Application::Initialize() {
+  INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+  ::InitCommonControlsEx(&controls);
+  oleInitialized_ = SUCCEEDED(::OleInitialize(nullptr));
+}
+
+void Application::SetTitle(const Text& title) {
+  if (window_) {
+    ::SetWindowTextW(window_.get(), Wide(title));
+    return;
+  }
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.lpfnWndProc = &Application::Procedure;
+  windowClass.hInstance = ModuleInstance();
+  windowClass.hIcon = ::LoadIconW(ModuleInstance(), MAKEINTRESOURCEW(1));
+  windowClass.lpszClassName = kClassName;
+  ::RegisterClassExW(&windowClass);
+  // Zero-sized but shown: it owns the wizard window and so carries the task-bar entry.
+  window_.reset(::CreateWindowExW(0, kClassName, Wide(title),
+                                  WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
+                                  nullptr, nullptr, ModuleInstance(), nullptr));
+}
+
+void Application::SetScreenCursor(ScreenCursor cursor) {
+  cursor_ = cursor;
+  ::SetCursor(::LoadCursorW(nullptr, cursor == ScreenCursor::HourGlass ? IDC_WAIT : IDC_ARROW));
+  // Let the window under the pointer choose its own cursor again.
+  POINT at{};
+  if (cursor == ScreenCursor::Default && ::GetCursorPos(&at)) ::SetCursorPos(at.x, at.y);
+}
+
+bool Application::ApplyScreenCursor() const {
+  if (cursor_ == ScreenCursor::Default) return false;
+  ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
+  return true;
+}
+
+void Application::ProcessMessages(bool dropInput) {
+  PumpPending(dropInput);
+}
+
+int Application::Run(HWND mainWindow, const std::function<void()>& onShow) {
+  ::SetWindowLongPtrW(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(mainWindow));
+  if (onShow) onShow();
+  ::ShowWindow(window_.get(), SW_SHOWNOACTIVATE);
+  ::ShowWindow(mainWindow, SW_SHOW);
+  ::UpdateWindow(mainWindow);
+  ::SetForegroundWindow(mainWindow);
+
+  MSG message{};
+  while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (::IsWindow(mainWindow) && ::IsDialogMessageW(mainWindow, &message)) continue;
+    ::TranslateMessage(&message);
+    ::DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
+}
+
+LRESULT CALLBACK Application::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  const HWND main = MainWindowOf(window);
+  switch (message) {
+    case WM_SETFOCUS:
+      // A click on the task-bar entry activates the wizard, not this invisible window.
+      if (main != nullptr && ::IsWindowVisible(main)) ::SetFocus(main);
+      return 0;
+    case WM_CLOSE:
+      if (main != nullptr) ::PostMessageW(main, WM_CLOSE, 0, 0);
+      return 0;
+    default:
+      break;
+  }
+  return ::DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace kelvo::win32

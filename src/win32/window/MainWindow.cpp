@@ -1,0 +1,632 @@
+#include "win32/window/MainWindow.h"
+
+#include <windowsx.h>
+
+#include <stdexcept>
+
+#include "ResourceIds.h"
+#include "platform/ApplicationTitle.h"
+#include "platform/Text.h"
+#include "win32/ui/BufferedPaint.h"
+#include "win32/ui/PngImage.h"
+#include "wizard/EventBindings.h"
+#include "wizard/PasswordHint.h"
+
+namespace kelvo::win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"TFrmKelvoInstall";
+constexpr int kStripButtonWidth = 46;
+constexpr int kResizeBorder = 5;
+constexpr int kDesignedBarWidth = 805;  // the bar width the right-hand buttons are placed for
+constexpr int kGlyphSize = 24;
+
+struct CheckName {
+  CheckBox box;
+  std::string_view name;
+};
+constexpr CheckName kCheckNames[] = {
+    {CheckBox::chkProgrammdateienNicht, "chkProgrammdateienNicht"},
+    {CheckBox::chkSQLServerNicht, "chkSQLServerNicht"},
+    {CheckBox::chkProgrammdateien, "chkProgrammdateien"},
+    {CheckBox::chkSQLServer, "chkSQLServer"},
+};
+
+std::string_view NameOf(CheckBox box) {
+  for (const auto& entry : kCheckNames) {
+    if (entry.box == box) return entry.name;
+  }
+  throw std::logic_error("unknown check box");
+}
+
+void DrawLine(HDC dc, int x1, int y1, int x2, int y2) {
+  ::MoveToEx(dc, x1, y1, nullptr);
+  ::LineTo(dc, x2, y2);
+}
+
+// The caption strip's glyphs, drawn as thin lines in the square's middle.
+enum class StripGlyph { Minimize, Maximize, Restore, Close };
+
+void DrawStripGlyph(HDC dc, const RECT& square, COLORREF color, StripGlyph glyph, int pen) {
+  UniquePen linePen(::CreatePen(PS_SOLID, pen, color));
+  SelectObjectScope selectPen(dc, linePen.get());
+  SelectObjectScope selectBrush(dc, ::GetStockObject(NULL_BRUSH));
+  const int size = square.right - square.left;
+  const int l = square.left;
+  const int t = square.top;
+  switch (glyph) {
+    case StripGlyph::Minimize:
+      DrawLine(dc, l, t + size / 2, l + size, t + size / 2);
+      break;
+    case StripGlyph::Maximize:
+      ::Rectangle(dc, l, t, l + size, t + size);
+      break;
+    case StripGlyph::Restore: {
+      const int offset = size / 4;
+      ::Rectangle(dc, l, t + offset, l + size - offset, t + size);
+      DrawLine(dc, l + offset, t + offset, l + offset, t);
+      DrawLine(dc, l + offset, t, l + size, t);
+      DrawLine(dc, l + size - 1, t, l + size - 1, t + size - offset);
+      DrawLine(dc, l + size - 1, t + size - offset, l + size - offset, t + size - offset);
+      break;
+    }
+    case StripGlyph::Close:
+      DrawLine(dc, l, t, l + size + 1, t + size + 1);
+      DrawLine(dc, l + size, t, l - 1, t + size + 1);
+      break;
+  }
+}
+
+constexpr ButtonLook kStripLook{RGB(255, 255, 255), RGB(0xE5, 0xE5, 0xE5), RGB(0xCC, 0xCC, 0xCC),
+                                kNoColor,           RGB(0x33, 0x33, 0x33), RGB(0, 0, 0)};
+constexpr ButtonLook kCloseLook{RGB(255, 255, 255), RGB(0xE8, 0x11, 0x23), RGB(0xF1, 0x70, 0x7A),
+                                kNoColor,           RGB(0x33, 0x33, 0x33), RGB(255, 255, 255)};
+
+Text Utf8Message(const char* what) {
+  return Utf8ToText(what == nullptr ? "" : what);
+}
+
+}  // namespace
+
+MainWindow::MainWindow(Application& application, FormModel& form)
+    : application_(application), form_(form) {
+  form_.SetOnApplied([this] {
+    ApplyTexts();
+    Layout();
+  });
+}
+
+MainWindow::~MainWindow() {
+  form_.SetOnApplied(nullptr);
+  owned_.clear();
+  for (auto& button : stripButtons_) button.reset();
+  if (window_ != nullptr) {
+    ::SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    ::DestroyWindow(window_);
+  }
+}
+
+void MainWindow::Create(Wizard& wizard) {
+  wizard_ = &wizard;
+  WNDCLASSEXW windowClass{};
+  windowClass.cbSize = sizeof(windowClass);
+  windowClass.style = CS_DBLCLKS;
+  windowClass.lpfnWndProc = &MainWindow::Procedure;
+  windowClass.hInstance = ModuleInstance();
+  windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
+  windowClass.lpszClassName = kClassName;
+  ::RegisterClassExW(&windowClass);
+
+  const auto& definition = form_.Definition();
+  window_ = ::CreateWindowExW(
+      WS_EX_CONTROLPARENT, kClassName, Wide(form_.Caption()),
+      WS_POPUP | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_SYSMENU | WS_CLIPCHILDREN, 0,
+      0, definition.clientWidth, definition.clientHeight, application_.Handle(), nullptr,
+      ModuleInstance(), this);
+  if (window_ == nullptr) throw std::runtime_error("the wizard window cannot be created");
+
+  theme_.dpi = WindowDpi(window_);
+  theme_.fonts.SetDpi(theme_.dpi);
+  browseGlyph_.reset(static_cast<HBITMAP>(::LoadImageW(
+      ModuleInstance(), MAKEINTRESOURCEW(IDB_BROWSE), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+  theme_.browseGlyph = browseGlyph_.get();
+  CreateCaptionStrip();
+  CreateControls();
+  ApplyDpi(theme_.dpi);
+
+  // Centred on its monitor, at the size the form is laid out for.
+  const int width = theme_.S(definition.clientWidth);
+  const int height = theme_.S(definition.clientHeight);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof(monitor);
+  ::GetMonitorInfoW(::MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  const RECT& work = monitor.rcWork;
+  ::SetWindowPos(window_, nullptr, work.left + (work.right - work.left - width) / 2,
+                 work.top + (work.bottom - work.top - height) / 2, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  wizard.AdvMetroFormCreate();
+}
+
+void MainWindow::CreateCaptionStrip() {
+  struct StripButton {
+    int id;
+    const char16_t* text;
+    StripGlyph glyph;
+    const ButtonLook* look;
+  };
+  const StripButton strip[] = {
+      {kMinimizeButtonId, u"Minimieren", StripGlyph::Minimize, &kStripLook},
+      {kMaximizeButtonId, u"Maximieren", StripGlyph::Maximize, &kStripLook},
+      {kCloseButtonId, u"Schließen", StripGlyph::Close, &kCloseLook},
+  };
+  for (std::size_t i = 0; i < 3; ++i) {
+    auto button = std::make_unique<SpeedButton>(theme_, *strip[i].look);
+    const int id = strip[i].id;
+    button->Create(window_, id, [this, id] {
+      if (id == kCloseButtonId) {
+        ::PostMessageW(window_, WM_CLOSE, 0, 0);
+      } else if (id == kMinimizeButtonId) {
+        // The application window carries the task-bar entry: minimising it hides the wizard.
+        ::ShowWindow(application_.Handle(), SW_MINIMIZE);
+      } else {
+        ::ShowWindow(window_, ::IsZoomed(window_) ? SW_RESTORE : SW_MAXIMIZE);
+      }
+    });
+    button->SetCaption(strip[i].text);
+    button->HideCaption();
+    const StripGlyph glyph = strip[i].glyph;
+    button->SetGlyph(
+        [this, id, glyph](HDC dc, const RECT& square, COLORREF color) {
+          const StripGlyph shown =
+              id == kMaximizeButtonId && ::IsZoomed(window_) ? StripGlyph::Restore : glyph;
+          DrawStripGlyph(dc, square, color, shown, std::max(1, theme_.S(1)));
+        },
+        10, false);
+    stripButtons_[i] = std::move(button);
+  }
+}
+
+void MainWindow::CreateControls() {
+  for (const auto& control : form_.Definition().controls) CreateControl(control);
+  ApplyTexts();
+}
+
+HWND MainWindow::ParentOf(const ControlDefinition& control) const {
+  if (control.parent.empty()) return window_;
+  return byName_.at(control.parent)->hwnd();
+}
+
+void MainWindow::CreateControl(const ControlDefinition& control) {
+  const HWND parent = ParentOf(control);
+  const bool tabStop = control.tabOrder >= 0;
+  std::unique_ptr<Control> created;
+  switch (control.kind) {
+    case ControlKind::PageControl:
+    case ControlKind::Page: {
+      const bool isPage = control.kind == ControlKind::Page;
+      auto surface = std::make_unique<Surface>(kPageColor, !isPage);
+      surface->Create(parent, control.id, Text(control.name.begin(), control.name.end()), !isPage,
+                      [this](WPARAM wParam, LPARAM lParam) { OnCommand(wParam, lParam); });
+      surfaces_[control.name] = surface.get();
+      created = std::move(surface);
+      break;
+    }
+    case ControlKind::HtmlLabel:
+    case ControlKind::PlainLabel: {
+      auto label = std::make_unique<HtmlLabel>(theme_, kPageColor);
+      std::function<void()> onClick;
+      if (ClickHandlerFor(control.name) != nullptr) {
+        onClick = [this, name = control.name] { RunClickHandler(name); };
+      }
+      label->Create(parent, control.id, control.handCursor, std::move(onClick));
+      labels_[control.name] = label.get();
+      created = std::move(label);
+      break;
+    }
+    case ControlKind::HtmlCheckBox: {
+      auto check = std::make_unique<HtmlCheck>(theme_, HtmlCheck::Mode::CheckBox, kPageColor);
+      check->Create(parent, control.id, control.readOnly, tabStop, nullptr);
+      checks_[control.name] = check.get();
+      created = std::move(check);
+      break;
+    }
+    case ControlKind::HtmlRadioGroup: {
+      auto group = std::make_unique<HtmlRadioGroup>(theme_, kPageColor);
+      group->Create(parent, control.id, control.items.size(), tabStop);
+      group->SetItemIndex(control.itemIndex);
+      radioGroup_ = group.get();
+      created = std::move(group);
+      break;
+    }
+    case ControlKind::BrowseEdit: {
+      auto field = std::make_unique<BrowseEdit>(theme_);
+      field->Create(parent, control.id, tabStop);
+      pathField_ = field.get();
+      created = std::move(field);
+      break;
+    }
+    case ControlKind::ComboBox: {
+      languageBox_ = ::CreateWindowExW(0, L"COMBOBOX", L"",
+                                       WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN |
+                                           CBS_AUTOHSCROLL | (tabStop ? WS_TABSTOP : 0U),
+                                       0, 0, 0, 0, parent,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
+                                       ModuleInstance(), nullptr);
+      return;
+    }
+    case ControlKind::ButtonBar:
+    case ControlKind::WaitPanel: {
+      const bool bar = control.kind == ControlKind::ButtonBar;
+      auto panel =
+          std::make_unique<Panel>(theme_, bar ? kBarColor : kWaitPanelColor,
+                                  bar ? Panel::Bevel::RaisedOuter : Panel::Bevel::RaisedInner);
+      panel->Create(parent, control.id, control.visible);
+      panels_[control.name] = panel.get();
+      created = std::move(panel);
+      break;
+    }
+    case ControlKind::SpeedButton: {
+      auto button = std::make_unique<SpeedButton>(theme_, kBarButtonLook);
+      button->Create(parent, control.id, [this, name = control.name] { RunClickHandler(name); });
+      const auto glyph = static_cast<std::size_t>(control.glyph);
+      button->SetGlyph(
+          [this, glyph](HDC dc, const RECT& square, COLORREF) {
+            if (glyph < theme_.glyphs.size())
+              DrawAlphaBitmap(dc, theme_.glyphs[glyph], square.left, square.top);
+          },
+          kGlyphSize, control.captionLeftOfGlyph);
+      buttons_[control.name] = button.get();
+      created = std::move(button);
+      break;
+    }
+  }
+  byName_[control.name] = created.get();
+  owned_.push_back(std::move(created));
+}
+
+void MainWindow::ApplyTexts() {
+  ::SetWindowTextW(window_, Wide(form_.Caption()));
+  theme_.text.fontName = form_.Font().name;
+  theme_.text.fontHeight96 = form_.Font().height;
+  for (const auto& control : form_.Definition().controls) {
+    const ControlState& state = form_.Control(control.name);
+    if (auto label = labels_.find(control.name); label != labels_.end()) {
+      const bool passwordHint = control.name == "LMDHTMLLabel9" && !saPassword_.empty();
+      label->second->SetHtml(passwordHint ? HintWithPassword(state.caption, saPassword_)
+                                          : state.caption);
+    } else if (auto check = checks_.find(control.name); check != checks_.end()) {
+      check->second->SetHtml(state.caption);
+    } else if (auto button = buttons_.find(control.name); button != buttons_.end()) {
+      button->second->SetCaption(state.caption);
+    } else if (auto panel = panels_.find(control.name); panel != panels_.end()) {
+      panel->second->SetCaption(state.caption);
+    } else if (control.kind == ControlKind::HtmlRadioGroup) {
+      radioGroup_->SetCaption(state.caption);
+      radioGroup_->SetItems(state.items);
+    } else if (control.kind == ControlKind::BrowseEdit) {
+      const FontState font = form_.ControlFont(control.name);
+      pathField_->SetFont(font.name, font.height);
+    } else if (control.kind == ControlKind::ComboBox) {
+      // The items follow the data; the text the operator picked stays.
+      const Text text = LanguageText();
+      ::SendMessageW(languageBox_, CB_RESETCONTENT, 0, 0);
+      for (const auto& item : state.items) {
+        ::SendMessageW(languageBox_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item)));
+      }
+      SetLanguageText(text);
+    }
+  }
+  ::SendMessageW(languageBox_, WM_SETFONT, reinterpret_cast<WPARAM>(theme_.Font()), TRUE);
+}
+
+void MainWindow::SetSaPassword(const Text& password) {
+  saPassword_ = password;
+  if (window_ != nullptr) ApplyTexts();
+}
+
+void MainWindow::ApplyDpi(UINT dpi) {
+  theme_.dpi = dpi;
+  theme_.fonts.SetDpi(dpi);
+  bigIcon_.reset(static_cast<HICON>(::LoadImageW(ModuleInstance(), MAKEINTRESOURCEW(IDI_MAINICON),
+                                                 IMAGE_ICON, theme_.S(32), theme_.S(32), 0)));
+  smallIcon_.reset(static_cast<HICON>(::LoadImageW(ModuleInstance(), MAKEINTRESOURCEW(IDI_MAINICON),
+                                                   IMAGE_ICON, theme_.S(16), theme_.S(16), 0)));
+  for (HWND target : {window_, application_.Handle()}) {
+    if (target == nullptr) continue;
+    ::SendMessageW(target, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
+    ::SendMessageW(target, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
+  }
+  ReloadGlyphs();
+  ApplyTexts();
+  Layout();
+  ::InvalidateRect(window_, nullptr, TRUE);
+}
+
+void MainWindow::ResolveGlyphs(IconHolderWindow& icons) {
+  icons_ = &icons;
+  ReloadGlyphs();
+}
+
+void MainWindow::ReloadGlyphs() {
+  theme_.glyphs.fill(nullptr);
+  if (icons_ == nullptr) return;
+  // Every button names its list as "xFrmIcons2010.png24black": the holder form by its name.
+  if (icons_->Form().FormName() != "xFrmIcons2010") return;
+  for (std::size_t i = 0; i < theme_.glyphs.size(); ++i) {
+    theme_.glyphs[i] = icons_->Image("png24black", static_cast<int>(i), theme_.S(kGlyphSize));
+  }
+  for (auto& [name, button] : buttons_) button->Invalidate();
+}
+
+RECT MainWindow::Scaled(const Bounds& bounds) const {
+  const int left = theme_.S(bounds.left);
+  const int top = theme_.S(bounds.top);
+  return {left, top, left + theme_.S(bounds.width), top + theme_.S(bounds.height)};
+}
+
+void MainWindow::Layout() {
+  if (window_ == nullptr || byName_.empty()) return;
+  RECT client{};
+  ::GetClientRect(window_, &client);
+  const int strip = theme_.S(form_.Definition().captionStripHeight);
+  const int stripButton = theme_.S(kStripButtonWidth);
+  for (std::size_t i = 0; i < stripButtons_.size(); ++i) {
+    const int right = client.right - static_cast<int>(stripButtons_.size() - 1 - i) * stripButton;
+    stripButtons_[i]->Place({right - stripButton, 0, right, strip});
+  }
+
+  for (const auto& control : form_.Definition().controls) {
+    RECT bounds{};
+    RECT parent{};
+    if (!control.parent.empty()) ::GetClientRect(ParentOf(control), &parent);
+    switch (control.kind) {
+      case ControlKind::PageControl:
+        bounds = {0, strip, client.right, client.bottom};
+        break;
+      case ControlKind::Page:
+        bounds = {1, 1, parent.right - 1, parent.bottom - 1};
+        break;
+      case ControlKind::ButtonBar:
+        bounds = {0, parent.bottom - theme_.S(kButtonBarHeight), parent.right, parent.bottom};
+        break;
+      case ControlKind::SpeedButton: {
+        bounds = Scaled(form_.Control(control.name).bounds);
+        if (control.side == BarSide::Right) {
+          // Right-hand buttons keep their distance from the bar's right edge.
+          const int fromRight = theme_.S(kDesignedBarWidth - control.bounds.left);
+          const int width = bounds.right - bounds.left;
+          bounds.left = parent.right - fromRight;
+          bounds.right = bounds.left + width;
+        }
+        break;
+      }
+      case ControlKind::ComboBox: {
+        bounds = Scaled(form_.Control(control.name).bounds);
+        const int fieldHeight = bounds.bottom - bounds.top;
+        bounds.bottom = bounds.top + theme_.S(200);
+        ::SendMessageW(languageBox_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
+                       std::max(8, fieldHeight - theme_.S(6)));
+        ::SetWindowPos(languageBox_, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
+                       bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        continue;
+      }
+      default:
+        bounds = Scaled(form_.Control(control.name).bounds);
+        break;
+    }
+    byName_.at(control.name)->Place(bounds);
+  }
+  ::InvalidateRect(window_, nullptr, FALSE);
+}
+
+void MainWindow::ShowPage(Page page) {
+  activePage_ = page;
+  for (int i = 0; i < 5; ++i) {
+    const HWND pageWindow = surfaces_.at(PageControlName(i))->hwnd();
+    ::ShowWindow(pageWindow, i == static_cast<int>(page) ? SW_SHOW : SW_HIDE);
+  }
+  // Keyboard focus must not stay in a page that is no longer shown.
+  const HWND focus = ::GetFocus();
+  if (focus != nullptr && ::IsChild(window_, focus) && !::IsWindowVisible(focus))
+    ::SetFocus(window_);
+}
+
+bool MainWindow::Checked(CheckBox box) const {
+  return checks_.at(NameOf(box))->Checked();
+}
+
+void MainWindow::SetChecked(CheckBox box, bool checked) {
+  checks_.at(NameOf(box))->SetChecked(checked);
+}
+
+int MainWindow::ServerVersion() const {
+  return radioGroup_->ItemIndex();
+}
+
+Text MainWindow::DatabasePath() const {
+  return pathField_->Value();
+}
+
+Text MainWindow::LanguageText() const {
+  const int length = ::GetWindowTextLengthW(languageBox_);
+  std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
+  const int copied = ::GetWindowTextW(languageBox_, buffer.data(), length + 1);
+  return FromWide(buffer.data(), static_cast<std::size_t>(copied));
+}
+
+void MainWindow::SetLanguageText(const Text& text) {
+  const LRESULT index = ::SendMessageW(languageBox_, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
+                                       reinterpret_cast<LPARAM>(Wide(text)));
+  ::SendMessageW(languageBox_, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+  ::SetWindowTextW(languageBox_, Wide(text));
+}
+
+void MainWindow::SetWaitPanelVisible(bool visible) {
+  const HWND panel = panels_.at("panBitteWarten")->hwnd();
+  // It lies over the hint below it.
+  if (visible)
+    ::SetWindowPos(panel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  ::ShowWindow(panel, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void MainWindow::SetScreenCursor(ScreenCursor cursor) {
+  application_.SetScreenCursor(cursor);
+}
+
+void MainWindow::ProcessMessages() {
+  application_.ProcessMessages(wizard_ != nullptr && wizard_->Busy());
+}
+
+void MainWindow::Close() {
+  ::PostMessageW(window_, WM_CLOSE, 0, 0);
+}
+
+void MainWindow::RunClickHandler(std::string_view control) {
+  const ClickHandler handler = ClickHandlerFor(control);
+  // While the installation run works, nothing else may start.
+  if (handler == nullptr || wizard_ == nullptr || wizard_->Busy()) return;
+  try {
+    (wizard_->*handler)();
+  } catch (const std::exception& error) {
+    // The default handling: show the message and keep the window running.
+    const Text message = Utf8Message(error.what());
+    ::MessageBoxW(window_, Wide(message), Wide(Text(kApplicationTitle)), MB_OK | MB_ICONERROR);
+  }
+}
+
+void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
+  const auto source = reinterpret_cast<HWND>(lParam);
+  if (source == languageBox_ && source != nullptr && HIWORD(wParam) == CBN_SELCHANGE) {
+    // The pick becomes the box's text before the handler reads it.
+    const LRESULT index = ::SendMessageW(languageBox_, CB_GETCURSEL, 0, 0);
+    if (index < 0) return;
+    const auto length =
+        ::SendMessageW(languageBox_, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
+    std::wstring item(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, L'\0');
+    ::SendMessageW(languageBox_, CB_GETLBTEXT, static_cast<WPARAM>(index),
+                   reinterpret_cast<LPARAM>(item.data()));
+    ::SetWindowTextW(languageBox_, item.c_str());
+    RunClickHandler("cboLanguages");
+  }
+}
+
+LRESULT MainWindow::HitTest(POINT screen) const {
+  RECT window{};
+  ::GetWindowRect(window_, &window);
+  const int border = ::IsZoomed(window_) ? 0 : theme_.S(kResizeBorder);
+  const bool left = screen.x < window.left + border;
+  const bool right = screen.x >= window.right - border;
+  const bool top = screen.y < window.top + border;
+  const bool bottom = screen.y >= window.bottom - border;
+  if (top && left) return HTTOPLEFT;
+  if (top && right) return HTTOPRIGHT;
+  if (bottom && left) return HTBOTTOMLEFT;
+  if (bottom && right) return HTBOTTOMRIGHT;
+  if (left) return HTLEFT;
+  if (right) return HTRIGHT;
+  if (top) return HTTOP;
+  if (bottom) return HTBOTTOM;
+  if (screen.y < window.top + theme_.S(form_.Definition().captionStripHeight)) return HTCAPTION;
+  return HTCLIENT;
+}
+
+void MainWindow::PaintCaptionStrip(HDC dc, const RECT& client) {
+  const int strip = theme_.S(form_.Definition().captionStripHeight);
+  const RECT area{0, 0, client.right, strip};
+  FillSolid(dc, area, RGB(255, 255, 255));
+  const int iconSize = theme_.S(16);
+  const int margin = theme_.S(6);
+  ::DrawIconEx(dc, margin, (strip - iconSize) / 2, smallIcon_.get(), iconSize, iconSize, 0, nullptr,
+               DI_NORMAL);
+  SelectObjectScope font(dc, theme_.Font());
+  ::SetBkMode(dc, TRANSPARENT);
+  const bool active = ::GetActiveWindow() == window_;
+  ::SetTextColor(dc, active ? RGB(0x1F, 0x1F, 0x1F) : RGB(0x80, 0x80, 0x80));
+  RECT text{margin * 2 + iconSize, 0, client.right - 3 * theme_.S(kStripButtonWidth), strip};
+  const Text& caption = form_.Caption();
+  ::DrawTextW(dc, reinterpret_cast<const wchar_t*>(caption.c_str()),
+              static_cast<int>(caption.size()), &text,
+              DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
+  // An accent line frames the strip; the page control's border frames the rest.
+  UniqueBrush accent(::CreateSolidBrush(active ? kAccentColor : kBorderColor));
+  ::FrameRect(dc, &area, accent.get());
+}
+
+LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_NCCALCSIZE:
+      if (wParam != FALSE && ::IsZoomed(window_)) {
+        // Maximised, the frame lies outside the monitor: keep the content on it.
+        auto* params = reinterpret_cast<NCCALCSIZE_PARAMS*>(lParam);
+        const int frame =
+            ::GetSystemMetrics(SM_CXSIZEFRAME) + ::GetSystemMetrics(SM_CXPADDEDBORDER);
+        ::InflateRect(&params->rgrc[0], -frame, -frame);
+      }
+      return 0;  // no frame of the system's: the client area is the whole window
+    case WM_NCACTIVATE:
+      ::InvalidateRect(window_, nullptr, FALSE);
+      return ::DefWindowProcW(window_, message, wParam, -1);
+    case WM_NCHITTEST:
+      return HitTest({GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
+    case WM_GETMINMAXINFO: {
+      auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+      info->ptMinTrackSize = {theme_.S(form_.Definition().minWidth),
+                              theme_.S(form_.Definition().minHeight)};
+      return 0;
+    }
+    case WM_SIZE:
+      Layout();
+      for (auto& button : stripButtons_) button->Invalidate();
+      ::SetWindowTextW(stripButtons_[1]->hwnd(),
+                       ::IsZoomed(window_) ? L"Wiederherstellen" : L"Maximieren");
+      return 0;
+    case WM_DPICHANGED: {
+      ApplyDpi(HIWORD(wParam));
+      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
+      ::SetWindowPos(window_, nullptr, suggested->left, suggested->top,
+                     suggested->right - suggested->left, suggested->bottom - suggested->top,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+      return 0;
+    }
+    case WM_SETCURSOR:
+      if (application_.ApplyScreenCursor()) return TRUE;
+      break;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      BufferedPaint paint(window_);
+      PaintCaptionStrip(paint.dc(), paint.client());
+      return 0;
+    }
+    case WM_CLOSE:
+      // The installation run is waiting for an installer: the window stays until it ends.
+      if (wizard_ != nullptr && wizard_->Busy()) return 0;
+      ::DestroyWindow(window_);
+      return 0;
+    case WM_DESTROY:
+      ::PostQuitMessage(0);
+      return 0;
+    default:
+      break;
+  }
+  return ::DefWindowProcW(window_, message, wParam, lParam);
+}
+
+LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+    self->window_ = window;
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<MainWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  if (self == nullptr) return ::DefWindowProcW(window, message, wParam, lParam);
+  if (message == WM_NCDESTROY) {
+    ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    self->window_ = nullptr;
+    return ::DefWindowProcW(window, message, wParam, lParam);
+  }
+  return self->OnMessage(message, wParam, lParam);
+}
+
+}  // namespace kelvo::win32

@@ -1,0 +1,107 @@
+#pragma once
+// The wizard window: a frameless window with its own caption strip and the page control, built
+// from the form definition. It adapts the portable wizard to Windows: it implements WizardView
+// on its controls and runs the bound handler when a control is clicked.
+#include <windows.h>
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "win32/controls/BrowseEdit.h"
+#include "win32/controls/HtmlCheck.h"
+#include "win32/controls/HtmlLabel.h"
+#include "win32/controls/HtmlRadioGroup.h"
+#include "win32/controls/Panel.h"
+#include "win32/controls/SpeedButton.h"
+#include "win32/window/Application.h"
+#include "win32/window/IconHolderWindow.h"
+#include "win32/window/Surface.h"
+#include "wizard/FormModel.h"
+#include "wizard/Wizard.h"
+
+namespace kelvo::win32 {
+
+// Control ids of the caption strip's buttons.
+inline constexpr int kMinimizeButtonId = 901;
+inline constexpr int kMaximizeButtonId = 902;
+inline constexpr int kCloseButtonId = 903;
+
+class MainWindow final : public WizardView {
+ public:
+  MainWindow(Application& application, FormModel& form);
+  ~MainWindow() override;
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+
+  // Creates the window hidden with every control, then runs the create handler.
+  void Create(Wizard& wizard);
+  // Takes the buttons' glyphs from the icon holder, found by the form's and the list's name.
+  void ResolveGlyphs(IconHolderWindow& icons);
+  HWND hwnd() const { return window_; }
+  // Shows the configured password in the start page's hint.
+  void SetSaPassword(const Text& password);
+
+  // WizardView
+  void SetShowTabs(bool show) override { showTabs_ = show; }
+  void ShowPage(Page page) override;
+  Page ActivePage() const override { return activePage_; }
+  bool Checked(CheckBox box) const override;
+  void SetChecked(CheckBox box, bool checked) override;
+  int ServerVersion() const override;
+  Text DatabasePath() const override;
+  Text LanguageText() const override;
+  void SetLanguageText(const Text& text) override;
+  void SetWaitPanelVisible(bool visible) override;
+  void SetScreenCursor(ScreenCursor cursor) override;
+  void ProcessMessages() override;
+  void Close() override;
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+  void CreateControls();
+  void CreateCaptionStrip();
+  void CreateControl(const ControlDefinition& control);
+  HWND ParentOf(const ControlDefinition& control) const;
+  void RunClickHandler(std::string_view control);
+  void OnCommand(WPARAM wParam, LPARAM lParam);
+  void ApplyTexts();
+  void ApplyDpi(UINT dpi);
+  void ReloadGlyphs();
+  void Layout();
+  RECT Scaled(const Bounds& bounds) const;
+  LRESULT HitTest(POINT screen) const;
+  void PaintCaptionStrip(HDC dc, const RECT& client);
+
+  Application& application_;
+  FormModel& form_;
+  Wizard* wizard_ = nullptr;
+  IconHolderWindow* icons_ = nullptr;
+  HWND window_ = nullptr;
+  Theme theme_;
+  Text saPassword_;
+  UniqueIcon bigIcon_;
+  UniqueIcon smallIcon_;
+  UniqueBitmap browseGlyph_;
+
+  bool showTabs_ = true;
+  Page activePage_ = Page::tsStart;  // as the form definition stores it
+
+  std::vector<std::unique_ptr<Control>> owned_;
+  std::map<std::string_view, Control*> byName_;
+  std::map<std::string_view, HtmlLabel*> labels_;
+  std::map<std::string_view, SpeedButton*> buttons_;
+  std::map<std::string_view, Surface*> surfaces_;
+  std::map<std::string_view, Panel*> panels_;
+  std::map<std::string_view, HtmlCheck*> checks_;
+  HtmlRadioGroup* radioGroup_ = nullptr;
+  BrowseEdit* pathField_ = nullptr;
+  HWND languageBox_ = nullptr;
+  std::array<std::unique_ptr<SpeedButton>, 3> stripButtons_;
+};
+
+}  // namespace kelvo::win32

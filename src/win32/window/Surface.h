@@ -1,0 +1,28 @@
+#pragma once
+// A plain filled container: the page control (with its 1-pixel border) and its pages. It hands
+// the notifications of its children (the language box) to the window.
+#include <functional>
+
+#include "win32/controls/Control.h"
+#include "win32/controls/Theme.h"
+
+namespace kelvo::win32 {
+
+class Surface : public Control {
+ public:
+  using CommandHandler = std::function<void(WPARAM, LPARAM)>;
+
+  Surface(COLORREF color, bool border) : color_(color), border_(border) {}
+  void Create(HWND parent, int id, const std::u16string& name, bool visible,
+              CommandHandler onCommand);
+
+ protected:
+  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+ private:
+  COLORREF color_;
+  bool border_;
+  CommandHandler onCommand_;
+};
+
+}  // namespace kelvo::win32

@@ -1,0 +1,125 @@
+#include "support/Medium.h"
+
+#include <windows.h>
+
+#include <stdexcept>
+
+#include "support/StubLog.h"
+#include "win32/Handles.h"
+
+namespace kelvo::test {
+
+using win32::FromWide;
+using win32::Wide;
+
+namespace {
+
+Text ParentOf(const Text& path) {
+  const auto slash = path.find_last_of(u'\\');
+  return slash == Text::npos ? Text() : path.substr(0, slash);
+}
+
+void Copy(const Text& from, const Text& to) {
+  CreateFolders(ParentOf(to));
+  if (!::CopyFileW(Wide(from), Wide(to), FALSE)) {
+    throw std::runtime_error("cannot copy " + TextToUtf8(from) + " to " + TextToUtf8(to));
+  }
+}
+
+}  // namespace
+
+Text BuiltProgramFolder() {
+  wchar_t module[MAX_PATH] = {};
+  ::GetModuleFileNameW(nullptr, module, MAX_PATH);
+  return ParentOf(ParentOf(FromWide(module))) + u"\\bin";
+}
+
+Medium::Medium(bool withLanguageData) {
+  static int counter = 0;
+  wchar_t temp[MAX_PATH] = {};
+  ::GetTempPathW(MAX_PATH, temp);
+  path_ = FromWide(temp) + u"kelvo-medium-" + DecimalText(::GetCurrentProcessId()) + u"-" +
+          DecimalText(++counter);
+  RemoveTree(path_);
+  CreateFolders(path_);
+  const Text built = BuiltProgramFolder();
+  Copy(built + u"\\KelvoInstall.exe", path_ + u"\\KelvoInstall.exe");
+  if (withLanguageData) {
+    for (const auto* name :
+         {u"KelvoInstall.ntv.lng", u"KelvoInstall.ENG.lng", u"KelvoInstall.IT.lng"}) {
+      Copy(built + u"\\" + name, path_ + u"\\" + name);
+    }
+  }
+}
+
+Medium::~Medium() {
+  RemoveTree(path_);
+}
+
+void Medium::AddFolder(TextView relative) const {
+  CreateFolders(*this / relative);
+}
+
+void Medium::AddStub(TextView relative) const {
+  Copy(StubFolder() + u"\\Setup.exe", *this / relative);
+}
+
+void Medium::WriteFile(TextView relative, std::string_view content) const {
+  const Text path = *this / relative;
+  CreateFolders(ParentOf(path));
+  win32::UniqueKernelHandle file(::CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+                                               FILE_ATTRIBUTE_NORMAL, nullptr));
+  DWORD written = 0;
+  if (!file || !::WriteFile(file.get(), content.data(), static_cast<DWORD>(content.size()),
+                            &written, nullptr)) {
+    throw std::runtime_error("cannot write " + TextToUtf8(path));
+  }
+}
+
+void Medium::Remove(TextView relative) const {
+  const Text path = *this / relative;
+  if (IsFolder(path)) {
+    RemoveTree(path);
+  } else {
+    ::DeleteFileW(Wide(path));
+  }
+}
+
+void CreateFolders(const Text& path) {
+  if (path.empty() || IsFolder(path)) return;
+  CreateFolders(ParentOf(path));
+  ::CreateDirectoryW(Wide(path), nullptr);
+}
+
+void RemoveTree(const Text& path) {
+  if (!IsFolder(path)) return;
+  WIN32_FIND_DATAW found{};
+  const Text pattern = path + u"\\*";
+  HANDLE search = ::FindFirstFileW(Wide(pattern), &found);
+  if (search != INVALID_HANDLE_VALUE) {
+    do {
+      const Text name = FromWide(found.cFileName);
+      if (name == u"." || name == u"..") continue;
+      const Text child = path + u"\\" + name;
+      if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+        RemoveTree(child);
+      } else {
+        ::SetFileAttributesW(Wide(child), FILE_ATTRIBUTE_NORMAL);
+        ::DeleteFileW(Wide(child));
+      }
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+  }
+  ::RemoveDirectoryW(Wide(path));
+}
+
+bool Exists(const Text& path) {
+  return ::GetFileAttributesW(Wide(path)) != INVALID_FILE_ATTRIBUTES;
+}
+
+bool IsFolder(const Text& path) {
+  const DWORD attributes = ::GetFileAttributesW(Wide(path));
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+}  // namespace kelvo::test

@@ -1,0 +1,41 @@
+#pragma once
+// A temporary installation medium: the built program with its language data in a fresh folder,
+// plus whatever a test puts beside it. Removed with everything in it at the end.
+#include <string_view>
+
+#include "platform/Text.h"
+
+namespace kelvo::test {
+
+// The folder the build puts the program and its language data in (bin beside the tests).
+Text BuiltProgramFolder();
+
+class Medium {
+ public:
+  // With `withLanguageData` false only the program is copied.
+  explicit Medium(bool withLanguageData = true);
+  ~Medium();
+  Medium(const Medium&) = delete;
+  Medium& operator=(const Medium&) = delete;
+
+  const Text& Path() const { return path_; }
+  Text operator/(TextView relative) const { return path_ + u"\\" + Text(relative); }
+
+  void AddFolder(TextView relative) const;
+  // Copies the stub program there under the given relative name (folders are created).
+  void AddStub(TextView relative) const;
+  void WriteFile(TextView relative, std::string_view content) const;
+  void Remove(TextView relative) const;
+
+ private:
+  Text path_;
+};
+
+// Creates the folder and its missing parents.
+void CreateFolders(const Text& path);
+// Removes a folder with everything in it.
+void RemoveTree(const Text& path);
+bool Exists(const Text& path);
+bool IsFolder(const Text& path);
+
+}  // namespace kelvo::test
