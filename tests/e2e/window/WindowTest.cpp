@@ -1,0 +1,249 @@
+// The wizard window as a person meets it, driven from this separate process.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+
+#include "support/Medium.h"
+#include "support/StubLog.h"
+#include "support/WindowFinder.h"
+#include "support/WizardProcess.h"
+
+namespace kelvo::test {
+namespace {
+
+bool HasVisibleStyle(HWND window) {
+  return (::GetWindowLongPtrW(window, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+HWND IconHolderOf(DWORD processId) {
+  for (HWND window : TopLevelWindowsOf(processId)) {
+    if (ClassName(window) == L"TxFrmIcons2010") return window;
+  }
+  return nullptr;
+}
+
+TEST(Window, OpensOnTheWelcomePageWithItsStartValues) {
+  Medium medium;
+  WizardProcess wizard(medium);
+  ASSERT_NE(wizard.Window(), nullptr);
+
+  EXPECT_EQ(wizard.Page(), WizardPage::Welcome);
+  EXPECT_FALSE(HasVisibleStyle(wizard.Control(id::kWaitPanel)));
+  EXPECT_EQ(wizard.TextOf(id::kLanguages), u"DEU");
+  for (int box : {id::kNoProgramFiles, id::kNoSqlServer, id::kProgramFiles, id::kSqlServer}) {
+    EXPECT_FALSE(wizard.Checked(box)) << box;
+  }
+  EXPECT_FALSE(wizard.Checked(id::kVersion32));
+  EXPECT_TRUE(wizard.Checked(id::kVersion64));
+  EXPECT_EQ(wizard.TextOf(id::kDatabasePath), u"");
+
+  // No tab strip: the page control holds the five pages and nothing else.
+  std::vector<int> pageControlChildren;
+  for (HWND child = ::GetWindow(wizard.Control(id::kPageControl), GW_CHILD); child != nullptr;
+       child = ::GetWindow(child, GW_HWNDNEXT)) {
+    pageControlChildren.push_back(::GetDlgCtrlID(child));
+  }
+  std::sort(pageControlChildren.begin(), pageControlChildren.end());
+  EXPECT_EQ(pageControlChildren, (std::vector<int>{1002, 1003, 1004, 1005, 1006}));
+}
+
+TEST(Window, CaptionTaskBarEntryAndIconHolder) {
+  Medium medium;
+  WizardProcess wizard(medium);
+  const HWND window = wizard.Window();
+  ASSERT_NE(window, nullptr);
+
+  EXPECT_EQ(TextOfWindow(window), u"Kelvo Installation");
+  // The task-bar entry belongs to the window that owns the wizard.
+  const HWND owner = ::GetWindow(window, GW_OWNER);
+  ASSERT_NE(owner, nullptr);
+  EXPECT_EQ(TextOfWindow(owner), u"Kelvo-Installation");
+  EXPECT_EQ(::GetWindowLongPtrW(window, GWL_STYLE) & WS_CAPTION, 0) << "frameless";
+
+  RECT client{};
+  ::GetClientRect(window, &client);
+  HDC screen = ::GetDC(nullptr);
+  const int dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
+  ::ReleaseDC(nullptr, screen);
+  EXPECT_EQ(client.right, MulDiv(815, dpi, 96));
+  EXPECT_EQ(client.bottom, MulDiv(601, dpi, 96));
+
+  const HWND icons = IconHolderOf(wizard.ProcessId());
+  ASSERT_NE(icons, nullptr);
+  EXPECT_EQ(TextOfWindow(icons), u"xFrmIcons2010");
+  EXPECT_FALSE(::IsWindowVisible(icons));
+}
+
+TEST(Window, ControlsReadAsTheirCaptionsWithoutMarkup) {
+  Medium medium;
+  WizardProcess wizard(medium);
+  const struct {
+    int control;
+    const char16_t* text;
+  } expected[] = {
+      {id::kLabel1,
+       u"Willkommen bei der Installation von Kelvo\r\n\r\nDieser Assistent führt Sie durch die "
+       u"notwendigen Schritte der Installation."},
+      {id::kLanguageLabel, u"Sprache/Language:"},
+      {id::kClose, u"Beenden"},
+      {id::kWelcomeNext, u"Weiter"},
+      {id::kNoProgramFiles, u"Programmdateien nicht installieren!"},
+      {id::kBack2, u"Zurück"},
+      {id::kVersionGroup, u"Version:"},
+      {id::kVersion32, u"32-Bit-Version installieren"},
+      {id::kVersion64, u"64-Bit-Version installieren"},
+      {id::kNoSqlServer, u"SQL-Server nicht installieren!"},
+      {id::kProgramFiles, u"Programmdateien installieren!"},
+      {id::kSqlServer, u"SQL-Server installieren!"},
+      {id::kWaitPanel, u"Bitte warten, dieser Vorgang kann mehrere Minuten dauern..."},
+      {id::kInstall, u"Installieren"},
+      {id::kFinish, u"Beenden"},
+      {id::kStripClose, u"Schließen"},
+  };
+  for (const auto& e : expected) {
+    EXPECT_EQ(TextOfWindow(wizard.Control(e.control)), e.text) << e.control;
+  }
+  // The hint names the password in use.
+  EXPECT_NE(wizard.TextOf(id::kLabel9).find(u"\"QelBurow\""), Text::npos);
+}
+
+// The columns of the button's picture on screen that hold dark pixels, grouped into runs that
+// lie at least four columns apart: the glyph is one run, the caption the other.
+std::vector<std::pair<int, int>> DarkRuns(HWND control) {
+  RECT bounds{};
+  ::GetWindowRect(control, &bounds);
+  const int width = bounds.right - bounds.left;
+  const int height = bounds.bottom - bounds.top;
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HDC screen = ::GetDC(nullptr);
+  HDC memory = ::CreateCompatibleDC(screen);
+  HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = ::SelectObject(memory, bitmap);
+  ::BitBlt(memory, 0, 0, width, height, screen, bounds.left, bounds.top, SRCCOPY);
+  ::SelectObject(memory, old);
+  std::vector<bool> dark(static_cast<std::size_t>(width), false);
+  const auto* pixels = static_cast<const std::uint8_t*>(bits);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      const auto* p = pixels + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                static_cast<std::size_t>(x)) * 4;
+      if (p[0] + p[1] + p[2] < 3 * 96) dark[static_cast<std::size_t>(x)] = true;
+    }
+  }
+  ::DeleteObject(bitmap);
+  ::DeleteDC(memory);
+  ::ReleaseDC(nullptr, screen);
+  std::vector<std::pair<int, int>> runs;
+  for (int x = 0; x < width; ++x) {
+    if (!dark[static_cast<std::size_t>(x)]) continue;
+    if (!runs.empty() && x - runs.back().second <= 4) {
+      runs.back().second = x;
+    } else {
+      runs.emplace_back(x, x);
+    }
+  }
+  return runs;
+}
+
+TEST(Window, EveryButtonShowsItsGlyphBesideItsCaption) {
+  Medium medium;
+  medium.AddFolder(u"SqlExpressX64");
+  WizardProcess wizard(medium);
+  ASSERT_NE(wizard.Window(), nullptr);
+  ::SetWindowPos(wizard.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  HDC screen = ::GetDC(nullptr);
+  const int dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
+  ::ReleaseDC(nullptr, screen);
+
+  // Per page: its buttons, whether the glyph is right of the caption, then the way on.
+  const struct {
+    WizardPage page;
+    std::vector<std::pair<int, bool>> buttons;
+    std::vector<int> next;
+  } pages[] = {
+      {WizardPage::Welcome, {{id::kClose, false}, {id::kWelcomeNext, true}}, {id::kWelcomeNext}},
+      {WizardPage::ProgramFiles,
+       {{id::kCancel2, false}, {id::kBack2, false}, {id::kNext2, true}},
+       {id::kNoProgramFiles, id::kNext2}},
+      {WizardPage::SqlServer,
+       {{id::kCancel3, false}, {id::kBack3, false}, {id::kNext3, true}},
+       {id::kNoSqlServer, id::kNext3}},
+      {WizardPage::Start,
+       {{id::kCancel4, false}, {id::kBack4, false}, {id::kInstall, true}},
+       {id::kInstall}},
+      {WizardPage::Finished, {{id::kFinish, false}}, {}},
+  };
+  for (const auto& page : pages) {
+    ASSERT_EQ(wizard.Page(), page.page);
+    ::UpdateWindow(wizard.Window());
+    ::Sleep(100);  // let the X server show what was painted
+    for (const auto& [button, glyphRight] : page.buttons) {
+      const auto runs = DarkRuns(wizard.Control(button));
+      ASSERT_GE(runs.size(), 2U) << button << ": glyph and caption";
+      const auto glyph = glyphRight ? runs.back() : runs.front();
+      const int width = glyph.second - glyph.first + 1;
+      EXPECT_GE(width, MulDiv(12, dpi, 96)) << button;
+      EXPECT_LE(width, MulDiv(24, dpi, 96)) << button;
+    }
+    for (int control : page.next) wizard.Click(control);
+  }
+}
+
+TEST(Window, TheCaptionStripsCloseButtonEndsAtOnceOnEveryPage) {
+  const struct {
+    const char* page;
+    bool serverFolder;
+    std::vector<int> clicks;
+  } routes[] = {
+      {"welcome", false, {}},
+      {"program files", false, {id::kWelcomeNext}},
+      {"database server", true, {id::kWelcomeNext, id::kNext2}},
+      {"start", false, {id::kWelcomeNext, id::kNext2}},
+      {"finished", false, {id::kWelcomeNext, id::kNoProgramFiles, id::kNext2, id::kInstall}},
+  };
+  for (const auto& route : routes) {
+    SCOPED_TRACE(route.page);
+    Medium medium;
+    if (route.serverFolder) medium.AddFolder(u"SqlExpressX64");
+    medium.AddStub(u"Setup\\Setup.exe");
+    const Text log = medium / u"stubs.log";
+    WizardProcess wizard(medium, {{u"KELVO_STUB_LOG", log}});
+    ASSERT_NE(wizard.Window(), nullptr);
+    for (int control : route.clicks) wizard.Click(control);
+    ASSERT_TRUE(wizard.NoDialog());
+
+    wizard.Click(id::kStripClose);
+    EXPECT_TRUE(wizard.WaitForExit());
+    EXPECT_TRUE(ReadStubLog(log).empty()) << "nothing may be started";
+  }
+}
+
+TEST(Window, TheStartPagesSummaryBoxesIgnoreTheOperator) {
+  Medium medium;
+  WizardProcess wizard(medium);
+  wizard.Click(id::kWelcomeNext);
+  wizard.Click(id::kNext2);
+  ASSERT_EQ(wizard.Page(), WizardPage::Start);
+  ASSERT_TRUE(wizard.Checked(id::kProgramFiles));
+  ASSERT_FALSE(wizard.Checked(id::kSqlServer));
+
+  for (int box : {id::kProgramFiles, id::kSqlServer}) {
+    const HWND control = wizard.Control(box);
+    wizard.Click(box);
+    ::SendMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    ::SendMessageW(control, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    ::SendMessageW(control, WM_KEYUP, VK_SPACE, 0);
+  }
+  EXPECT_TRUE(wizard.Checked(id::kProgramFiles));
+  EXPECT_FALSE(wizard.Checked(id::kSqlServer));
+  // An operator's box elsewhere still works.
+  wizard.Click(id::kBack4);
+  wizard.Click(id::kNoProgramFiles);
+  EXPECT_TRUE(wizard.Checked(id::kNoProgramFiles));
+}
+
+}  // namespace
+}  // namespace kelvo::test
