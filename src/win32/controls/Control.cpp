@@ -21,7 +21,15 @@ void Control::Place(const RECT& bounds) const {
 }
 
 void Control::Invalidate() const {
-  ::InvalidateRect(hwnd_, nullptr, TRUE);
+  if (!paintedByParent_) {
+    ::InvalidateRect(hwnd_, nullptr, TRUE);
+    return;
+  }
+  RECT area{};
+  ::GetWindowRect(hwnd_, &area);
+  const HWND parent = ::GetParent(hwnd_);
+  ::MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&area), 2);
+  ::InvalidateRect(parent, &area, FALSE);
 }
 
 void Control::CreateAs(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, int id,
@@ -37,9 +45,10 @@ void Control::CreateAs(const wchar_t* className, DWORD style, DWORD exStyle, HWN
     windowClass.lpszClassName = className;
     ::RegisterClassExW(&windowClass);
   }
-  ::CreateWindowExW(exStyle, className, reinterpret_cast<const wchar_t*>(text.c_str()), style, 0, 0,
-                    0, 0, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                    ModuleInstance(), this);
+  // Siblings may overlap (the wait panel lies over the hint): none paints over another.
+  ::CreateWindowExW(exStyle, className, reinterpret_cast<const wchar_t*>(text.c_str()),
+                    style | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
+                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ModuleInstance(), this);
 }
 
 LRESULT Control::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -58,6 +67,23 @@ LRESULT CALLBACK Control::Procedure(HWND window, UINT message, WPARAM wParam, LP
     ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     control->hwnd_ = nullptr;
     return ::DefWindowProcW(window, message, wParam, lParam);
+  }
+  if (control->paintedByParent_) {
+    switch (message) {
+      case WM_ERASEBKGND:
+        return 1;
+      case WM_PAINT:
+        ::ValidateRect(window, nullptr);
+        return 0;
+      case kPaintOnParent: {
+        RECT client{};
+        ::GetClientRect(window, &client);
+        control->PaintContent(reinterpret_cast<HDC>(wParam), client);
+        return 1;
+      }
+      default:
+        break;
+    }
   }
   return control->OnMessage(message, wParam, lParam);
 }

@@ -16,6 +16,7 @@ class Control {
 
   HWND hwnd() const { return hwnd_; }
   void Place(const RECT& bounds) const;
+  // Repaints the control; a control its parent paints repaints that part of the parent.
   void Invalidate() const;
 
  protected:
@@ -23,6 +24,10 @@ class Control {
   void CreateAs(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, int id,
                 const std::u16string& text);
   virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  // Transparent controls draw only their content, onto their parent's picture, so that
+  // overlapping labels and boxes never hide each other's text.
+  void SetPaintedByParent() { paintedByParent_ = true; }
+  virtual void PaintContent(HDC, const RECT&) {}
   LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam) const {
     return ::DefWindowProcW(hwnd_, message, wParam, lParam);
   }
@@ -30,7 +35,12 @@ class Control {
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   HWND hwnd_ = nullptr;
+  bool paintedByParent_ = false;
 };
+
+// Sent by a parent to a transparent child: draw your content into this DC (wParam), whose
+// origin is your top-left corner. Returns 1 when the child drew itself.
+inline constexpr UINT kPaintOnParent = WM_APP + 1;
 
 // The program's module, for classes and resources.
 HINSTANCE ModuleInstance();

@@ -39,6 +39,23 @@ void HtmlCheck::Click() {
   if (onClick_) onClick_();
 }
 
+void HtmlCheck::PaintContent(HDC dc, const RECT& client) {
+  const int box = theme_.S(13);
+  const int top = (client.bottom - box) / 2;
+  RECT boxRect{0, top, box, top + box};
+  UINT state = mode_ == Mode::CheckBox ? DFCS_BUTTONCHECK : DFCS_BUTTONRADIO;
+  if (checked_) state |= DFCS_CHECKED;
+  ::DrawFrameControl(dc, &boxRect, DFC_BUTTON, state);
+  RECT textArea{box + theme_.S(6), 0, client.right, client.bottom};
+  const int height = RenderHtml(dc, theme_.fonts, theme_.text, html_, textArea, false);
+  textArea.top = std::max(0L, (client.bottom - height) / 2);
+  RenderHtml(dc, theme_.fonts, theme_.text, html_, textArea, true);
+  if (::GetFocus() == hwnd()) {
+    RECT focus{textArea.left - 2, textArea.top, client.right, textArea.top + height};
+    ::DrawFocusRect(dc, &focus);
+  }
+}
+
 LRESULT HtmlCheck::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case BM_GETCHECK:
@@ -78,22 +95,8 @@ LRESULT HtmlCheck::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 1;
     case WM_PAINT: {
       BufferedPaint paint(hwnd());
-      const RECT& client = paint.client();
-      FillSolid(paint.dc(), client, background_);
-      const int box = theme_.S(13);
-      const int top = (client.bottom - box) / 2;
-      RECT boxRect{0, top, box, top + box};
-      UINT state = mode_ == Mode::CheckBox ? DFCS_BUTTONCHECK : DFCS_BUTTONRADIO;
-      if (checked_) state |= DFCS_CHECKED;
-      ::DrawFrameControl(paint.dc(), &boxRect, DFC_BUTTON, state);
-      RECT textArea{box + theme_.S(6), 0, client.right, client.bottom};
-      const int height = RenderHtml(paint.dc(), theme_.fonts, theme_.text, html_, textArea, false);
-      textArea.top = std::max(0L, (client.bottom - height) / 2);
-      RenderHtml(paint.dc(), theme_.fonts, theme_.text, html_, textArea, true);
-      if (::GetFocus() == hwnd()) {
-        RECT focus{textArea.left - 2, textArea.top, client.right, textArea.top + height};
-        ::DrawFocusRect(paint.dc(), &focus);
-      }
+      FillSolid(paint.dc(), paint.client(), background_.value_or(kPageColor));
+      PaintContent(paint.dc(), paint.client());
       return 0;
     }
     default:

@@ -2,6 +2,7 @@
 // An HTML check box or radio item with the classic box at the left. It answers BM_GETCHECK,
 // BM_SETCHECK and BM_CLICK like a system button, so tests and screen readers can use it.
 #include <functional>
+#include <optional>
 
 #include "platform/Text.h"
 #include "win32/controls/Control.h"
@@ -13,8 +14,11 @@ class HtmlCheck : public Control {
  public:
   enum class Mode { CheckBox, RadioItem };
 
-  HtmlCheck(Theme& theme, Mode mode, COLORREF background)
-      : theme_(theme), mode_(mode), background_(background) {}
+  // Without a background colour it is transparent and draws onto its parent's picture.
+  HtmlCheck(Theme& theme, Mode mode, std::optional<COLORREF> background = std::nullopt)
+      : theme_(theme), mode_(mode), background_(background) {
+    if (!background) SetPaintedByParent();
+  }
 
   // A read-only box ignores the operator's clicks and keys; the program can still set it.
   // `onClick` runs after an operator's click changed the box.
@@ -25,13 +29,14 @@ class HtmlCheck : public Control {
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void PaintContent(HDC dc, const RECT& client) override;
 
  private:
   void Click();
 
   Theme& theme_;
   Mode mode_;
-  COLORREF background_;
+  std::optional<COLORREF> background_;
   Text html_;
   bool checked_ = false;
   bool readOnly_ = false;

@@ -1,6 +1,5 @@
 #include "win32/controls/HtmlLabel.h"
 
-#include "win32/ui/BufferedPaint.h"
 #include "wizard/HtmlText.h"
 
 namespace kelvo::win32 {
@@ -17,25 +16,12 @@ void HtmlLabel::SetHtml(const Text& html) {
   Invalidate();
 }
 
-int HtmlLabel::TextHeight() const {
-  RECT client{};
-  ::GetClientRect(hwnd(), &client);
-  HDC dc = ::GetDC(hwnd());
-  const int height = RenderHtml(dc, theme_.fonts, theme_.text, html_, client, false);
-  ::ReleaseDC(hwnd(), dc);
-  return height;
+void HtmlLabel::PaintContent(HDC dc, const RECT& client) {
+  RenderHtml(dc, theme_.fonts, theme_.text, html_, client, true);
 }
 
 LRESULT HtmlLabel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      BufferedPaint paint(hwnd());
-      FillSolid(paint.dc(), paint.client(), background_);
-      RenderHtml(paint.dc(), theme_.fonts, theme_.text, html_, paint.client(), true);
-      return 0;
-    }
     case WM_SETCURSOR:
       if (handCursor_ && LOWORD(lParam) == HTCLIENT) {
         // The window decides first: the hourglass of a busy wizard wins over the hand.
@@ -50,12 +36,6 @@ LRESULT HtmlLabel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP:
       if (onClick_) onClick_();
       return 0;
-    case WM_SETTEXT: {
-      // Keep the window text in step with the caption when someone sets it from outside.
-      const LRESULT result = Default(message, wParam, lParam);
-      Invalidate();
-      return result;
-    }
     default:
       break;
   }

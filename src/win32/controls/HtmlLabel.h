@@ -1,5 +1,6 @@
 #pragma once
-// A transparent, word-wrapped HTML label; optionally clickable as a whole with the hand pointer.
+// A transparent, word-wrapped HTML label, drawn onto its parent's picture; optionally clickable
+// as a whole with the hand pointer.
 #include <functional>
 
 #include "platform/Text.h"
@@ -10,21 +11,19 @@ namespace kelvo::win32 {
 
 class HtmlLabel : public Control {
  public:
-  HtmlLabel(Theme& theme, COLORREF background) : theme_(theme), background_(background) {}
+  explicit HtmlLabel(Theme& theme) : theme_(theme) { SetPaintedByParent(); }
 
   void Create(HWND parent, int id, bool handCursor, std::function<void()> onClick);
   // The window text is the caption without markup.
   void SetHtml(const Text& html);
   const Text& Html() const { return html_; }
-  // The height the text needs at the label's current width.
-  int TextHeight() const;
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void PaintContent(HDC dc, const RECT& client) override;
 
  private:
   Theme& theme_;
-  COLORREF background_;
   Text html_;
   bool handCursor_ = false;
   std::function<void()> onClick_;

@@ -214,7 +214,7 @@ void MainWindow::CreateControl(const ControlDefinition& control) {
     }
     case ControlKind::HtmlLabel:
     case ControlKind::PlainLabel: {
-      auto label = std::make_unique<HtmlLabel>(theme_, kPageColor);
+      auto label = std::make_unique<HtmlLabel>(theme_);
       std::function<void()> onClick;
       if (ClickHandlerFor(control.name) != nullptr) {
         onClick = [this, name = control.name] { RunClickHandler(name); };
@@ -225,7 +225,7 @@ void MainWindow::CreateControl(const ControlDefinition& control) {
       break;
     }
     case ControlKind::HtmlCheckBox: {
-      auto check = std::make_unique<HtmlCheck>(theme_, HtmlCheck::Mode::CheckBox, kPageColor);
+      auto check = std::make_unique<HtmlCheck>(theme_, HtmlCheck::Mode::CheckBox);
       check->Create(parent, control.id, control.readOnly, tabStop, nullptr);
       checks_[control.name] = check.get();
       created = std::move(check);

@@ -20,6 +20,8 @@ class Surface : public Control {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  void Paint();
+
   COLORREF color_;
   bool border_;
   CommandHandler onCommand_;

@@ -1,0 +1,92 @@
+// Walks through a real run of the wizard and saves a picture of the window at every page, as
+// BMP files in the folder given as the first argument. Used by scripts/make-screenshots.sh.
+#include <windows.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "support/Medium.h"
+#include "support/WizardProcess.h"
+
+namespace {
+
+using namespace kelvo;
+using namespace kelvo::test;
+
+void SaveWindow(HWND window, const std::wstring& path) {
+  ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  ::Sleep(400);
+  RECT bounds{};
+  ::GetWindowRect(window, &bounds);
+  const int width = bounds.right - bounds.left;
+  const int height = bounds.bottom - bounds.top;
+  BITMAPINFOHEADER header{sizeof(header), width, -height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
+  const int stride = (width * 3 + 3) & ~3;
+  std::string pixels(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height), '\0');
+  HDC screen = ::GetDC(nullptr);
+  HDC memory = ::CreateCompatibleDC(screen);
+  void* bits = nullptr;
+  HBITMAP bitmap = ::CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header),
+                                      DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = ::SelectObject(memory, bitmap);
+  ::BitBlt(memory, 0, 0, width, height, screen, bounds.left, bounds.top, SRCCOPY);
+  ::GdiFlush();
+  pixels.assign(static_cast<const char*>(bits), pixels.size());
+  ::SelectObject(memory, old);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(memory);
+  ::ReleaseDC(nullptr, screen);
+
+  BITMAPFILEHEADER file{};
+  file.bfType = 0x4D42;
+  file.bfOffBits = sizeof(file) + sizeof(header);
+  file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
+  std::ofstream out(path.c_str(), std::ios::binary);
+  out.write(reinterpret_cast<const char*>(&file), sizeof(file));
+  out.write(reinterpret_cast<const char*>(&header), sizeof(header));
+  out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 2) {
+    std::fputs("usage: screenshot_tour OUTPUT_FOLDER\n", stderr);
+    return 2;
+  }
+  const std::wstring out = argv[1];
+  Medium medium;
+  medium.AddFolder(u"SqlExpressX64");
+  medium.AddStub(u"Setup\\Setup.exe");
+  medium.AddStub(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
+  WizardProcess wizard(medium, {{u"KELVO_STUB_SLEEP_MS", u"2500"}});
+  const HWND window = wizard.Window();
+  if (window == nullptr) return 1;
+
+  for (const char16_t* language : {u"ENG", u"IT"}) {
+    wizard.PickLanguage(language);
+    SaveWindow(window, out + L"\\welcome-" + reinterpret_cast<const wchar_t*>(language) + L".bmp");
+  }
+  wizard.PickLanguage(u"DEU");
+  SaveWindow(window, out + L"\\1-welcome.bmp");
+  wizard.Click(id::kWelcomeNext);
+  SaveWindow(window, out + L"\\2-program-files.bmp");
+  wizard.Click(id::kNext2);
+  wizard.SetText(id::kDatabasePath, u"C:\\Kelvo Daten");
+  SaveWindow(window, out + L"\\3-database-server.bmp");
+  wizard.Click(id::kNext3);
+  if (HWND question = wizard.WaitForDialog(u"Auswahl", 5000)) {
+    SaveWindow(question, out + L"\\3a-create-question.bmp");
+    ::PostMessageW(question, WM_COMMAND, 6, 0);  // Yes
+  }
+  WaitUntil([&] { return wizard.Page() == WizardPage::Start; }, 5000);
+  SaveWindow(window, out + L"\\4-start.bmp");
+  ::PostMessageW(wizard.Control(id::kInstall), BM_CLICK, 0, 0);
+  ::Sleep(1200);
+  SaveWindow(window, out + L"\\4a-installing.bmp");
+  WaitUntil([&] { return wizard.Page() == WizardPage::Finished; }, 20000);
+  SaveWindow(window, out + L"\\5-finished.bmp");
+  return 0;
+}
