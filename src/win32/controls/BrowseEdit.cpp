@@ -60,8 +60,10 @@ void BrowseEdit::Create(HWND parent, int id, bool tabStop) {
 void BrowseEdit::SetFont(const std::u16string& name, int height96) {
   fontName_ = name;
   fontHeight96_ = height96;
-  ::SendMessageW(edit_, WM_SETFONT,
-                 reinterpret_cast<WPARAM>(theme_.fonts.Get({name, height96, false, false})), TRUE);
+  const HFONT font = theme_.fonts.Get({name, height96, false, false});
+  if (font == font_) return;
+  font_ = font;
+  ::SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   Layout();
 }
 

@@ -32,6 +32,7 @@ class BrowseEdit : public Control {
   SpeedButton button_;
   std::u16string fontName_ = u"Arial";
   int fontHeight96_ = 16;
+  HFONT font_ = nullptr;  // owned by the theme's font cache
 };
 
 }  // namespace kelvo::win32

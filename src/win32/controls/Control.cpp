@@ -16,7 +16,23 @@ Control::~Control() {
 }
 
 void Control::Place(const RECT& bounds) const {
-  ::SetWindowPos(hwnd_, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
+  PlaceWindow(hwnd_, bounds);
+}
+
+void Control::UpdateCaption(std::u16string& stored, const std::u16string& caption,
+                            const std::u16string& windowText) {
+  if (stored == caption) return;
+  stored = caption;
+  ::SetWindowTextW(hwnd_, reinterpret_cast<const wchar_t*>(windowText.c_str()));
+  Invalidate();
+}
+
+void PlaceWindow(HWND window, const RECT& bounds) {
+  RECT current{};
+  ::GetWindowRect(window, &current);
+  ::MapWindowPoints(nullptr, ::GetParent(window), reinterpret_cast<POINT*>(&current), 2);
+  if (::EqualRect(&current, &bounds)) return;
+  ::SetWindowPos(window, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
                  bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 

@@ -15,6 +15,7 @@ class Control {
   Control& operator=(const Control&) = delete;
 
   HWND hwnd() const { return hwnd_; }
+  // Moves the window only when its place changes: a language switch re-lays every control.
   void Place(const RECT& bounds) const;
   // Repaints the control; a control its parent paints repaints that part of the parent.
   void Invalidate() const;
@@ -28,6 +29,10 @@ class Control {
   // overlapping labels and boxes never hide each other's text.
   void SetPaintedByParent() { paintedByParent_ = true; }
   virtual void PaintContent(HDC, const RECT&) {}
+  // Stores and shows a new caption; the window text (without markup) is what screen readers and
+  // tests read. An unchanged caption costs nothing.
+  void UpdateCaption(std::u16string& stored, const std::u16string& caption,
+                     const std::u16string& windowText);
   LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam) const {
     return ::DefWindowProcW(hwnd_, message, wParam, lParam);
   }
@@ -41,6 +46,9 @@ class Control {
 // Sent by a parent to a transparent child: draw your content into this DC (wParam), whose
 // origin is your top-left corner. Returns 1 when the child drew itself.
 inline constexpr UINT kPaintOnParent = WM_APP + 1;
+
+// Moves a child window to `bounds` (in its parent's client coordinates) unless it is there.
+void PlaceWindow(HWND window, const RECT& bounds);
 
 // The program's module, for classes and resources.
 HINSTANCE ModuleInstance();

@@ -18,9 +18,7 @@ void HtmlCheck::Create(HWND parent, int id, bool readOnly, bool tabStop,
 }
 
 void HtmlCheck::SetHtml(const Text& html) {
-  html_ = html;
-  ::SetWindowTextW(hwnd(), reinterpret_cast<const wchar_t*>(HtmlPlainText(html).c_str()));
-  Invalidate();
+  UpdateCaption(html_, html, HtmlPlainText(html));
 }
 
 void HtmlCheck::SetChecked(bool checked) {

@@ -11,9 +11,7 @@ void HtmlLabel::Create(HWND parent, int id, bool handCursor, std::function<void(
 }
 
 void HtmlLabel::SetHtml(const Text& html) {
-  html_ = html;
-  ::SetWindowTextW(hwnd(), reinterpret_cast<const wchar_t*>(HtmlPlainText(html).c_str()));
-  Invalidate();
+  UpdateCaption(html_, html, HtmlPlainText(html));
 }
 
 void HtmlLabel::PaintContent(HDC dc, const RECT& client) {

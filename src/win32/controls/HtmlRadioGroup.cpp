@@ -17,9 +17,7 @@ void HtmlRadioGroup::Create(HWND parent, int id, std::size_t itemCount, bool tab
 }
 
 void HtmlRadioGroup::SetCaption(const Text& caption) {
-  caption_ = caption;
-  ::SetWindowTextW(hwnd(), reinterpret_cast<const wchar_t*>(caption.c_str()));
-  Invalidate();
+  UpdateCaption(caption_, caption, caption);
 }
 
 void HtmlRadioGroup::SetItems(const std::vector<Text>& items) {

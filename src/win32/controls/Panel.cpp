@@ -12,9 +12,7 @@ void Panel::Create(HWND parent, int id, bool visible) {
 }
 
 void Panel::SetCaption(const Text& caption) {
-  caption_ = caption;
-  ::SetWindowTextW(hwnd(), reinterpret_cast<const wchar_t*>(caption.c_str()));
-  Invalidate();
+  UpdateCaption(caption_, caption, caption);
 }
 
 LRESULT Panel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

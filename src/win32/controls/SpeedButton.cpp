@@ -12,9 +12,7 @@ void SpeedButton::Create(HWND parent, int id, std::function<void()> onClick) {
 }
 
 void SpeedButton::SetCaption(const Text& caption) {
-  caption_ = caption;
-  ::SetWindowTextW(hwnd(), reinterpret_cast<const wchar_t*>(caption.c_str()));
-  Invalidate();
+  UpdateCaption(caption_, caption, caption);
 }
 
 void SpeedButton::SetGlyph(GlyphPainter painter, int glyphSize96, bool captionLeftOfGlyph) {

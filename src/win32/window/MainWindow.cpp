@@ -286,7 +286,10 @@ void MainWindow::CreateControl(const ControlDefinition& control) {
 }
 
 void MainWindow::ApplyTexts() {
-  ::SetWindowTextW(window_, Wide(form_.Caption()));
+  if (form_.Caption() != shownCaption_) {
+    shownCaption_ = form_.Caption();
+    ::SetWindowTextW(window_, Wide(shownCaption_));
+  }
   theme_.text.fontName = form_.Font().name;
   theme_.text.fontHeight96 = form_.Font().height;
   for (const auto& control : form_.Definition().controls) {
@@ -307,8 +310,9 @@ void MainWindow::ApplyTexts() {
     } else if (control.kind == ControlKind::BrowseEdit) {
       const FontState font = form_.ControlFont(control.name);
       pathField_->SetFont(font.name, font.height);
-    } else if (control.kind == ControlKind::ComboBox) {
+    } else if (control.kind == ControlKind::ComboBox && state.items != languageItems_) {
       // The items follow the data; the text the operator picked stays.
+      languageItems_ = state.items;
       const Text text = LanguageText();
       ::SendMessageW(languageBox_, CB_RESETCONTENT, 0, 0);
       for (const auto& item : state.items) {
@@ -317,7 +321,10 @@ void MainWindow::ApplyTexts() {
       SetLanguageText(text);
     }
   }
-  ::SendMessageW(languageBox_, WM_SETFONT, reinterpret_cast<WPARAM>(theme_.Font()), TRUE);
+  if (theme_.Font() != languageBoxFont_) {
+    languageBoxFont_ = theme_.Font();
+    ::SendMessageW(languageBox_, WM_SETFONT, reinterpret_cast<WPARAM>(languageBoxFont_), TRUE);
+  }
 }
 
 void MainWindow::SetSaPassword(const Text& password) {
@@ -405,10 +412,12 @@ void MainWindow::Layout() {
         bounds = Scaled(form_.Control(control.name).bounds);
         const int fieldHeight = bounds.bottom - bounds.top;
         bounds.bottom = bounds.top + theme_.S(200);
-        ::SendMessageW(languageBox_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1),
-                       std::max(8, fieldHeight - theme_.S(6)));
-        ::SetWindowPos(languageBox_, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
-                       bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
+        const int itemHeight = std::max(8, fieldHeight - theme_.S(6));
+        if (::SendMessageW(languageBox_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0) !=
+            itemHeight) {
+          ::SendMessageW(languageBox_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), itemHeight);
+        }
+        PlaceWindow(languageBox_, bounds);
         continue;
       }
       default:

@@ -101,6 +101,9 @@ class MainWindow final : public WizardView {
   HtmlRadioGroup* radioGroup_ = nullptr;
   BrowseEdit* pathField_ = nullptr;
   HWND languageBox_ = nullptr;
+  std::vector<Text> languageItems_;
+  HFONT languageBoxFont_ = nullptr;  // owned by the theme's font cache
+  Text shownCaption_;
   std::array<std::unique_ptr<SpeedButton>, 3> stripButtons_;
 };
 
