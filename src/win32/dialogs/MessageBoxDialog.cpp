@@ -1,0 +1,239 @@
+#include "win32/dialogs/MessageBoxDialog.h"
+
+#include <algorithm>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "win32/Handles.h"
+#include "win32/dialogs/DialogTemplate.h"
+
+namespace kelvo::win32 {
+
+namespace {
+
+std::wstring_view WideView(const Text& text) {
+  return {reinterpret_cast<const wchar_t*>(text.data()), text.size()};
+}
+
+// Layout measures in dialog units, so they follow the font and with it the DPI.
+constexpr int kMarginDlu = 8;
+constexpr int kIconGapDlu = 8;
+constexpr int kButtonGapDlu = 4;
+constexpr int kButtonHeightDlu = 14;
+constexpr int kButtonMinWidthDlu = 50;
+constexpr int kButtonPaddingDlu = 8;
+constexpr int kTextButtonsGapDlu = 10;
+
+DialogTemplate::Font MessageFont() {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof(metrics);
+  ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+  const LOGFONTW& font = metrics.lfMessageFont;
+  HDC screen = ::GetDC(nullptr);
+  const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+  ::ReleaseDC(nullptr, screen);
+  const int height = font.lfHeight < 0 ? -font.lfHeight : font.lfHeight;
+  const int points = std::max(1, ::MulDiv(height, 72, dpi));
+  return {std::wstring(font.lfFaceName), static_cast<WORD>(points),
+          static_cast<WORD>(font.lfWeight), font.lfItalic, font.lfCharSet};
+}
+
+const wchar_t* SystemIcon(DialogIcon icon) {
+  switch (icon) {
+    case DialogIcon::Warning:
+      return IDI_WARNING;
+    case DialogIcon::Error:
+      return IDI_ERROR;
+    case DialogIcon::Information:
+      return IDI_INFORMATION;
+    case DialogIcon::Question:
+      return IDI_QUESTION;
+    case DialogIcon::Shield:
+      return IDI_SHIELD;
+    case DialogIcon::None:
+      break;
+  }
+  return nullptr;
+}
+
+struct BoxState {
+  const MessageBoxSpec& spec;
+  const std::function<void(int)>& help;
+  HWND owner;
+};
+
+int Dlu(HWND dialog, int x) {
+  RECT r{0, 0, x, x};
+  ::MapDialogRect(dialog, &r);
+  return r.right;
+}
+
+int DluY(HWND dialog, int y) {
+  RECT r{0, 0, y, y};
+  ::MapDialogRect(dialog, &r);
+  return r.bottom;
+}
+
+SIZE MeasureText(HDC dc, const Text& text, int maxWidth, UINT format) {
+  RECT r{0, 0, maxWidth, 0};
+  const std::wstring_view wide = WideView(text);
+  ::DrawTextW(dc, wide.data(), static_cast<int>(wide.size()), &r, format | DT_CALCRECT);
+  return {r.right - r.left, r.bottom - r.top};
+}
+
+// Sizes every control to its text, then the box to its controls, and centres it.
+void Layout(HWND dialog, const BoxState& state) {
+  HWND textWindow = ::GetDlgItem(dialog, kMessageTextId);
+  HWND iconWindow = ::GetDlgItem(dialog, kMessageIconId);
+  const auto font = reinterpret_cast<HFONT>(::SendMessageW(dialog, WM_GETFONT, 0, 0));
+
+  HMONITOR monitor =
+      ::MonitorFromWindow(state.owner != nullptr ? state.owner : dialog, MONITOR_DEFAULTTOPRIMARY);
+  MONITORINFO info{};
+  info.cbSize = sizeof(info);
+  ::GetMonitorInfoW(monitor, &info);
+  const RECT& work = info.rcWork;
+
+  const int margin = Dlu(dialog, kMarginDlu);
+  const int marginY = DluY(dialog, kMarginDlu);
+  const int iconSize = iconWindow != nullptr ? ::GetSystemMetrics(SM_CXICON) : 0;
+  const int iconSpace = iconWindow != nullptr ? iconSize + Dlu(dialog, kIconGapDlu) : 0;
+  const int maxTextWidth =
+      std::max(1, static_cast<int>(work.right - work.left) * 2 / 3 - 2 * margin - iconSpace);
+
+  HDC dc = ::GetDC(dialog);
+  SIZE textSize;
+  std::vector<int> buttonWidths;
+  {
+    SelectObjectScope selected(dc, font);
+    textSize = MeasureText(dc, state.spec.text, maxTextWidth,
+                           DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS | DT_EDITCONTROL);
+    for (const auto& button : state.spec.buttons) {
+      const int width =
+          MeasureText(dc, button.caption, 0, DT_SINGLELINE).cx + 2 * Dlu(dialog, kButtonPaddingDlu);
+      buttonWidths.push_back(std::max(width, Dlu(dialog, kButtonMinWidthDlu)));
+    }
+  }
+  ::ReleaseDC(dialog, dc);
+
+  const int buttonGap = Dlu(dialog, kButtonGapDlu);
+  const int buttonHeight = DluY(dialog, kButtonHeightDlu);
+  int rowWidth = 0;
+  for (const int width : buttonWidths) rowWidth += width;
+  if (!buttonWidths.empty()) rowWidth += buttonGap * static_cast<int>(buttonWidths.size() - 1);
+
+  const int contentWidth = iconSpace + textSize.cx;
+  const int contentHeight = std::max<int>(iconSize, textSize.cy);
+  const int clientWidth = std::max(contentWidth, rowWidth) + 2 * margin;
+  const int rowTop = marginY + contentHeight + DluY(dialog, kTextButtonsGapDlu);
+  const int clientHeight = rowTop + buttonHeight + marginY;
+
+  if (iconWindow != nullptr) ::MoveWindow(iconWindow, margin, marginY, iconSize, iconSize, FALSE);
+  // Centre a single line beside the icon, as a reader expects.
+  const int textTop = marginY + (contentHeight - textSize.cy) / 2;
+  ::MoveWindow(textWindow, margin + iconSpace, textTop, textSize.cx, textSize.cy, FALSE);
+
+  int x = (clientWidth - rowWidth) / 2;
+  for (std::size_t i = 0; i < state.spec.buttons.size(); ++i) {
+    ::MoveWindow(::GetDlgItem(dialog, state.spec.buttons[i].id), x, rowTop, buttonWidths[i],
+                 buttonHeight, FALSE);
+    x += buttonWidths[i] + buttonGap;
+  }
+
+  RECT frame{0, 0, clientWidth, clientHeight};
+  ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
+                       static_cast<DWORD>(::GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
+  const int width = frame.right - frame.left;
+  const int height = frame.bottom - frame.top;
+  ::SetWindowPos(dialog, nullptr, work.left + (work.right - work.left - width) / 2,
+                 work.top + (work.bottom - work.top - height) / 2, width, height,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+bool HasButton(const MessageBoxSpec& spec, int id) {
+  return std::any_of(spec.buttons.begin(), spec.buttons.end(),
+                     [id](const DialogButton& b) { return b.id == id; });
+}
+
+void OnInit(HWND dialog, const BoxState& state) {
+  if (const wchar_t* icon = SystemIcon(state.spec.icon)) {
+    ::SendDlgItemMessageW(dialog, kMessageIconId, STM_SETICON,
+                          reinterpret_cast<WPARAM>(::LoadIconW(nullptr, icon)), 0);
+  }
+  if (state.spec.escapeId == 0) {
+    // Nothing answers Escape, so the close box offers nothing either.
+    ::EnableMenuItem(::GetSystemMenu(dialog, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
+  }
+  Layout(dialog, state);
+  if (state.spec.defaultId != 0) {
+    ::SendMessageW(dialog, DM_SETDEFID, static_cast<WPARAM>(state.spec.defaultId), 0);
+    ::SetFocus(::GetDlgItem(dialog, state.spec.defaultId));
+  } else if (!state.spec.buttons.empty()) {
+    ::SetFocus(::GetDlgItem(dialog, state.spec.buttons.front().id));
+  }
+}
+
+// Escape and the close box arrive as IDCANCEL; they press the Escape button, if there is one.
+// A command for an id the box does not have (IDOK from Enter without a default) is ignored.
+void OnCommand(HWND dialog, const BoxState& state, int id) {
+  const bool fromEscape = id == IDCANCEL && !HasButton(state.spec, IDCANCEL);
+  if (fromEscape) id = state.spec.escapeId;
+  if (id == 0 || !HasButton(state.spec, id)) return;
+  if (id == kHelpButtonId) {
+    state.help(state.spec.helpContext);
+    return;
+  }
+  ::EndDialog(dialog, id);
+}
+
+INT_PTR CALLBACK BoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+  auto* state = reinterpret_cast<BoxState*>(::GetWindowLongPtrW(dialog, DWLP_USER));
+  switch (message) {
+    case WM_INITDIALOG:
+      state = reinterpret_cast<BoxState*>(lParam);
+      ::SetWindowLongPtrW(dialog, DWLP_USER, lParam);
+      OnInit(dialog, *state);
+      return FALSE;  // the focus is set
+    case WM_COMMAND:
+      if (state != nullptr && HIWORD(wParam) == BN_CLICKED) {
+        OnCommand(dialog, *state, LOWORD(wParam));
+      }
+      return TRUE;
+    case WM_CLOSE:
+      if (state != nullptr) OnCommand(dialog, *state, IDCANCEL);
+      return TRUE;
+    case WM_NCDESTROY:
+      ::SetWindowLongPtrW(dialog, DWLP_USER, 0);
+      return FALSE;
+    default:
+      return FALSE;
+  }
+}
+
+}  // namespace
+
+int RunMessageBox(HWND owner, const MessageBoxSpec& spec,
+                  const std::function<void(int helpContext)>& help) {
+  DialogTemplate form(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, WideView(spec.caption),
+                      MessageFont());
+  if (spec.icon != DialogIcon::None) form.AddControl(kStaticClass, SS_ICON, kMessageIconId, L"");
+  form.AddControl(kStaticClass, SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL, kMessageTextId,
+                  WideView(spec.text));
+  bool first = true;
+  for (const auto& button : spec.buttons) {
+    DWORD style = WS_TABSTOP | (button.id == spec.defaultId ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+    if (first) style |= WS_GROUP;
+    first = false;
+    form.AddControl(kButtonClass, style, button.id, WideView(button.caption));
+  }
+
+  BoxState state{spec, help, owner};
+  const INT_PTR result = ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), form.get(), owner,
+                                                   BoxProc, reinterpret_cast<LPARAM>(&state));
+  if (result <= 0) throw std::runtime_error("The message box could not be shown");
+  return static_cast<int>(result);
+}
+
+}  // namespace kelvo::win32

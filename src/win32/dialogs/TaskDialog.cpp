@@ -1,0 +1,102 @@
+#include "win32/dialogs/TaskDialog.h"
+
+#include <commctrl.h>
+#include <shellapi.h>
+
+#include <stdexcept>
+#include <vector>
+
+#include "win32/Handles.h"
+
+namespace kelvo::win32 {
+
+namespace {
+
+const wchar_t* WideOrNull(const Text& text) {
+  return text.empty() ? nullptr : Wide(text);
+}
+
+using TaskDialogIndirectFn = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
+
+// Looked up at run time: version 5 of comctl32 lacks it, and a program whose manifest does not
+// ask for version 6 would otherwise fail to start at all. The loaded comctl32 is the one the
+// active activation context selects.
+TaskDialogIndirectFn TaskDialogEntry() {
+  HMODULE comctl = ::GetModuleHandleW(L"comctl32.dll");
+  if (comctl == nullptr) comctl = ::LoadLibraryW(L"comctl32.dll");
+  const FARPROC proc = comctl == nullptr ? nullptr : ::GetProcAddress(comctl, "TaskDialogIndirect");
+  if (proc == nullptr) throw std::runtime_error("TaskDialogIndirect is not available");
+  return reinterpret_cast<TaskDialogIndirectFn>(reinterpret_cast<void (*)()>(proc));
+}
+
+HRESULT CALLBACK OnNotify(HWND window, UINT notification, WPARAM, LPARAM lParam, LONG_PTR) {
+  if (notification == TDN_HYPERLINK_CLICKED) {
+    ::ShellExecuteW(window, L"open", reinterpret_cast<const wchar_t*>(lParam), nullptr, nullptr,
+                    SW_SHOWNORMAL);
+  }
+  return S_OK;
+}
+
+void SetIcon(TASKDIALOGCONFIG& config, DialogIcon icon) {
+  switch (icon) {
+    case DialogIcon::Warning:
+      config.pszMainIcon = TD_WARNING_ICON;
+      break;
+    case DialogIcon::Error:
+      config.pszMainIcon = TD_ERROR_ICON;
+      break;
+    case DialogIcon::Information:
+      config.pszMainIcon = TD_INFORMATION_ICON;
+      break;
+    case DialogIcon::Shield:
+      config.pszMainIcon = TD_SHIELD_ICON;
+      break;
+    case DialogIcon::Question:
+      // The task dialog has no question icon of its own; the system's shared icon needs no
+      // release.
+      config.dwFlags |= TDF_USE_HICON_MAIN;
+      config.hMainIcon = ::LoadIconW(nullptr, IDI_QUESTION);
+      break;
+    case DialogIcon::None:
+      break;
+  }
+}
+
+}  // namespace
+
+int RunTaskDialog(HWND owner, const TaskDialogSpec& spec) {
+  std::vector<TASKDIALOG_BUTTON> buttons;
+  buttons.reserve(spec.buttons.size());
+  for (const auto& button : spec.buttons) buttons.push_back({button.id, Wide(button.caption)});
+
+  TASKDIALOGCONFIG config{};
+  config.cbSize = sizeof(config);
+  config.hwndParent = owner;
+  config.hInstance = ::GetModuleHandleW(nullptr);
+  // No TDF_POSITION_RELATIVE_TO_WINDOW: the dialog is centred on the owner's monitor. Without
+  // TDF_ALLOW_DIALOG_CANCELLATION there is no close box, and Escape and Alt+F4 do nothing.
+  if (spec.hyperlinks) config.dwFlags |= TDF_ENABLE_HYPERLINKS;
+  if (spec.cancellable) config.dwFlags |= TDF_ALLOW_DIALOG_CANCELLATION;
+  config.pszWindowTitle = Wide(spec.title);
+  config.pszMainInstruction = WideOrNull(spec.instruction);
+  config.pszContent = WideOrNull(spec.content);
+  if (!spec.expandedText.empty()) {
+    config.pszExpandedInformation = Wide(spec.expandedText);
+    config.pszCollapsedControlText = WideOrNull(spec.showDetails);
+    config.pszExpandedControlText = WideOrNull(spec.hideDetails);
+  }
+  config.pszFooter = WideOrNull(spec.footer);
+  SetIcon(config, spec.icon);
+  config.pButtons = buttons.data();
+  config.cButtons = static_cast<UINT>(buttons.size());
+  // With 0 the API makes the first button the default: a task dialog always has one.
+  config.nDefaultButton = spec.defaultId;
+  config.pfCallback = OnNotify;
+
+  int pressed = 0;
+  const HRESULT result = TaskDialogEntry()(&config, &pressed, nullptr, nullptr);
+  if (FAILED(result)) throw std::runtime_error("TaskDialogIndirect failed");
+  return pressed;
+}
+
+}  // namespace kelvo::win32
