@@ -1,0 +1,76 @@
+// The folder `make dist` produces: complete, and the program started from a medium laid out as
+// its MEDIUM.txt describes finds its language data and runs through to the end.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "support/Medium.h"
+#include "support/StubLog.h"
+#include "support/WizardProcess.h"
+#include "win32/Handles.h"
+
+namespace kelvo::test {
+namespace {
+
+Text DistFolder() {
+  const wchar_t* folder = _wgetenv(L"KELVO_DIST_FOLDER");
+  return folder == nullptr ? Text() : win32::FromWide(folder);
+}
+
+std::string ReadText(const Text& path) {
+  std::ifstream file(reinterpret_cast<const wchar_t*>(path.c_str()), std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+void CopyInto(const Text& from, const Text& to) {
+  ASSERT_TRUE(::CopyFileW(win32::Wide(from), win32::Wide(to), FALSE)) << TextToUtf8(from);
+}
+
+TEST(Dist, TheMediumFolderIsCompleteAndRunsFromAMedium) {
+  const Text dist = DistFolder();
+  if (dist.empty()) GTEST_SKIP() << "run through scripts/check-dist.sh";
+  const char16_t* files[] = {u"KelvoInstall.exe",     u"KelvoInstall.ntv.lng",
+                             u"KelvoInstall.ENG.lng", u"KelvoInstall.IT.lng",
+                             u"KelvoInstall.ini",     u"MEDIUM.txt"};
+  for (const auto* file : files) {
+    ASSERT_TRUE(Exists(dist + u"\\" + file)) << TextToUtf8(file);
+  }
+  const std::string guide = ReadText(dist + u"\\MEDIUM.txt");
+  for (const char* place : {"Setup\\Setup.exe", "SqlExpress\\SQLEXPR_x86_DEU.exe",
+                            "SqlExpressX64\\SQLEXPR_x64_DEU.exe"}) {
+    EXPECT_NE(guide.find(place), std::string::npos) << place;
+  }
+
+  // A medium as the guide says: the folder's files at the root, the installers beside them.
+  Medium medium(false);
+  for (const auto* file : files) CopyInto(dist + u"\\" + file, medium / file);
+  medium.AddStub(u"Setup\\Setup.exe");
+  medium.AddStub(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
+  const Text log = medium / u"stubs.log";
+  WizardProcess wizard(medium, {{u"KELVO_STUB_LOG", log}});
+  ASSERT_NE(wizard.Window(), nullptr);
+  EXPECT_TRUE(wizard.NoDialog()) << "the language data must be found";
+
+  wizard.PickLanguage(u"ENG");
+  EXPECT_NE(wizard.TextOf(id::kWelcomeNext), u"Weiter");
+  wizard.PickLanguage(u"DEU");
+  EXPECT_EQ(wizard.TextOf(id::kWelcomeNext), u"Weiter");
+
+  wizard.Click(id::kWelcomeNext);
+  wizard.Click(id::kNext2);
+  ASSERT_EQ(wizard.Page(), WizardPage::SqlServer);
+  wizard.SetText(id::kDatabasePath, medium.Path());
+  wizard.Click(id::kNext3);
+  ASSERT_EQ(wizard.Page(), WizardPage::Start);
+  ::PostMessageW(wizard.Control(id::kInstall), BM_CLICK, 0, 0);
+  ASSERT_TRUE(WaitUntil([&] { return wizard.Page() == WizardPage::Finished; }, 60000));
+  const auto runs = ReadStubLog(log);
+  ASSERT_EQ(runs.size(), 2U);
+  EXPECT_EQ(runs[0].ProgramName(), u"Setup.exe");
+  EXPECT_EQ(runs[1].ProgramName(), u"SQLEXPR_x64_DEU.exe");
+}
+
+}  // namespace
+}  // namespace kelvo::test
