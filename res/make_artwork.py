@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the program's artwork from vector shapes into the folder given as the first argument:
-the button glyphs (PNG), the browse button's bitmap (16-colour BMP) and the program icon (ICO).
+the button glyphs (premultiplied 32-bit BMP), the browse button's bitmap (16-colour BMP) and the program icon (ICO).
 
 Shapes are tested at several sample points per pixel, so every size is drawn for itself and
 stays crisp, with anti-aliased edges. Only the standard library is used."""
@@ -44,6 +44,19 @@ def dib_bytes(size, rgba):
                 row[x // 8] |= 0x80 >> (x % 8)
         mask += row
     return header + bytes(pixels) + bytes(mask)
+
+
+def premultiplied_bmp_bytes(size, rgba):
+    """A 32-bit BMP file whose colours are premultiplied by alpha, as AlphaBlend draws them:
+    the program loads it without any decoding."""
+    pixels = bytearray()
+    for y in reversed(range(size)):
+        for x in range(size):
+            r, g, b, a = rgba[(y * size + x) * 4:(y * size + x) * 4 + 4]
+            pixels += bytes((b * a // 255, g * a // 255, r * a // 255, a))
+    info = struct.pack('<IiiHHIIiiII', 40, size, size, 1, 32, 0, len(pixels), 0, 0, 0, 0)
+    header = struct.pack('<2sIHHI', b'BM', 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
+    return header + info + bytes(pixels)
 
 
 def ico_bytes(images):
@@ -173,8 +186,8 @@ def write_glyphs(folder):
             width = round(GLYPH_STROKE * size) / size
             layers = [(shape, BLACK) for shape in glyph_shapes(width)[name]]
             data = render(size, layers, 8)
-            with open(os.path.join(folder, f'glyph_{name}_{size}.png'), 'wb') as f:
-                f.write(png_bytes(size, size, data))
+            with open(os.path.join(folder, f'glyph_{name}_{size}.bmp'), 'wb') as f:
+                f.write(premultiplied_bmp_bytes(size, data))
 
 
 # ---------------------------------------------------------------------------------------------

@@ -4,7 +4,7 @@
 
 #include "ResourceIds.h"
 #include "win32/controls/Control.h"
-#include "win32/ui/PngImage.h"
+#include "win32/ui/AlphaBitmap.h"
 
 namespace kelvo::win32 {
 
@@ -44,11 +44,10 @@ void IconHolderWindow::Create() {
 
 HBITMAP IconHolderWindow::Image(std::string_view list, int index, int size) {
   if (list != "png24black") return nullptr;
-  const auto key = std::make_pair(index, size);
-  if (auto found = png24black_.find(key); found != png24black_.end()) return found->second.get();
   for (const auto& glyph : kGlyphs) {
     if (glyph.index != index) continue;
-    // The smallest drawing at least as large as wanted, scaled down: sharp at every DPI.
+    // The smallest drawing at least as large as wanted, scaled down when drawn: sharp at every
+    // DPI.
     std::size_t pick = kDrawnSizes.size() - 1;
     for (std::size_t i = 0; i < kDrawnSizes.size(); ++i) {
       if (kDrawnSizes[i] >= size) {
@@ -56,10 +55,12 @@ HBITMAP IconHolderWindow::Image(std::string_view list, int index, int size) {
         break;
       }
     }
-    UniqueBitmap bitmap = LoadPngResource(ModuleInstance(), glyph.ids[pick], size);
-    const HBITMAP handle = bitmap.get();
-    png24black_.emplace(key, std::move(bitmap));
-    return handle;
+    const auto key = std::make_pair(index, kDrawnSizes[pick]);
+    auto found = png24black_.find(key);
+    if (found == png24black_.end()) {
+      found = png24black_.emplace(key, LoadAlphaBitmap(ModuleInstance(), glyph.ids[pick])).first;
+    }
+    return found->second.get();
   }
   return nullptr;
 }

@@ -19,14 +19,14 @@ class IconHolderWindow {
   HWND hwnd() const { return window_.get(); }
   const IconHolderForm& Form() const { return form_; }
 
-  // An image of the named list, scaled to `size` pixels; nullptr when the list or the image
-  // has no picture.
+  // An image of the named list drawn for `size` pixels or a little larger (draw it scaled);
+  // nullptr when the list or the image has no picture.
   HBITMAP Image(std::string_view list, int index, int size);
 
  private:
   IconHolderForm& form_;
   UniqueWindow window_;
-  std::map<std::pair<int, int>, UniqueBitmap> png24black_;  // (index, size)
+  std::map<std::pair<int, int>, UniqueBitmap> png24black_;  // (index, drawn size)
 };
 
 }  // namespace kelvo::win32

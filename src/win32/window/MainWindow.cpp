@@ -7,8 +7,8 @@
 #include "ResourceIds.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/Text.h"
+#include "win32/ui/AlphaBitmap.h"
 #include "win32/ui/BufferedPaint.h"
-#include "win32/ui/PngImage.h"
 #include "wizard/EventBindings.h"
 #include "wizard/PasswordHint.h"
 
@@ -189,7 +189,6 @@ void MainWindow::CreateCaptionStrip() {
 
 void MainWindow::CreateControls() {
   for (const auto& control : form_.Definition().controls) CreateControl(control);
-  ApplyTexts();
 }
 
 HWND MainWindow::ParentOf(const ControlDefinition& control) const {
@@ -273,7 +272,8 @@ void MainWindow::CreateControl(const ControlDefinition& control) {
       button->SetGlyph(
           [this, glyph](HDC dc, const RECT& square, COLORREF) {
             if (glyph < theme_.glyphs.size())
-              DrawAlphaBitmap(dc, theme_.glyphs[glyph], square.left, square.top);
+              DrawAlphaBitmap(dc, theme_.glyphs[glyph], square.left, square.top,
+                              square.right - square.left);
           },
           kGlyphSize, control.captionLeftOfGlyph);
       buttons_[control.name] = button.get();
