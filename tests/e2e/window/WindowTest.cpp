@@ -178,10 +178,10 @@ TEST(Window, EveryButtonShowsItsGlyphBesideItsCaption) {
   };
   for (const auto& page : pages) {
     ASSERT_EQ(wizard.Page(), page.page);
-    ::UpdateWindow(wizard.Window());
-    ::Sleep(100);  // let the X server show what was painted
     for (const auto& [button, glyphRight] : page.buttons) {
-      const auto runs = DarkRuns(wizard.Control(button));
+      // The page may still be on its way to the screen.
+      std::vector<std::pair<int, int>> runs;
+      WaitUntil([&] { return (runs = DarkRuns(wizard.Control(button))).size() >= 2; }, 5000);
       ASSERT_GE(runs.size(), 2U) << button << ": glyph and caption";
       const auto glyph = glyphRight ? runs.back() : runs.front();
       const int width = glyph.second - glyph.first + 1;
