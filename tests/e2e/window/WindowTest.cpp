@@ -129,7 +129,8 @@ std::vector<std::pair<int, int>> DarkRuns(HWND control) {
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
       const auto* p = pixels + (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                                static_cast<std::size_t>(x)) * 4;
+                                static_cast<std::size_t>(x)) *
+                                   4;
       if (p[0] + p[1] + p[2] < 3 * 96) dark[static_cast<std::size_t>(x)] = true;
     }
   }
@@ -190,6 +191,46 @@ TEST(Window, EveryButtonShowsItsGlyphBesideItsCaption) {
     }
     for (int control : page.next) wizard.Click(control);
   }
+}
+
+SIZE SizeOf(HWND window) {
+  RECT bounds{};
+  ::GetWindowRect(window, &bounds);
+  return {bounds.right - bounds.left, bounds.bottom - bounds.top};
+}
+
+TEST(Window, ResizingKeepsTheBarsAtTheBottomAndTheButtonsAtTheirEdges) {
+  Medium medium;
+  WizardProcess wizard(medium);
+  const HWND window = wizard.Window();
+  ASSERT_NE(window, nullptr);
+  RECT before{};
+  ::GetWindowRect(window, &before);
+  ::SetWindowPos(window, nullptr, 0, 0, before.right - before.left + 200,
+                 before.bottom - before.top + 100, SWP_NOMOVE | SWP_NOZORDER);
+  RECT page{};
+  RECT bar{};
+  RECT close{};
+  RECT next{};
+  RECT label{};
+  ::GetWindowRect(wizard.Control(id::kWelcome), &page);
+  ::GetWindowRect(wizard.Control(id::kBar1), &bar);
+  ::GetWindowRect(wizard.Control(id::kClose), &close);
+  ::GetWindowRect(wizard.Control(id::kWelcomeNext), &next);
+  ::GetWindowRect(wizard.Control(id::kLabel1), &label);
+  EXPECT_EQ(bar.bottom, page.bottom);
+  EXPECT_EQ(bar.right, page.right);
+  EXPECT_LT(bar.right - next.right, 10);
+  EXPECT_LT(close.left - bar.left, 10);
+  EXPECT_LT(label.left - page.left, 20) << "the contents stay where they are";
+
+  // Not smaller than 100 x 26.
+  ::SendMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+  ::SetWindowPos(window, nullptr, 0, 0, 10, 10, SWP_NOMOVE | SWP_NOZORDER);
+  RECT smallest{};
+  ::GetWindowRect(window, &smallest);
+  EXPECT_GE(smallest.right - smallest.left, 100);
+  EXPECT_GE(smallest.bottom - smallest.top, 26);
 }
 
 TEST(Window, TheCaptionStripsCloseButtonEndsAtOnceOnEveryPage) {

@@ -1,0 +1,97 @@
+// The wizard window in this process: its layout at every DPI the system may announce.
+#include <gtest/gtest.h>
+
+#include "localizer/LanguageRuntime.h"
+#include "win32/dialogs/Win32DialogPresenter.h"
+#include "win32/platform/Win32FileSystem.h"
+#include "win32/platform/Win32ProcessLauncher.h"
+#include "win32/platform/Win32Shell.h"
+#include "win32/window/Application.h"
+#include "win32/window/MainWindow.h"
+#include "wizard/ProgramStrings.h"
+
+namespace kelvo::win32 {
+namespace {
+
+class NativeTexts : public StringSource {
+ public:
+  Text Load(int id) const override { return NativeStringText(id); }
+};
+
+class NoLanguages : public LanguageRuntime {
+ public:
+  bool Initialized() const override { return false; }
+  void SwitchToExt(const Text&) override {}
+};
+
+struct WindowFixture : ::testing::Test {
+  Application application;
+  Win32DialogPresenter presenter;
+  NativeTexts strings;
+  MessageDialogs dialogs{presenter, strings};
+  Win32FileSystem files;
+  Win32ProcessLauncher launcher;
+  Win32Shell shell;
+  NoLanguages language;
+  FormModel form{FrmKelvoInstallDefinition()};
+  MainWindow window{application, form};
+  Wizard wizard{{window, files, launcher, shell, dialogs, strings, language, Settings{}}};
+
+  WindowFixture() {
+    application.Initialize();
+    application.SetTitle(u"Kelvo-Installation");
+    window.Create(wizard);
+  }
+
+  SIZE SizeOf(int id) const {
+    RECT bounds{};
+    ::GetWindowRect(::GetDlgItem(Parent(id), id), &bounds);
+    return {bounds.right - bounds.left, bounds.bottom - bounds.top};
+  }
+  RECT RectOf(int id) const {
+    RECT bounds{};
+    ::GetWindowRect(::GetDlgItem(Parent(id), id), &bounds);
+    return bounds;
+  }
+  HWND Parent(int id) const {
+    struct Search {
+      int id;
+      HWND parent;
+    } search{id, nullptr};
+    ::EnumChildWindows(
+        window.hwnd(),
+        [](HWND child, LPARAM data) -> BOOL CALLBACK {
+          auto* s = reinterpret_cast<Search*>(data);
+          if (::GetDlgCtrlID(child) != s->id) return TRUE;
+          s->parent = ::GetParent(child);
+          return FALSE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.parent;
+  }
+};
+
+TEST_F(WindowFixture, ScalesItsLayoutToTheDpiTheSystemAnnounces) {
+  // Sizes that fit the test display (the system keeps a window within the screen).
+  for (const int dpi : {144, 120, 96}) {
+    SCOPED_TRACE(dpi);
+    RECT suggested{0, 0, MulDiv(815, dpi, 96), MulDiv(601, dpi, 96)};
+    ::SendMessageW(window.hwnd(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                   reinterpret_cast<LPARAM>(&suggested));
+    RECT client{};
+    ::GetClientRect(window.hwnd(), &client);
+    EXPECT_EQ(client.right, MulDiv(815, dpi, 96));
+    EXPECT_EQ(client.bottom, MulDiv(601, dpi, 96));
+    EXPECT_EQ(SizeOf(1016).cx, MulDiv(148, dpi, 96)) << "Weiter";
+    EXPECT_EQ(SizeOf(1016).cy, MulDiv(48, dpi, 96));
+    EXPECT_EQ(SizeOf(1014).cy, MulDiv(50, dpi, 96)) << "bottom bar";
+    EXPECT_EQ(SizeOf(1011).cx, MulDiv(631, dpi, 96)) << "label";
+    EXPECT_EQ(SizeOf(903).cy, MulDiv(26, dpi, 96)) << "caption strip";
+    // The forward button keeps its distance from the bar's right edge.
+    EXPECT_EQ(RectOf(1014).right - RectOf(1016).right, MulDiv(805 - 656 - 148, dpi, 96));
+    EXPECT_EQ(RectOf(1015).left - RectOf(1014).left, MulDiv(1, dpi, 96)) << "Beenden";
+  }
+}
+
+}  // namespace
+}  // namespace kelvo::win32
