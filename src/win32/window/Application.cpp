@@ -52,7 +52,16 @@ void Application::SetScreenCursor(ScreenCursor cursor) {
   ::SetCursor(::LoadCursorW(nullptr, cursor == ScreenCursor::HourGlass ? IDC_WAIT : IDC_ARROW));
   // Let the window under the pointer choose its own cursor again.
   POINT at{};
-  if (cursor == ScreenCursor::Default && ::GetCursorPos(&at)) ::SetCursorPos(at.x, at.y);
+  if (cursor == ScreenCursor::Default && ::GetCursorPos(&at)) {
+    const HWND under = ::WindowFromPoint(at);
+    DWORD processId = 0;
+    ::GetWindowThreadProcessId(under, &processId);
+    if (under != nullptr && processId == ::GetCurrentProcessId()) {
+      const auto hit = ::SendMessageW(under, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y));
+      ::SendMessageW(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under),
+                     MAKELPARAM(static_cast<WORD>(hit), WM_MOUSEMOVE));
+    }
+  }
 }
 
 bool Application::ApplyScreenCursor() const {

@@ -92,8 +92,12 @@ Text Utf8Message(const char* what) {
 MainWindow::MainWindow(Application& application, FormModel& form)
     : application_(application), form_(form) {
   form_.SetOnApplied([this] {
+    // Every text changes at once: one repaint at the end instead of one per control.
+    ::SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
     ApplyTexts();
     Layout();
+    ::SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
+    ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
   });
 }
 
