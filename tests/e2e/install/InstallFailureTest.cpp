@@ -1,0 +1,181 @@
+// What the operator is told when an installer is missing, cannot start or fails, and where the
+// wizard is left afterwards.
+#include <gtest/gtest.h>
+
+#include "e2e/install/InstallRoute.h"
+
+namespace kelvo::test {
+namespace {
+
+const Text kSetupPath = u"Setup\\Setup.exe";
+const Text kSql64Path = u"SqlExpressX64\\SQLEXPR_x64_DEU.exe";
+const Text kSql32Path = u"SqlExpress\\SQLEXPR_x86_DEU.exe";
+
+SeenBox SetupMissing() {
+  return ErrorBox(
+      u"Das Setup-Programm \"Setup\\Setup\" wurde nicht gefunden!\r\nDiese Datei muss sich im "
+      u"angegebenene Verzeichnis befinden.");
+}
+
+SeenBox SqlMissing(const Text& path) {
+  return ErrorBox(u"Das Setup-Programm \"" + path +
+                  u"\" wurde nicht gefunden!\r\nDiese Datei muss sich im angegebenene "
+                  u"Verzeichnis befinden.");
+}
+
+SeenBox ProgramFailed(const Text& path, const Text& code) {
+  return PlainBox(u"Das Programm \"" + path + u"\" wurde mit dem Fehlercode " + code +
+                  u" beendet!");
+}
+
+SeenBox RestartNeeded() {
+  return PlainBox(
+      u"Die Installation ist abgeschlossen. Der Computer muss neu gestartet werden, damit alle "
+      u"Änderungen wirksam werden.");
+}
+
+std::vector<Text> StartedNames(const std::vector<StubRecord>& log) {
+  std::vector<Text> names;
+  for (const auto& record : log) names.push_back(record.ProgramName());
+  return names;
+}
+
+TEST(InstallFailure, AMissingInstallerEndsTheRunOnTheStartPageUntilItIsThere) {
+  const struct {
+    const char* name;
+    std::vector<Text> present;  // stubs on the medium
+    Text folderInstead;         // a folder where an installer should be (may be empty)
+    bool programFiles;
+    bool x86;
+    SeenBox box;
+    std::vector<Text> startedBefore;  // what ran before the run ended
+    Text missing;                     // put in place for the second try
+  } cases[] = {
+      {"setup program missing: the server is not installed either",
+       {kSql64Path},
+       u"Setup",
+       true,
+       false,
+       SetupMissing(),
+       {},
+       kSetupPath},
+      {"a folder named Setup.exe is no setup program",
+       {kSql64Path},
+       kSetupPath,
+       true,
+       false,
+       SetupMissing(),
+       {},
+       kSetupPath},
+      {"64-bit installer missing after the setup program ran",
+       {kSetupPath},
+       u"SqlExpressX64",
+       true,
+       false,
+       SqlMissing(kSql64Path),
+       {u"Setup.exe"},
+       kSql64Path},
+      {"32-bit installer missing: the 64-bit one is not taken instead",
+       {kSql64Path},
+       u"SqlExpress",
+       false,
+       true,
+       SqlMissing(kSql32Path),
+       {},
+       kSql32Path},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Medium medium;
+    for (const auto& stub : c.present) medium.AddStub(stub);
+    medium.AddFolder(c.folderInstead);
+    medium.AddFolder(u"Daten");
+    InstallRun run(medium);
+    run.ToStartPage({.programFiles = c.programFiles,
+                     .sql = SqlChoice{.x86 = c.x86, .databasePath = medium / u"Daten"}});
+
+    EXPECT_EQ(run.Install(), std::vector<SeenBox>{c.box});
+    EXPECT_EQ(run.Wizard().Page(), WizardPage::Start);
+    EXPECT_FALSE(run.Wizard().Visible(id::kWaitPanel));
+    EXPECT_EQ(StartedNames(run.Log()), c.startedBefore);
+
+    // The operator puts the file in place and presses "Installieren" again: all runs anew.
+    medium.Remove(c.missing);
+    medium.AddStub(c.missing);
+    EXPECT_TRUE(run.Install().empty());
+    EXPECT_EQ(run.Wizard().Page(), WizardPage::Finished);
+    const auto log = run.Log();
+    EXPECT_EQ(log.size(), c.startedBefore.size() + (c.programFiles ? 2U : 1U));
+  }
+}
+
+TEST(InstallFailure, ExitCodesAreReportedAndTheRunGoesOn) {
+  const struct {
+    const char* name;
+    const char16_t* setupExit;
+    const char16_t* sqlExit;
+    std::vector<SeenBox> boxes;
+  } cases[] = {
+      {"setup program fails with 1", u"1", u"0", {ProgramFailed(kSetupPath, u"1")}},
+      {"installer fails with 1603", u"0", u"1603", {ProgramFailed(kSql64Path, u"1603")}},
+      {"both fail",
+       u"1",
+       u"1603",
+       {ProgramFailed(kSetupPath, u"1"), ProgramFailed(kSql64Path, u"1603")}},
+      {"a crash code shows in hex",
+       u"0",
+       u"0xC0000005",
+       {ProgramFailed(kSql64Path, u"0xC0000005")}},
+      {"restart needed after the installer", u"0", u"3010", {RestartNeeded()}},
+      {"restart needed twice: told once, at the end", u"1641", u"3010", {RestartNeeded()}},
+      {"restart after a failure",
+       u"3010",
+       u"1603",
+       {ProgramFailed(kSql64Path, u"1603"), RestartNeeded()}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Medium medium;
+    medium.AddStub(kSetupPath);
+    medium.AddStub(kSql64Path);
+    medium.AddFolder(u"Daten");
+    InstallRun run(medium, {{u"KELVO_STUB_SETUP_EXIT", c.setupExit},
+                            {u"KELVO_STUB_SQLEXPR_X64_DEU_EXIT", c.sqlExit}});
+    run.ToStartPage({.programFiles = true, .sql = SqlChoice{.databasePath = medium / u"Daten"}});
+
+    EXPECT_EQ(run.Install(), c.boxes);
+    EXPECT_EQ(run.Wizard().Page(), WizardPage::Finished);
+    EXPECT_EQ(StartedNames(run.Log()), (std::vector<Text>{u"Setup.exe", u"SQLEXPR_x64_DEU.exe"}));
+  }
+}
+
+TEST(InstallFailure, AFileThatIsNoProgramIsAFailedStartAndTheRunGoesOn) {
+  const struct {
+    const char* name;
+    Text broken;
+    Text working;
+    Text message;
+  } cases[] = {
+      {"setup program", kSetupPath, kSql64Path, u" beim Aufruf des Programms Setup\\Setup.exe!"},
+      {"64-bit installer", kSql64Path, kSetupPath,
+       u" beim Aufruf des Programms \"SqlExpressX64\\SQLEXPR_x64_DEU.exe\"!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Medium medium;
+    medium.WriteFile(c.broken, "This is a text, not a program.\r\n");
+    medium.AddStub(c.working);
+    medium.AddFolder(u"Daten");
+    InstallRun run(medium);
+    run.ToStartPage({.programFiles = true, .sql = SqlChoice{.databasePath = medium / u"Daten"}});
+
+    const auto boxes = run.Install();
+    ASSERT_EQ(boxes.size(), 1U);
+    EXPECT_EQ(boxes[0], PlainBox(u"Fehler 11" + c.message));
+    EXPECT_EQ(run.Wizard().Page(), WizardPage::Finished);
+    EXPECT_EQ(run.Log().size(), 1U) << "the other installer ran";
+  }
+}
+
+}  // namespace
+}  // namespace kelvo::test

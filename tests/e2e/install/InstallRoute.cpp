@@ -1,0 +1,107 @@
+#include "e2e/install/InstallRoute.h"
+
+#include <atomic>
+#include <stdexcept>
+#include <thread>
+
+#include "support/WindowFinder.h"
+
+namespace kelvo::test {
+
+namespace {
+
+// Our message box's text and icon.
+constexpr int kMessageTextId = 100;
+constexpr int kMessageIconId = 101;
+// A bound for a whole run with slow stubs, not a measurement.
+constexpr DWORD kRunLimitMs = 60000;
+
+Environment WithLog(const Text& log, const Environment& environment) {
+  Environment all{{u"KELVO_STUB_LOG", log}};
+  all.insert(all.end(), environment.begin(), environment.end());
+  return all;
+}
+
+}  // namespace
+
+Text StubLogOf(const Medium& medium) {
+  return medium / u"stubs.log";
+}
+
+InstallRun::InstallRun(const Medium& medium, const Environment& environment)
+    : log_(StubLogOf(medium)), wizard_(medium, WithLog(log_, environment)) {
+  if (wizard_.Window() == nullptr) throw std::runtime_error("the wizard window did not appear");
+}
+
+void InstallRun::ToStartPage(const RunChoices& choices) {
+  wizard_.Click(id::kWelcomeNext);
+  if (!choices.programFiles) wizard_.Click(id::kNoProgramFiles);
+  wizard_.Click(id::kNext2);
+  if (wizard_.Page() == WizardPage::SqlServer) {
+    if (choices.sql) {
+      if (choices.sql->x86) wizard_.Click(id::kVersion32);
+      wizard_.SetText(id::kDatabasePath, choices.sql->databasePath);
+    } else {
+      wizard_.Click(id::kNoSqlServer);
+    }
+    wizard_.Click(id::kNext3);
+  }
+  if (wizard_.Page() != WizardPage::Start) throw std::runtime_error("not on the start page");
+}
+
+std::vector<SeenBox> InstallRun::Install() {
+  // The click returns when its handler has ended; meanwhile each box it shows is answered.
+  std::atomic<bool> ended = false;
+  const HWND button = wizard_.Control(id::kInstall);
+  std::thread click([&] {
+    ::SendMessageW(button, BM_CLICK, 0, 0);
+    ended = true;
+  });
+  std::vector<SeenBox> seen;
+  const bool inTime = WaitUntil(
+      [&] {
+        for (HWND window : TopLevelWindowsOf(wizard_.ProcessId())) {
+          if (window != wizard_.Window() && ::IsWindowVisible(window) &&
+              ClassName(window) == L"#32770") {
+            seen.push_back(ReadBox(window));
+            Acknowledge(window);
+          }
+        }
+        return ended.load();
+      },
+      kRunLimitMs);
+  if (!inTime) {
+    // Ends the stuck wizard so that the click's thread returns.
+    const win32::UniqueKernelHandle process(
+        ::OpenProcess(PROCESS_TERMINATE, FALSE, wizard_.ProcessId()));
+    ::TerminateProcess(process.get(), 1);
+  }
+  click.join();
+  if (!inTime) throw std::runtime_error("the run did not end");
+  return seen;
+}
+
+SeenBox ReadBox(HWND box) {
+  return {TextOfWindow(box), TextOfWindow(::GetDlgItem(box, kMessageTextId)), ButtonCaptions(box),
+          ::GetDlgItem(box, kMessageIconId) != nullptr};
+}
+
+SeenBox ErrorBox(const Text& text) {
+  return {u"Fehler", text, {L"OK"}, true};
+}
+
+SeenBox PlainBox(const Text& text) {
+  return {u"Kelvo-Installation", text, {L"OK"}, false};
+}
+
+void PrintTo(const SeenBox& box, std::ostream* out) {
+  *out << "[" << TextToUtf8(box.caption) << (box.icon ? ", icon" : "") << "] "
+       << TextToUtf8(box.text) << " (" << box.buttons.size() << " buttons)";
+}
+
+void Acknowledge(HWND box) {
+  ClickButton(box, L"OK");
+  WaitForWindowGone(box);
+}
+
+}  // namespace kelvo::test

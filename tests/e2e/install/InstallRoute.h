@@ -1,0 +1,65 @@
+#pragma once
+// Brings a wizard on a prepared medium to its start page, as the operator would, and reads
+// what the installers' stand-ins recorded.
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "support/Medium.h"
+#include "support/StubLog.h"
+#include "support/WizardProcess.h"
+
+namespace kelvo::test {
+
+struct SqlChoice {
+  bool x86 = false;
+  Text databasePath;  // typed as is; the folder is made beforehand so no question comes up
+};
+
+struct RunChoices {
+  bool programFiles = true;
+  std::optional<SqlChoice> sql;  // empty: "SQL-Server nicht installieren!" when offered
+};
+
+// A medium with its stub log and the wizard on it; `environment` adds stub settings.
+class InstallRun {
+ public:
+  explicit InstallRun(const Medium& medium, const Environment& environment = {});
+
+  WizardProcess& Wizard() { return wizard_; }
+  // Walks from the welcome page to the start page with these choices.
+  void ToStartPage(const RunChoices& choices);
+  // Presses "Installieren", answers each box the run shows with "OK" and returns them in order
+  // once the run has ended.
+  std::vector<struct SeenBox> Install();
+  std::vector<StubRecord> Log() const { return ReadStubLog(log_); }
+
+ private:
+  Text log_;
+  WizardProcess wizard_;
+};
+
+// The stub log file of a medium.
+Text StubLogOf(const Medium& medium);
+
+// One of our message boxes as the operator saw it.
+struct SeenBox {
+  Text caption;
+  Text text;
+  std::vector<std::wstring> buttons;
+  bool icon = false;
+
+  bool operator==(const SeenBox&) const = default;
+};
+SeenBox ReadBox(HWND box);
+
+// The shapes the run's boxes take: the error box and the plain one.
+SeenBox ErrorBox(const Text& text);
+SeenBox PlainBox(const Text& text);
+
+// Presses the box's "OK" and waits until it is gone.
+void Acknowledge(HWND box);
+
+void PrintTo(const SeenBox& box, std::ostream* out);
+
+}  // namespace kelvo::test
