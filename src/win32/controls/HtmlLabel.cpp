@@ -14,6 +14,19 @@ void HtmlLabel::SetHtml(const Text& html) {
   UpdateCaption(html_, html, HtmlPlainText(html));
 }
 
+int HtmlLabel::NaturalWidth() const {
+  const Text plain = HtmlPlainText(html_);
+  HDC dc = ::GetDC(hwnd());
+  SIZE size{};
+  {
+    SelectObjectScope font(dc, theme_.Font());
+    ::GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(plain.data()),
+                            static_cast<int>(plain.size()), &size);
+  }
+  ::ReleaseDC(hwnd(), dc);
+  return size.cx;
+}
+
 void HtmlLabel::PaintContent(HDC dc, const RECT& client) {
   RenderHtml(dc, theme_.fonts, theme_.text, html_, client, true);
 }

@@ -17,6 +17,8 @@ class HtmlLabel : public Control {
   // The window text is the caption without markup.
   void SetHtml(const Text& html);
   const Text& Html() const { return html_; }
+  // The width of the text on one line: a plain label grows to it rather than clip its text.
+  int NaturalWidth() const;
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -424,6 +424,11 @@ void MainWindow::Layout() {
         PlaceWindow(languageBox_, bounds);
         continue;
       }
+      case ControlKind::PlainLabel:
+        bounds = Scaled(form_.Control(control.name).bounds);
+        bounds.right =
+            std::max(bounds.right, bounds.left + labels_.at(control.name)->NaturalWidth());
+        break;
       default:
         bounds = Scaled(form_.Control(control.name).bounds);
         break;

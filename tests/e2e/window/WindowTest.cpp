@@ -193,10 +193,25 @@ TEST(Window, EveryButtonShowsItsGlyphBesideItsCaption) {
   }
 }
 
-SIZE SizeOf(HWND window) {
+TEST(Window, ThePlainLabelIsWideEnoughForItsText) {
+  Medium medium;
+  WizardProcess wizard(medium);
+  const HWND label = wizard.Control(id::kLanguageLabel);
+  HDC screen = ::GetDC(nullptr);
+  const int dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
+  HFONT font = ::CreateFontW(-MulDiv(15, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
+                             DEFAULT_CHARSET, 0, 0, CLEARTYPE_QUALITY, 0, L"Segoe UI");
+  HGDIOBJ old = ::SelectObject(screen, font);
+  const Text text = TextOfWindow(label);
+  SIZE extent{};
+  ::GetTextExtentPoint32W(screen, reinterpret_cast<const wchar_t*>(text.c_str()),
+                          static_cast<int>(text.size()), &extent);
+  ::SelectObject(screen, old);
+  ::DeleteObject(font);
+  ::ReleaseDC(nullptr, screen);
   RECT bounds{};
-  ::GetWindowRect(window, &bounds);
-  return {bounds.right - bounds.left, bounds.bottom - bounds.top};
+  ::GetWindowRect(label, &bounds);
+  EXPECT_GE(bounds.right - bounds.left, extent.cx);
 }
 
 TEST(Window, ResizingKeepsTheBarsAtTheBottomAndTheButtonsAtTheirEdges) {
