@@ -5,6 +5,8 @@
 # screenshot of the window and says where.
 set -euo pipefail
 user_display=${DISPLAY:-}
+# A prefix of its own: the demo's configuration program must not be seen by the tests.
+export KELVO_WINEPREFIX=${KELVO_WINEPREFIX:-$(cd "$(dirname "$0")/.." && pwd)/build/windows/demo-prefix}
 source "$(dirname "$0")/wine-env.sh"
 bin=$KELVO_WIN_BUILD/bin
 medium=$kelvo_root/build/demo-medium
