@@ -2,10 +2,10 @@
 // Brings a wizard on a prepared medium to its start page, as the operator would, and reads
 // what the installers' stand-ins recorded.
 #include <optional>
-#include <ostream>
 #include <vector>
 
 #include "support/Medium.h"
+#include "support/SeenBox.h"
 #include "support/StubLog.h"
 #include "support/WizardProcess.h"
 
@@ -31,7 +31,7 @@ class InstallRun {
   void ToStartPage(const RunChoices& choices);
   // Presses "Installieren", answers each box the run shows with "OK" and returns them in order
   // once the run has ended.
-  std::vector<struct SeenBox> Install();
+  std::vector<SeenBox> Install();
   std::vector<StubRecord> Log() const { return ReadStubLog(log_); }
 
  private:
@@ -41,25 +41,5 @@ class InstallRun {
 
 // The stub log file of a medium.
 Text StubLogOf(const Medium& medium);
-
-// One of our message boxes as the operator saw it.
-struct SeenBox {
-  Text caption;
-  Text text;
-  std::vector<std::wstring> buttons;
-  bool icon = false;
-
-  bool operator==(const SeenBox&) const = default;
-};
-SeenBox ReadBox(HWND box);
-
-// The shapes the run's boxes take: the error box and the plain one.
-SeenBox ErrorBox(const Text& text);
-SeenBox PlainBox(const Text& text);
-
-// Presses the box's "OK" and waits until it is gone.
-void Acknowledge(HWND box);
-
-void PrintTo(const SeenBox& box, std::ostream* out);
 
 }  // namespace kelvo::test

@@ -1,0 +1,91 @@
+// The download hint on the database-server page: the shell is asked to open the vendor's page.
+// A stub registered as the https handler records the address that arrives.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "support/Medium.h"
+#include "support/StubLog.h"
+#include "support/WizardProcess.h"
+#include "win32/Handles.h"
+
+namespace kelvo::test {
+namespace {
+
+constexpr wchar_t kHandlerKey[] = L"Software\\Classes\\https\\shell\\open\\command";
+
+std::optional<std::wstring> HandlerCommand() {
+  wchar_t value[1024] = {};
+  DWORD size = sizeof value;
+  if (::RegGetValueW(HKEY_LOCAL_MACHINE, kHandlerKey, nullptr, RRF_RT_REG_SZ, nullptr, value,
+                     &size) != ERROR_SUCCESS) {
+    return std::nullopt;
+  }
+  return std::wstring(value);
+}
+
+void SetHandlerCommand(const std::wstring& command) {
+  if (::RegSetKeyValueW(HKEY_LOCAL_MACHINE, kHandlerKey, nullptr, REG_SZ, command.c_str(),
+                        static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t))) !=
+      ERROR_SUCCESS) {
+    throw std::runtime_error("cannot register the browser");
+  }
+}
+
+// The stub opens https addresses while the object lives; the earlier handler comes back after.
+class RegisteredBrowser {
+ public:
+  explicit RegisteredBrowser(const Text& program) : earlier_(HandlerCommand()) {
+    SetHandlerCommand(L"\"" + std::wstring(win32::Wide(program)) + L"\" \"%1\"");
+  }
+  ~RegisteredBrowser() {
+    if (earlier_) {
+      SetHandlerCommand(*earlier_);
+    } else {
+      ::RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, kHandlerKey, nullptr);
+    }
+  }
+  RegisteredBrowser(const RegisteredBrowser&) = delete;
+  RegisteredBrowser& operator=(const RegisteredBrowser&) = delete;
+
+ private:
+  std::optional<std::wstring> earlier_;
+};
+
+TEST(DownloadLink, AClickAnywhereOnTheHintOpensTheDownloadPage) {
+  Medium medium;
+  medium.AddFolder(u"SqlExpressX64");
+  medium.AddStub(u"Browser\\Browser.exe");
+  const Text log = medium / u"stubs.log";
+  const RegisteredBrowser browser(medium / u"Browser\\Browser.exe");
+  WizardProcess wizard(medium, {{u"KELVO_STUB_LOG", log}});
+  wizard.Click(id::kWelcomeNext);
+  wizard.Click(id::kNext2);
+  ASSERT_EQ(wizard.Page(), WizardPage::SqlServer);
+
+  // The whole label answers, not only the underlined word.
+  const HWND hint = wizard.Control(id::kDownloadHint);
+  RECT client{};
+  ::GetClientRect(hint, &client);
+  const POINT points[] = {{2, 2}, {client.right - 3, client.bottom - 3}};
+  for (const POINT& at : points) {
+    ::PostMessageW(hint, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
+    ::PostMessageW(hint, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  }
+  ASSERT_TRUE(WaitUntil([&] { return ReadStubLog(log).size() == 2U; }))
+      << "the browser was not asked twice";
+
+  for (const auto& record : ReadStubLog(log)) {
+    EXPECT_EQ(record.Parameters(),
+              std::vector<Text>{u"https://www.microsoft.com/de-de/download/details.aspx?id=7593"});
+  }
+  EXPECT_EQ(wizard.Page(), WizardPage::SqlServer);
+  EXPECT_TRUE(wizard.NoDialog());
+}
+
+}  // namespace
+}  // namespace kelvo::test
