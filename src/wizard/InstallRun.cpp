@@ -17,6 +17,7 @@ struct InstallerStep {
   int startFailedId;  // follows "Fehler " and the code
   int exceptionId;
   Text messageTail;  // closes the failure texts after the resource string
+  Text messageName;  // the program as the failure texts name it
 
   Text RelativePath() const { return folder + u"\\" + file; }
 };
@@ -86,7 +87,8 @@ bool Wizard::RunInstallers(bool& restartNeeded) {
                               .notFoundArgs = {},
                               .startFailedId = res::kSetupStartFailed,
                               .exceptionId = res::kSetupException,
-                              .messageTail = {}};
+                              .messageTail = {},
+                              .messageName = u"Setup\\Setup.exe"};
     if (!RunInstaller(setup, restartNeeded)) return false;
   }
   if (s_.view.Checked(CheckBox::chkSQLServer)) {
@@ -102,7 +104,8 @@ bool Wizard::RunInstallers(bool& restartNeeded) {
         .notFoundArgs = {path},
         .startFailedId = res::kSqlStartFailed,
         .exceptionId = res::kSqlException,
-        .messageTail = path + u"\"!"};
+        .messageTail = path + u"\"!",
+        .messageName = u"\"" + path + u"\""};
     if (!RunInstaller(sql, restartNeeded)) return false;
   }
   return true;
@@ -148,8 +151,8 @@ void Wizard::ReportInstallerEnd(const InstallerStep& step, bool& restartNeeded) 
     restartNeeded = true;
     return;
   }
-  const Text text = FillArguments(s_.strings.Load(res::kProgramFailed),
-                                  {step.RelativePath(), ExitCodeText(code)});
+  const Text text =
+      FillArguments(s_.strings.Load(res::kProgramFailed), {step.messageName, ExitCodeText(code)});
   s_.view.ProcessMessages();
   s_.dialogs.ShowMessage(text);
 }

@@ -30,7 +30,7 @@ constexpr NativeString kStrings[] = {
     {kSetupException, u"Fehler beim Aufruf des Programms Setup\\Setup.exe!"},
     {kSqlStartFailed, u" beim Aufruf des Programms \""},
     {kSqlException, u"Fehler beim Aufruf des Programms \""},
-    {kProgramFailed, u"Das Programm \"[s]\" wurde mit dem Fehlercode [s] beendet!"},
+    {kProgramFailed, u"Das Programm [s] wurde mit dem Fehlercode [s] beendet!"},
     {kRestartRequired,
      u"Die Installation ist abgeschlossen. Der Computer muss neu gestartet werden, damit alle "
      u"Änderungen wirksam werden."},

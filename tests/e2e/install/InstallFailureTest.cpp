@@ -23,9 +23,10 @@ SeenBox SqlMissing(const Text& path) {
                   u"Verzeichnis befinden.");
 }
 
-SeenBox ProgramFailed(const Text& path, const Text& code) {
-  return PlainBox(u"Das Programm \"" + path + u"\" wurde mit dem Fehlercode " + code +
-                  u" beendet!");
+// The setup program is named without quotes, the SQL installer in quotes, as in their other
+// failure messages.
+SeenBox ProgramFailed(const Text& name, const Text& code) {
+  return PlainBox(u"Das Programm " + name + u" wurde mit dem Fehlercode " + code + u" beendet!");
 }
 
 SeenBox RestartNeeded() {
@@ -117,21 +118,24 @@ TEST(InstallFailure, ExitCodesAreReportedAndTheRunGoesOn) {
     std::vector<SeenBox> boxes;
   } cases[] = {
       {"setup program fails with 1", u"1", u"0", {ProgramFailed(kSetupPath, u"1")}},
-      {"installer fails with 1603", u"0", u"1603", {ProgramFailed(kSql64Path, u"1603")}},
+      {"installer fails with 1603",
+       u"0",
+       u"1603",
+       {ProgramFailed(u"\"" + kSql64Path + u"\"", u"1603")}},
       {"both fail",
        u"1",
        u"1603",
-       {ProgramFailed(kSetupPath, u"1"), ProgramFailed(kSql64Path, u"1603")}},
+       {ProgramFailed(kSetupPath, u"1"), ProgramFailed(u"\"" + kSql64Path + u"\"", u"1603")}},
       {"a crash code shows in hex",
        u"0",
        u"0xC0000005",
-       {ProgramFailed(kSql64Path, u"0xC0000005")}},
+       {ProgramFailed(u"\"" + kSql64Path + u"\"", u"0xC0000005")}},
       {"restart needed after the installer", u"0", u"3010", {RestartNeeded()}},
       {"restart needed twice: told once, at the end", u"1641", u"3010", {RestartNeeded()}},
       {"restart after a failure",
        u"3010",
        u"1603",
-       {ProgramFailed(kSql64Path, u"1603"), RestartNeeded()}},
+       {ProgramFailed(u"\"" + kSql64Path + u"\"", u"1603"), RestartNeeded()}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

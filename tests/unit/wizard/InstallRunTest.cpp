@@ -33,9 +33,12 @@ std::string SqlMissing(const std::string& path) {
                "befinden.");
 }
 const std::string kSql64Path = "SqlExpressX64\\SQLEXPR_x64_DEU.exe";
-std::string ProgramFailed(const std::string& path, const std::string& code) {
-  return Plain("Das Programm \"" + path + "\" wurde mit dem Fehlercode " + code + " beendet!");
+// The setup program is named without quotes, the SQL installer in quotes, as in their other
+// failure messages.
+std::string ProgramFailed(const std::string& name, const std::string& code) {
+  return Plain("Das Programm " + name + " wurde mit dem Fehlercode " + code + " beendet!");
 }
+const std::string kSql64Name = "\"" + kSql64Path + "\"";
 const std::string kRestart = Plain(
     "Die Installation ist abgeschlossen. Der Computer muss neu gestartet werden, damit alle "
     "Änderungen wirksam werden.");
@@ -136,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Wizard, InstallRun, testing::Values(
                            kPump, kSql64, kPump}, kIdle, {kFinished}})},
   RunCase{"SqlExitCode1603", true, true, 1, true, true, true, {Ended(0), Ended(1603)},
           Join({kBusy, {kPump, kSetup, kPump, kPump, kSql64, kPump,
-                           ProgramFailed(kSql64Path, "1603"), kPump}, kIdle, {kFinished}})},
+                           ProgramFailed(kSql64Name, "1603"), kPump}, kIdle, {kFinished}})},
   RunCase{"SqlExitCode3010", false, true, 1, true, true, true, {Ended(3010)},
           Join({kBusy, {kPump, kSql64, kPump}, kIdle, {kRestart, kFinished}})},
   RunCase{"RestartAskedOnceFor1641And3010", true, true, 1, true, true, true,
@@ -146,13 +149,13 @@ INSTANTIATE_TEST_SUITE_P(Wizard, InstallRun, testing::Values(
   RunCase{"RestartNotAskedWhenTheRunEndsEarly", true, true, 1, true, true, false, {Ended(3010)},
           Join({kBusy, {kPump, kSetup, kPump, kBeep, kPump, SqlMissing(kSql64Path)}, kIdle})},
   RunCase{"CrashCodeInHex", false, true, 1, true, true, true, {Ended(kAccessViolation)},
-          Join({kBusy, {kPump, kSql64, kPump, ProgramFailed(kSql64Path, "0xC0000005"), kPump},
+          Join({kBusy, {kPump, kSql64, kPump, ProgramFailed(kSql64Name, "0xC0000005"), kPump},
                   kIdle, {kFinished}})},
   RunCase{"LargestDecimalCode", false, true, 1, true, true, true, {Ended(65535)},
-          Join({kBusy, {kPump, kSql64, kPump, ProgramFailed(kSql64Path, "65535"), kPump},
+          Join({kBusy, {kPump, kSql64, kPump, ProgramFailed(kSql64Name, "65535"), kPump},
                   kIdle, {kFinished}})},
   RunCase{"SmallestHexCode", false, true, 1, true, true, true, {Ended(65536)},
-          Join({kBusy, {kPump, kSql64, kPump, ProgramFailed(kSql64Path, "0x00010000"), kPump},
+          Join({kBusy, {kPump, kSql64, kPump, ProgramFailed(kSql64Name, "0x00010000"), kPump},
                   kIdle, {kFinished}})}),
   CaseName<RunCase>);
 // clang-format on
