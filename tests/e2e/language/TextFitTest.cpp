@@ -1,0 +1,200 @@
+// Every label and check box has room for its text on every page in every language. Measured on
+// screen from outside: the control gets the page's whole height with its neighbours hidden, and
+// the dark pixels of its text must lie inside the size it really has.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "support/Medium.h"
+#include "support/WizardProcess.h"
+#include "wizard/FormDefinition.h"
+
+namespace kelvo::test {
+namespace {
+
+// Dark pixels of a screen area, row by row.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<bool> dark;
+  bool operator==(const Picture&) const = default;
+};
+
+Picture Capture(const RECT& area) {
+  Picture picture{area.right - area.left, area.bottom - area.top, {}};
+  BITMAPINFO info{};
+  info.bmiHeader = {
+      sizeof(BITMAPINFOHEADER), picture.width, -picture.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  HDC screen = ::GetDC(nullptr);
+  HDC memory = ::CreateCompatibleDC(screen);
+  HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  HGDIOBJ old = ::SelectObject(memory, bitmap);
+  ::BitBlt(memory, 0, 0, picture.width, picture.height, screen, area.left, area.top, SRCCOPY);
+  ::GdiFlush();
+  const auto* pixels = static_cast<const std::uint8_t*>(bits);
+  const auto count =
+      static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
+  for (std::size_t i = 0; i < count; ++i) {
+    const auto* p = pixels + i * 4;
+    picture.dark.push_back(p[0] + p[1] + p[2] < 3 * 96);
+  }
+  ::SelectObject(memory, old);
+  ::DeleteObject(bitmap);
+  ::DeleteDC(memory);
+  ::ReleaseDC(nullptr, screen);
+  return picture;
+}
+
+// Puts the window above all others on the screen. Wine keeps the stacking of windows of
+// different programs loosely, so it is lowered and raised: that restacks it for certain.
+void Raise(HWND window) {
+  constexpr UINT kOnlyOrder = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE;
+  ::SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kOnlyOrder);
+  ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kOnlyOrder);
+}
+
+bool Blank(const Picture& picture) {
+  return std::find(picture.dark.begin(), picture.dark.end(), true) == picture.dark.end();
+}
+
+// The picture of the control once painting has ended. Other tests share this screen and their
+// windows may cover it: a picture counts only when the area showed blank with the control hidden
+// just before, and when two such pictures in a row agree.
+Picture Settled(HWND page, HWND control) {
+  RECT area{};
+  ::GetWindowRect(control, &area);
+  const auto painted = [&] {
+    ::RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ::Sleep(100);
+    return Capture(area);
+  };
+  Picture last;
+  const bool settled = WaitUntil(
+      [&] {
+        Raise(::GetAncestor(page, GA_ROOT));
+        ::ShowWindow(control, SW_HIDE);
+        const bool blank = Blank(painted());
+        ::ShowWindow(control, SW_SHOWNA);
+        Picture next = painted();
+        const bool same = blank && next == last;
+        last = std::move(next);
+        return same;
+      },
+      60000);
+  EXPECT_TRUE(settled) << "the control stayed covered or kept changing";
+  return last;
+}
+
+struct Ink {
+  int top = -1;  // rows and last column with dark pixels; -1: none
+  int bottom = -1;
+  int right = -1;
+};
+
+Ink InkOf(const Picture& picture, int fromColumn) {
+  Ink ink;
+  for (int y = 0; y < picture.height; ++y) {
+    for (int x = fromColumn; x < picture.width; ++x) {
+      if (!picture.dark[static_cast<std::size_t>(y * picture.width + x)]) continue;
+      if (ink.top < 0) ink.top = y;
+      ink.bottom = y;
+      if (x > ink.right) ink.right = x;
+    }
+  }
+  return ink;
+}
+
+std::vector<HWND> VisibleChildren(HWND page) {
+  std::vector<HWND> children;
+  for (HWND child = ::GetWindow(page, GW_CHILD); child != nullptr;
+       child = ::GetWindow(child, GW_HWNDNEXT)) {
+    if (::IsWindowVisible(child)) children.push_back(child);
+  }
+  return children;
+}
+
+// The control's text alone: its neighbours hidden, its top moved up to the page's top and its
+// height the page's.
+Ink InkWithRoom(HWND page, HWND control, int fromColumn) {
+  RECT place{};
+  ::GetWindowRect(control, &place);
+  ::MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&place), 2);
+  RECT client{};
+  ::GetClientRect(page, &client);
+  std::vector<HWND> hidden;
+  for (HWND child : VisibleChildren(page)) {
+    if (child == control) continue;
+    ::ShowWindow(child, SW_HIDE);
+    hidden.push_back(child);
+  }
+  ::SetWindowPos(control, nullptr, place.left, 0, place.right - place.left, client.bottom,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  const Ink ink = InkOf(Settled(page, control), fromColumn);
+  ::SetWindowPos(control, nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  for (HWND child : hidden) ::ShowWindow(child, SW_SHOWNA);
+  ::RedrawWindow(page, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  return ink;
+}
+
+void ExpectTextsFit(WizardProcess& wizard, int dpi) {
+  const FormDefinition& form = FrmKelvoInstallDefinition();
+  const int pageIndex = static_cast<int>(wizard.Page());
+  const HWND page = wizard.Control(id::kWelcome + pageIndex);
+  for (const auto& control : form.controls) {
+    const bool measured = control.kind == ControlKind::HtmlLabel ||
+                          control.kind == ControlKind::PlainLabel ||
+                          control.kind == ControlKind::HtmlCheckBox;
+    if (!measured || ::GetParent(wizard.Control(control.id)) != page) continue;
+    const HWND shown = wizard.Control(control.id);
+    if (!::IsWindowVisible(shown)) continue;
+    SCOPED_TRACE(std::string(control.name));
+    RECT size{};
+    ::GetClientRect(shown, &size);
+    // A check box centres its caption beside the box, which is left out of the measure.
+    const bool check = control.kind == ControlKind::HtmlCheckBox;
+    const Ink ink = InkWithRoom(page, shown, check ? MulDiv(19, dpi, 96) : 0);
+    ASSERT_GE(ink.top, 0) << "no text seen";
+    const int needed = check ? ink.bottom - ink.top + 1 : ink.bottom + 1;
+    EXPECT_LE(needed, size.bottom) << "text cut off at the bottom";
+    EXPECT_LT(ink.right, size.right - 1) << "text cut off at the right";
+  }
+}
+
+TEST(TextFit, EveryTextHasRoomOnEveryPageInEveryLanguage) {
+  HDC screen = ::GetDC(nullptr);
+  const int dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
+  ::ReleaseDC(nullptr, screen);
+  for (const char16_t* language : {u"DEU", u"ENG", u"IT"}) {
+    SCOPED_TRACE(TextToUtf8(language));
+    Medium medium;
+    medium.AddFolder(u"SqlExpressX64");
+    medium.AddStub(u"Setup\\Setup.exe");
+    medium.AddStub(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
+    WizardProcess wizard(medium);
+    ASSERT_NE(wizard.Window(), nullptr);
+    ::SetWindowPos(wizard.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    wizard.PickLanguage(language);
+    ExpectTextsFit(wizard, dpi);
+    wizard.Click(id::kWelcomeNext);
+    ASSERT_EQ(wizard.Page(), WizardPage::ProgramFiles);
+    ExpectTextsFit(wizard, dpi);
+    wizard.Click(id::kNext2);
+    ASSERT_EQ(wizard.Page(), WizardPage::SqlServer);
+    ExpectTextsFit(wizard, dpi);
+    wizard.SetText(id::kDatabasePath, medium.Path());
+    wizard.Click(id::kNext3);
+    ASSERT_EQ(wizard.Page(), WizardPage::Start);
+    ExpectTextsFit(wizard, dpi);
+    ::PostMessageW(wizard.Control(id::kInstall), BM_CLICK, 0, 0);
+    ASSERT_TRUE(WaitUntil([&] { return wizard.Page() == WizardPage::Finished; }, 60000));
+    ExpectTextsFit(wizard, dpi);
+  }
+}
+
+}  // namespace
+}  // namespace kelvo::test
