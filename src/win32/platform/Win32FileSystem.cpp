@@ -1,0 +1,56 @@
+#include "win32/platform/Win32FileSystem.h"
+
+#include <windows.h>
+
+#include <optional>
+
+#include "win32/Handles.h"
+
+namespace kelvo::win32 {
+
+namespace {
+
+// CreateDirectoryW's limit (MAX_PATH less room for an 8.3 file name); the others allow more,
+// but one limit for all keeps a created directory findable.
+constexpr std::size_t kShortPathLimit = 248;
+
+Text FullPath(const Text& path) {
+  const DWORD needed = ::GetFullPathNameW(Wide(path), 0, nullptr, nullptr);
+  if (needed == 0) return path;
+  std::wstring buffer(needed, L'\0');
+  const DWORD written = ::GetFullPathNameW(Wide(path), needed, buffer.data(), nullptr);
+  if (written == 0 || written >= needed) return path;
+  return FromWide(buffer.c_str(), written);
+}
+
+std::optional<DWORD> Attributes(const Text& path) {
+  const DWORD attributes = ::GetFileAttributesW(Wide(LongPathForm(path)));
+  if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
+  return attributes;
+}
+
+}  // namespace
+
+Text LongPathForm(const Text& path) {
+  if (path.starts_with(u"\\\\?\\") || path.starts_with(u"\\\\.\\")) return path;
+  const Text full = FullPath(path);
+  if (full.size() < kShortPathLimit) return path;
+  if (full.starts_with(u"\\\\")) return u"\\\\?\\UNC\\" + full.substr(2);
+  return u"\\\\?\\" + full;
+}
+
+bool Win32FileSystem::DirectoryExists(const Text& path) const {
+  const auto attributes = Attributes(path);
+  return attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+}
+
+bool Win32FileSystem::FileExists(const Text& path) const {
+  const auto attributes = Attributes(path);
+  return attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+bool Win32FileSystem::CreateOneDirectory(const Text& path) {
+  return ::CreateDirectoryW(Wide(LongPathForm(path)), nullptr) != FALSE;
+}
+
+}  // namespace kelvo::win32

@@ -1,0 +1,48 @@
+#include "win32/platform/Win32Shell.h"
+
+#include <shellapi.h>
+#include <shlobj.h>
+
+#include "win32/Handles.h"
+
+namespace kelvo::win32 {
+
+namespace {
+
+// An ID list the shell handed out, given back to the shell's allocator however the scope ends.
+class ShellIdList {
+ public:
+  ShellIdList() = default;
+  ~ShellIdList() {
+    if (list_ == nullptr) return;
+    ComPtr<IMalloc> allocator;
+    if (::SHGetMalloc(allocator.put()) == S_OK) allocator->Free(list_);
+  }
+  ShellIdList(const ShellIdList&) = delete;
+  ShellIdList& operator=(const ShellIdList&) = delete;
+  LPITEMIDLIST* put() { return &list_; }
+  LPCITEMIDLIST get() const { return list_; }
+
+ private:
+  LPITEMIDLIST list_ = nullptr;
+};
+
+}  // namespace
+
+Text Win32Shell::ProgramFilesFolder() {
+  ShellIdList list;
+  if (::SHGetSpecialFolderLocation(owner_, CSIDL_PROGRAM_FILES, list.put()) != S_OK) return {};
+  wchar_t path[MAX_PATH] = {};
+  if (!::SHGetPathFromIDListW(list.get(), path)) return {};
+  return FromWide(path);
+}
+
+void Win32Shell::OpenAddress(const Text& address) {
+  ::ShellExecuteW(owner_, L"open", Wide(address), nullptr, nullptr, SW_SHOW);
+}
+
+void Win32Shell::Beep(unsigned type) {
+  ::MessageBeep(type);
+}
+
+}  // namespace kelvo::win32

@@ -1,0 +1,155 @@
+// Starting the stub programs through the shell: what arrives in the child, exit codes, waiting.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "PlatformFixtures.h"
+#include "support/StubLog.h"
+#include "win32/Handles.h"
+#include "win32/platform/Win32ProcessLauncher.h"
+
+namespace kelvo::win32 {
+namespace {
+
+using test::StubRecord;
+
+constexpr std::uint64_t kTicksPerMillisecond = 10'000;
+
+class ProcessLauncherTest : public ::testing::Test {
+ protected:
+  // The record of the one run so far; fails the test when there is none or more.
+  StubRecord OnlyRecord() const {
+    const auto records = test::ReadStubLog(log);
+    if (records.size() != 1) {
+      ADD_FAILURE() << "stub records: " << records.size();
+      return {};
+    }
+    return records.front();
+  }
+
+  // The stub runs on after a start without waiting: wait for its record, without a test verdict
+  // depending on how long that takes.
+  StubRecord AwaitRecord() const {
+    for (int i = 0; i < 6000; ++i) {
+      const auto records = test::ReadStubLog(log);
+      if (!records.empty()) return records.front();
+      ::Sleep(10);
+    }
+    ADD_FAILURE() << "the stub never wrote its record";
+    return {};
+  }
+
+  LaunchResult Start(const Text& parameters, bool wait = true) {
+    return launcher.Launch({u"Setup.exe", parameters, test::StubFolder(), wait});
+  }
+
+  test::TempFolder temp;
+  Text log = temp / u"stub.log";
+  test::ScopedEnvironment logVariable{u"KELVO_STUB_LOG", log};
+  test::ScopedEnvironment noSleep{u"KELVO_STUB_SLEEP_MS", u""};
+  test::ScopedEnvironment noExit{u"KELVO_STUB_EXIT", u""};
+  Win32ProcessLauncher launcher;
+};
+
+TEST_F(ProcessLauncherTest, ParametersArriveInTheChildsArgvExactly) {
+  struct Case {
+    Text parameters;
+    std::vector<Text> argv;
+  };
+  const Case cases[] = {
+      {u"", {}},
+      {u"/U=Admin /P=vonka", {u"/U=Admin", u"/P=vonka"}},
+      {u"\"C:\\Data Base\" /X", {u"C:\\Data Base", u"/X"}},
+      {u"\"C:\\Data Base\\\\\" next", {u"C:\\Data Base\\", u"next"}},
+      {u"C:\\Data Base\\", {u"C:\\Data", u"Base\\"}},
+      {u"\"D:\\Datenbänke Grüße\\ÄÖÜß€\"", {u"D:\\Datenbänke Grüße\\ÄÖÜß€"}},
+      {u"\"say \\\"hi\\\"\" \"\"", {u"say \"hi\"", u""}},
+      {u"/SQLSVCACCOUNT=\"NT AUTHORITY\\SYSTEM\" /TCPENABLED=1",
+       {u"/SQLSVCACCOUNT=NT AUTHORITY\\SYSTEM", u"/TCPENABLED=1"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(TextToUtf8(c.parameters));
+    ::DeleteFileW(Wide(log));
+    const LaunchResult result = Start(c.parameters);
+    EXPECT_EQ(result.shellError, 0);
+    const StubRecord record = OnlyRecord();
+    EXPECT_EQ(record.ProgramName(), u"Setup.exe");
+    EXPECT_EQ(record.directory, test::StubFolder());
+    EXPECT_THAT(record.Parameters(), ::testing::ElementsAreArray(c.argv));
+  }
+}
+
+TEST_F(ProcessLauncherTest, BareProgramIsFoundInARelativeWorkingDirectory) {
+  const Text stubs = test::StubFolder();
+  const auto slash = stubs.find_last_of(u'\\');
+  test::ScopedCurrentDirectory medium(stubs.substr(0, slash));
+  const LaunchResult result =
+      launcher.Launch({u"KelvoConfig.exe", u"/U=Admin", stubs.substr(slash + 1), true});
+  EXPECT_EQ(result.shellError, 0);
+  const StubRecord record = OnlyRecord();
+  EXPECT_EQ(record.program, stubs + u"\\KelvoConfig.exe");
+  EXPECT_EQ(record.directory, stubs);
+}
+
+TEST_F(ProcessLauncherTest, ReadsTheExitCodeAfterTheWait) {
+  struct Case {
+    Text setting;
+    std::uint32_t code;
+  };
+  const Case cases[] = {
+      {u"0", 0}, {u"1", 1}, {u"1603", 1603}, {u"3010", 3010}, {u"0xC0000005", 0xC0000005u}};
+  test::ScopedEnvironment otherPrograms(u"KELVO_STUB_EXIT", u"77");  // the program's own wins
+  for (const auto& c : cases) {
+    SCOPED_TRACE(TextToUtf8(c.setting));
+    test::ScopedEnvironment exit(u"KELVO_STUB_SETUP_EXIT", c.setting);
+    const LaunchResult result = Start(u"");
+    EXPECT_EQ(result.shellError, 0);
+    EXPECT_EQ(result.exitCode, c.code);
+  }
+}
+
+TEST_F(ProcessLauncherTest, WaitReturnsOnlyAfterTheProgramEnded) {
+  test::ScopedEnvironment sleep(u"KELVO_STUB_SETUP_SLEEP_MS", u"1500");
+  const LaunchResult result = Start(u"", true);
+  const std::uint64_t returned = test::FileTimeNow();
+  EXPECT_EQ(result.exitCode, 0u);
+  const StubRecord record = OnlyRecord();
+  EXPECT_GE(record.end - record.start, 1500 * kTicksPerMillisecond);
+  EXPECT_LE(record.end, returned);
+}
+
+TEST_F(ProcessLauncherTest, WithoutWaitReturnsWhileTheProgramRuns) {
+  test::ScopedEnvironment sleep(u"KELVO_STUB_SETUP_SLEEP_MS", u"1500");
+  const LaunchResult result = Start(u"", false);
+  const std::uint64_t returned = test::FileTimeNow();
+  EXPECT_EQ(result.shellError, 0);
+  EXPECT_FALSE(result.exitCode.has_value());
+  const StubRecord record = AwaitRecord();
+  EXPECT_GT(record.end, returned);
+}
+
+TEST_F(ProcessLauncherTest, MissingProgramGivesTheShellsFileNotFound) {
+  for (const bool wait : {true, false}) {
+    const LaunchResult result = launcher.Launch({u"Missing.exe", u"", test::StubFolder(), wait});
+    EXPECT_EQ(result.shellError, 2);
+    EXPECT_FALSE(result.exitCode.has_value());
+  }
+  EXPECT_TRUE(test::ReadStubLog(log).empty());
+}
+
+TEST(ShellErrorFromSystemErrorTest, FailuresNeverReadAsSuccess) {
+  struct Case {
+    DWORD systemError;
+    int shellError;
+  };
+  const Case cases[] = {
+      {ERROR_FILE_NOT_FOUND, 2}, {ERROR_PATH_NOT_FOUND, 3},     {ERROR_ACCESS_DENIED, 5},
+      {ERROR_OUTOFMEMORY, 8},    {ERROR_SHARING_VIOLATION, 26}, {ERROR_NO_ASSOCIATION, 31},
+      {ERROR_DLL_NOT_FOUND, 32}, {ERROR_BAD_EXE_FORMAT, 193},   {ERROR_SUCCESS, 1},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ShellErrorFromSystemError(c.systemError), c.shellError) << c.systemError;
+  }
+}
+
+}  // namespace
+}  // namespace kelvo::win32
