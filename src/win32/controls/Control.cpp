@@ -62,6 +62,7 @@ void Control::CreateAs(const wchar_t* className, DWORD style, DWORD exStyle, HWN
     ::RegisterClassExW(&windowClass);
   }
   // Siblings may overlap (the wait panel lies over the hint): none paints over another.
+  if (paintedByParent_) exStyle |= WS_EX_TRANSPARENT;
   ::CreateWindowExW(exStyle, className, reinterpret_cast<const wchar_t*>(text.c_str()),
                     style | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ModuleInstance(), this);

@@ -14,8 +14,6 @@ class BufferedPaint {
   BufferedPaint& operator=(const BufferedPaint&) = delete;
 
   HDC dc() const { return memory_.get(); }
-  // The window's own DC, where the picture goes at the end.
-  HDC target() const { return paint_.dc(); }
   const RECT& client() const { return client_; }
 
  private:

@@ -7,8 +7,10 @@ namespace kelvo::win32 {
 void Surface::Create(HWND parent, int id, const std::u16string& name, bool visible,
                      CommandHandler onCommand) {
   onCommand_ = std::move(onCommand);
-  // A page does not clip its children: its transparent children are drawn into its picture.
-  CreateAs(L"KelvoSurface", WS_CHILD | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0U),
+  // Clipping its children leaves out the opaque ones only: transparent children
+  // (WS_EX_TRANSPARENT) are drawn into its picture.
+  CreateAs(L"KelvoSurface",
+           WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0U),
            WS_EX_CONTROLPARENT, parent, id, name);
 }
 
@@ -32,9 +34,8 @@ void Surface::Paint() {
     const int saved = ::SaveDC(dc);
     ::IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
     ::SetViewportOrgEx(dc, area.left, area.top, nullptr);
-    const bool drawn = ::SendMessageW(child, kPaintOnParent, reinterpret_cast<WPARAM>(dc), 0) == 1;
+    ::SendMessageW(child, kPaintOnParent, reinterpret_cast<WPARAM>(dc), 0);
     ::RestoreDC(dc, saved);
-    if (!drawn) ::ExcludeClipRect(paint.target(), area.left, area.top, area.right, area.bottom);
   }
 }
 

@@ -277,6 +277,26 @@ TEST(Window, TheCaptionStripsCloseButtonEndsAtOnceOnEveryPage) {
   }
 }
 
+POINT CentreOf(HWND control) {
+  RECT bounds{};
+  ::GetWindowRect(control, &bounds);
+  return {bounds.left + 8, (bounds.top + bounds.bottom) / 2};
+}
+
+// Mouse input goes to the window that hit-testing finds under the pointer: the check boxes and
+// labels, drawn onto their page, must still be found there.
+TEST(Window, HitTestingFindsTheTransparentControls) {
+  Medium medium;
+  WizardProcess wizard(medium);
+  ASSERT_NE(wizard.Window(), nullptr);
+  ::SetWindowPos(wizard.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  wizard.Click(id::kWelcomeNext);
+  for (int control : {id::kNoProgramFiles, id::kLabel7, id::kNext2}) {
+    EXPECT_EQ(::WindowFromPoint(CentreOf(wizard.Control(control))), wizard.Control(control))
+        << control;
+  }
+}
+
 TEST(Window, TheStartPagesSummaryBoxesIgnoreTheOperator) {
   Medium medium;
   WizardProcess wizard(medium);
