@@ -1,15 +1,17 @@
 #!/usr/bin/env bash
-# Pictures of every page from a real run under Wine, into docs/screenshots.
+# Pictures of the wizard from a real run under Wine, into docs/screenshots.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 out=docs/screenshots
-mkdir -p "$out" build/screenshots
-rm -f build/screenshots/*.bmp
+shots=build/screenshots
+mkdir -p "$out" "$shots"
+rm -f "$shots"/*.bmp
 scripts/wine-session start
 status=0
-scripts/wine-exec build/windows/tests/screenshot_tour.exe "$(winepath_out=$(WINEPREFIX=build/windows/wineprefix winepath -w build/screenshots 2>/dev/null); echo "$winepath_out")" || status=$?
+scripts/wine-exec build/windows/tests/screenshot_tour.exe "Z:$(pwd | tr / '\\')\\build\\screenshots" ||
+  status=$?
 scripts/wine-session stop
-for bmp in build/screenshots/*.bmp; do
+for bmp in "$shots"/*.bmp; do
   convert "$bmp" "$out/$(basename "${bmp%.bmp}").png"
 done
 echo "Screenshots: $out"
