@@ -180,14 +180,21 @@ TEST(Window, EveryButtonShowsItsGlyphBesideItsCaption) {
   for (const auto& page : pages) {
     ASSERT_EQ(wizard.Page(), page.page);
     for (const auto& [button, glyphRight] : page.buttons) {
-      // The page may still be on its way to the screen.
+      // The glyph is the run at its end of the button, about 24 pixels wide (at 96 DPI).
       std::vector<std::pair<int, int>> runs;
-      WaitUntil([&] { return (runs = DarkRuns(wizard.Control(button))).size() >= 2; }, 5000);
-      ASSERT_GE(runs.size(), 2U) << button << ": glyph and caption";
-      const auto glyph = glyphRight ? runs.back() : runs.front();
-      const int width = glyph.second - glyph.first + 1;
-      EXPECT_GE(width, MulDiv(12, dpi, 96)) << button;
-      EXPECT_LE(width, MulDiv(24, dpi, 96)) << button;
+      auto glyphWidth = [&] {
+        const auto glyph = glyphRight ? runs.back() : runs.front();
+        return glyph.second - glyph.first + 1;
+      };
+      auto glyphShown = [&] {
+        runs = DarkRuns(wizard.Control(button));
+        return runs.size() >= 2 && glyphWidth() >= MulDiv(12, dpi, 96) &&
+               glyphWidth() <= MulDiv(24, dpi, 96);
+      };
+      // The page may still be on its way to the screen.
+      EXPECT_TRUE(WaitUntil(glyphShown, 5000))
+          << button << ": " << runs.size() << " runs, glyph " << (runs.empty() ? 0 : glyphWidth())
+          << " pixels wide";
     }
     for (int control : page.next) wizard.Click(control);
   }

@@ -58,10 +58,13 @@ DriveResult Drive(const std::wstring& title, const std::function<int()>& show,
     act(dialog);
     if (!WaitForWindowGone(dialog, 10000)) {
       result.closedByPerson = false;
-      for (std::size_t round = 0; ::IsWindow(dialog); ++round) {
+      for (std::size_t round = 0; round < 10 && ::IsWindow(dialog); ++round) {
         ClickButtonNumber(dialog, round);
         WaitForWindowGone(dialog, 2000);
       }
+      // Still there: end the modal loop itself, so that a fault fails the test instead of
+      // hanging the run.
+      if (::IsWindow(dialog)) ::PostThreadMessageW(showingThread, WM_QUIT, 0, 0);
     }
   });
   result.code = show();
