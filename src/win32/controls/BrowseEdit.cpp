@@ -27,14 +27,14 @@ int CALLBACK ChooserEvent(HWND dialog, UINT message, LPARAM lParam, LPARAM) {
 
 }  // namespace
 
-void BrowseEdit::Create(HWND parent, int id, bool tabStop) {
+void BrowseEdit::Create(HWND parent, int id, const RECT& bounds, bool tabStop) {
   CreateAs(L"KelvoBrowseEdit", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parent,
-           id, {});
+           id, bounds, {});
   edit_ = ::CreateWindowExW(
       0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (tabStop ? WS_TABSTOP : 0U), 0, 0,
       0, 0, hwnd(), reinterpret_cast<HMENU>(kEditId), ModuleInstance(), nullptr);
   ::SendMessageW(edit_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
-  button_.Create(hwnd(), id + 1, [this] { Browse(); });
+  button_.Create(hwnd(), id + 1, {}, [this] { Browse(); });
   button_.SetGlyph(
       [this](HDC dc, const RECT& square, COLORREF) {
         BITMAP info{};
@@ -61,7 +61,7 @@ void BrowseEdit::SetFont(const std::u16string& name, int height96) {
   fontName_ = name;
   fontHeight96_ = height96;
   const HFONT font = theme_.fonts.Get({name, height96, false, false});
-  if (font == font_) return;
+  if (font == font_ || edit_ == nullptr) return;  // Create applies it
   font_ = font;
   ::SendMessageW(edit_, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
   Layout();

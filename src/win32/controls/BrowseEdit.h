@@ -12,7 +12,7 @@ class BrowseEdit : public Control {
  public:
   explicit BrowseEdit(Theme& theme) : theme_(theme), button_(theme, kBrowseLook) {}
 
-  void Create(HWND parent, int id, bool tabStop);
+  void Create(HWND parent, int id, const RECT& bounds, bool tabStop);
   void SetFont(const std::u16string& name, int height96);
   Text Value() const;  // the whole text, never shortened
   void SetValue(const Text& value);

@@ -15,14 +15,18 @@ Control::~Control() {
   }
 }
 
-void Control::Place(const RECT& bounds) const {
-  PlaceWindow(hwnd_, bounds);
+void Control::Place(const RECT& bounds) {
+  if (::EqualRect(&placed_, &bounds)) return;
+  placed_ = bounds;
+  ::SetWindowPos(hwnd_, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
+                 bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Control::UpdateCaption(std::u16string& stored, const std::u16string& caption,
                             const std::u16string& windowText) {
   if (stored == caption) return;
   stored = caption;
+  if (hwnd_ == nullptr) return;  // the window takes it when it is created
   ::SetWindowTextW(hwnd_, reinterpret_cast<const wchar_t*>(windowText.c_str()));
   Invalidate();
 }
@@ -49,7 +53,7 @@ void Control::Invalidate() const {
 }
 
 void Control::CreateAs(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, int id,
-                       const std::u16string& text) {
+                       const RECT& bounds, const std::u16string& text) {
   static std::set<std::wstring> registered;
   if (registered.insert(className).second) {
     WNDCLASSEXW windowClass{};
@@ -63,8 +67,10 @@ void Control::CreateAs(const wchar_t* className, DWORD style, DWORD exStyle, HWN
   }
   // Siblings may overlap (the wait panel lies over the hint): none paints over another.
   if (paintedByParent_) exStyle |= WS_EX_TRANSPARENT;
+  placed_ = bounds;
   ::CreateWindowExW(exStyle, className, reinterpret_cast<const wchar_t*>(text.c_str()),
-                    style | WS_CLIPSIBLINGS, 0, 0, 0, 0, parent,
+                    style | WS_CLIPSIBLINGS, bounds.left, bounds.top, bounds.right - bounds.left,
+                    bounds.bottom - bounds.top, parent,
                     reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ModuleInstance(), this);
 }
 

@@ -16,14 +16,14 @@ class Control {
 
   HWND hwnd() const { return hwnd_; }
   // Moves the window only when its place changes: a language switch re-lays every control.
-  void Place(const RECT& bounds) const;
+  void Place(const RECT& bounds);
   // Repaints the control; a control its parent paints repaints that part of the parent.
   void Invalidate() const;
 
  protected:
   // Registers the class on first use and creates the window with this object attached.
   void CreateAs(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, int id,
-                const std::u16string& text);
+                const RECT& bounds, const std::u16string& text);
   virtual LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
   // Transparent controls draw only their content, onto their parent's picture, so that
   // overlapping labels and boxes never hide each other's text.
@@ -41,6 +41,7 @@ class Control {
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   HWND hwnd_ = nullptr;
   bool paintedByParent_ = false;
+  RECT placed_{};  // where Place last put it, in the parent's client coordinates
 };
 
 // Sent by a parent to a transparent child: draw your content into this DC (wParam), whose

@@ -9,12 +9,12 @@
 
 namespace kelvo::win32 {
 
-void HtmlCheck::Create(HWND parent, int id, bool readOnly, bool tabStop,
+void HtmlCheck::Create(HWND parent, int id, const RECT& bounds, bool readOnly, bool tabStop,
                        std::function<void()> onClick) {
   readOnly_ = readOnly;
   onClick_ = std::move(onClick);
   CreateAs(L"KelvoHtmlCheck", WS_CHILD | WS_VISIBLE | (tabStop ? WS_TABSTOP : 0U), 0, parent, id,
-           HtmlPlainText(html_));
+           bounds, HtmlPlainText(html_));
 }
 
 void HtmlCheck::SetHtml(const Text& html) {

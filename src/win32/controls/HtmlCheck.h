@@ -22,7 +22,8 @@ class HtmlCheck : public Control {
 
   // A read-only box ignores the operator's clicks and keys; the program can still set it.
   // `onClick` runs after an operator's click changed the box.
-  void Create(HWND parent, int id, bool readOnly, bool tabStop, std::function<void()> onClick);
+  void Create(HWND parent, int id, const RECT& bounds, bool readOnly, bool tabStop,
+              std::function<void()> onClick);
   void SetHtml(const Text& html);
   bool Checked() const { return checked_; }
   void SetChecked(bool checked);

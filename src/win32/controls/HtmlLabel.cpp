@@ -4,26 +4,27 @@
 
 namespace kelvo::win32 {
 
-void HtmlLabel::Create(HWND parent, int id, bool handCursor, std::function<void()> onClick) {
+void HtmlLabel::Create(HWND parent, int id, const RECT& bounds, bool handCursor,
+                       std::function<void()> onClick) {
   handCursor_ = handCursor;
   onClick_ = std::move(onClick);
-  CreateAs(L"KelvoHtmlLabel", WS_CHILD | WS_VISIBLE, 0, parent, id, HtmlPlainText(html_));
+  CreateAs(L"KelvoHtmlLabel", WS_CHILD | WS_VISIBLE, 0, parent, id, bounds, HtmlPlainText(html_));
 }
 
 void HtmlLabel::SetHtml(const Text& html) {
   UpdateCaption(html_, html, HtmlPlainText(html));
 }
 
-int HtmlLabel::NaturalWidth() const {
-  const Text plain = HtmlPlainText(html_);
-  HDC dc = ::GetDC(hwnd());
+int HtmlLabel::NaturalWidth(Theme& theme, const Text& html) {
+  const Text plain = HtmlPlainText(html);
+  HDC dc = ::GetDC(nullptr);  // the screen's metrics: it may be measured before it exists
   SIZE size{};
   {
-    SelectObjectScope font(dc, theme_.Font());
+    SelectObjectScope font(dc, theme.Font());
     ::GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(plain.data()),
                             static_cast<int>(plain.size()), &size);
   }
-  ::ReleaseDC(hwnd(), dc);
+  ::ReleaseDC(nullptr, dc);
   return size.cx;
 }
 

@@ -13,12 +13,13 @@ class HtmlLabel : public Control {
  public:
   explicit HtmlLabel(Theme& theme) : theme_(theme) { SetPaintedByParent(); }
 
-  void Create(HWND parent, int id, bool handCursor, std::function<void()> onClick);
+  void Create(HWND parent, int id, const RECT& bounds, bool handCursor,
+              std::function<void()> onClick);
   // The window text is the caption without markup.
   void SetHtml(const Text& html);
   const Text& Html() const { return html_; }
   // The width of the text on one line: a plain label grows to it rather than clip its text.
-  int NaturalWidth() const;
+  static int NaturalWidth(Theme& theme, const Text& html);
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -4,13 +4,15 @@
 
 namespace kelvo::win32 {
 
-void HtmlRadioGroup::Create(HWND parent, int id, std::size_t itemCount, bool tabStop) {
+void HtmlRadioGroup::Create(HWND parent, int id, const RECT& bounds, const std::vector<Text>& items,
+                            bool tabStop) {
   CreateAs(L"KelvoRadioGroup", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parent,
-           id, caption_);
-  for (std::size_t i = 0; i < itemCount; ++i) {
+           id, bounds, caption_);
+  for (std::size_t i = 0; i < items.size(); ++i) {
     auto item = std::make_unique<HtmlCheck>(theme_, HtmlCheck::Mode::RadioItem, background_);
     const int index = static_cast<int>(i);
-    item->Create(hwnd(), id + 1 + index, false, tabStop && i == 0,
+    item->SetHtml(items[i]);
+    item->Create(hwnd(), id + 1 + index, ItemBounds(i, items.size()), false, tabStop && i == 0,
                  [this, index] { SetItemIndex(index); });
     items_.push_back(std::move(item));
   }
@@ -42,18 +44,17 @@ void HtmlRadioGroup::SetItemIndex(int index) {
   }
 }
 
-void HtmlRadioGroup::Layout() {
+RECT HtmlRadioGroup::ItemBounds(std::size_t index, std::size_t count) const {
   RECT client{};
   ::GetClientRect(hwnd(), &client);
   const int top = theme_.S(18);
-  const int left = theme_.S(10);
-  const int count = static_cast<int>(items_.size());
-  if (count == 0) return;
-  const int rowHeight = (client.bottom - top - theme_.S(4)) / count;
-  for (int i = 0; i < count; ++i) {
-    items_[static_cast<std::size_t>(i)]->Place(
-        {left, top + i * rowHeight, client.right - theme_.S(4), top + (i + 1) * rowHeight});
-  }
+  const int i = static_cast<int>(index);
+  const int rowHeight = (client.bottom - top - theme_.S(4)) / static_cast<int>(count);
+  return {theme_.S(10), top + i * rowHeight, client.right - theme_.S(4), top + (i + 1) * rowHeight};
+}
+
+void HtmlRadioGroup::Layout() {
+  for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->Place(ItemBounds(i, items_.size()));
 }
 
 LRESULT HtmlRadioGroup::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

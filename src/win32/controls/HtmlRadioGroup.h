@@ -12,7 +12,9 @@ class HtmlRadioGroup : public Control {
  public:
   HtmlRadioGroup(Theme& theme, COLORREF background) : theme_(theme), background_(background) {}
 
-  void Create(HWND parent, int id, std::size_t itemCount, bool tabStop);
+  // The items are child windows with the ids that follow the group's.
+  void Create(HWND parent, int id, const RECT& bounds, const std::vector<Text>& items,
+              bool tabStop);
   void SetCaption(const Text& caption);
   void SetItems(const std::vector<Text>& items);
   int ItemIndex() const;
@@ -23,6 +25,8 @@ class HtmlRadioGroup : public Control {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
  private:
+  RECT ItemBounds(std::size_t index, std::size_t count) const;
+
   Theme& theme_;
   COLORREF background_;
   Text caption_;

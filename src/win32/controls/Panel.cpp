@@ -6,9 +6,9 @@
 
 namespace kelvo::win32 {
 
-void Panel::Create(HWND parent, int id, bool visible) {
+void Panel::Create(HWND parent, int id, const RECT& bounds, bool visible) {
   CreateAs(L"KelvoPanel", WS_CHILD | WS_CLIPCHILDREN | (visible ? WS_VISIBLE : 0U),
-           WS_EX_CONTROLPARENT, parent, id, caption_);
+           WS_EX_CONTROLPARENT, parent, id, bounds, caption_);
 }
 
 void Panel::SetCaption(const Text& caption) {

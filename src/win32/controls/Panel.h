@@ -12,7 +12,7 @@ class Panel : public Control {
 
   Panel(Theme& theme, COLORREF color, Bevel bevel) : theme_(theme), color_(color), bevel_(bevel) {}
 
-  void Create(HWND parent, int id, bool visible);
+  void Create(HWND parent, int id, const RECT& bounds, bool visible);
   void SetCaption(const Text& caption);
 
  protected:

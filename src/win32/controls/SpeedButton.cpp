@@ -6,9 +6,9 @@
 
 namespace kelvo::win32 {
 
-void SpeedButton::Create(HWND parent, int id, std::function<void()> onClick) {
+void SpeedButton::Create(HWND parent, int id, const RECT& bounds, std::function<void()> onClick) {
   onClick_ = std::move(onClick);
-  CreateAs(L"KelvoSpeedButton", WS_CHILD | WS_VISIBLE, 0, parent, id, caption_);
+  CreateAs(L"KelvoSpeedButton", WS_CHILD | WS_VISIBLE, 0, parent, id, bounds, caption_);
 }
 
 void SpeedButton::SetCaption(const Text& caption) {

@@ -30,7 +30,7 @@ class SpeedButton : public Control {
 
   SpeedButton(Theme& theme, ButtonLook look) : theme_(theme), look_(look) {}
 
-  void Create(HWND parent, int id, std::function<void()> onClick);
+  void Create(HWND parent, int id, const RECT& bounds, std::function<void()> onClick);
   void SetCaption(const Text& caption);
   // The caption stays the window text but is not drawn (glyph-only buttons).
   void HideCaption() { captionShown_ = false; }

@@ -122,33 +122,33 @@ void MainWindow::Create(Wizard& wizard) {
   windowClass.lpszClassName = kClassName;
   ::RegisterClassExW(&windowClass);
 
-  const auto& definition = form_.Definition();
-  window_ = ::CreateWindowExW(
-      WS_EX_CONTROLPARENT, kClassName, Wide(form_.Caption()),
-      WS_POPUP | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_SYSMENU | WS_CLIPCHILDREN, 0,
-      0, definition.clientWidth, definition.clientHeight, application_.Handle(), nullptr,
-      ModuleInstance(), this);
-  if (window_ == nullptr) throw std::runtime_error("the wizard window cannot be created");
-
-  theme_.dpi = WindowDpi(window_);
+  // Everything is made at its final size and with its text: the window comes up in one go.
+  theme_.dpi = WindowDpi(nullptr);
   theme_.fonts.SetDpi(theme_.dpi);
-  browseGlyph_.reset(static_cast<HBITMAP>(::LoadImageW(
-      ModuleInstance(), MAKEINTRESOURCEW(IDB_BROWSE), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-  theme_.browseGlyph = browseGlyph_.get();
-  CreateCaptionStrip();
-  CreateControls();
-  ApplyDpi(theme_.dpi);
-
-  // Centred on its monitor, at the size the form is laid out for.
+  const auto& definition = form_.Definition();
   const int width = theme_.S(definition.clientWidth);
   const int height = theme_.S(definition.clientHeight);
   MONITORINFO monitor{};
   monitor.cbSize = sizeof(monitor);
-  ::GetMonitorInfoW(::MonitorFromWindow(window_, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  ::GetMonitorInfoW(::MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
   const RECT& work = monitor.rcWork;
-  ::SetWindowPos(window_, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  shownCaption_ = form_.Caption();
+  window_ = ::CreateWindowExW(
+      WS_EX_CONTROLPARENT, kClassName, Wide(shownCaption_),
+      WS_POPUP | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_SYSMENU | WS_CLIPCHILDREN,
+      work.left + (work.right - work.left - width) / 2,
+      work.top + (work.bottom - work.top - height) / 2, width, height, application_.Handle(),
+      nullptr, ModuleInstance(), this);
+  if (window_ == nullptr) throw std::runtime_error("the wizard window cannot be created");
+
+  browseGlyph_.reset(static_cast<HBITMAP>(::LoadImageW(
+      ModuleInstance(), MAKEINTRESOURCEW(IDB_BROWSE), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+  theme_.browseGlyph = browseGlyph_.get();
+  LoadIcons();
+  CreateCaptionStrip();
+  for (const auto& control : definition.controls) CreateControl(control);
+  // A monitor of another DPI than the system's.
+  if (WindowDpi(window_) != theme_.dpi) ApplyDpi(WindowDpi(window_));
   wizard.AdvMetroFormCreate();
 }
 
@@ -167,7 +167,9 @@ void MainWindow::CreateCaptionStrip() {
   for (std::size_t i = 0; i < 3; ++i) {
     auto button = std::make_unique<SpeedButton>(theme_, *strip[i].look);
     const int id = strip[i].id;
-    button->Create(window_, id, [this, id] {
+    button->SetCaption(strip[i].text);
+    button->HideCaption();
+    button->Create(window_, id, StripButtonBounds(i), [this, id] {
       if (id == kCloseButtonId) {
         ::PostMessageW(window_, WM_CLOSE, 0, 0);
       } else if (id == kMinimizeButtonId) {
@@ -177,8 +179,6 @@ void MainWindow::CreateCaptionStrip() {
         ::ShowWindow(window_, ::IsZoomed(window_) ? SW_RESTORE : SW_MAXIMIZE);
       }
     });
-    button->SetCaption(strip[i].text);
-    button->HideCaption();
     const StripGlyph glyph = strip[i].glyph;
     button->SetGlyph(
         [this, id, glyph](HDC dc, const RECT& square, COLORREF color) {
@@ -191,10 +191,6 @@ void MainWindow::CreateCaptionStrip() {
   }
 }
 
-void MainWindow::CreateControls() {
-  for (const auto& control : form_.Definition().controls) CreateControl(control);
-}
-
 HWND MainWindow::ParentOf(const ControlDefinition& control) const {
   if (control.parent.empty()) return window_;
   return byName_.at(control.parent)->hwnd();
@@ -202,15 +198,17 @@ HWND MainWindow::ParentOf(const ControlDefinition& control) const {
 
 void MainWindow::CreateControl(const ControlDefinition& control) {
   const HWND parent = ParentOf(control);
+  const RECT bounds = BoundsOf(control);
   const bool tabStop = control.tabOrder >= 0;
   std::unique_ptr<Control> created;
+  // Each control takes its texts before its window exists, so the window is made with them.
   switch (control.kind) {
     case ControlKind::PageControl:
     case ControlKind::Page: {
       const bool isPage = control.kind == ControlKind::Page;
       auto surface = std::make_unique<Surface>(kPageColor, !isPage);
-      surface->Create(parent, control.id, Text(control.name.begin(), control.name.end()), !isPage,
-                      [this](WPARAM wParam, LPARAM lParam) { OnCommand(wParam, lParam); });
+      surface->Create(parent, control.id, bounds, Text(control.name.begin(), control.name.end()),
+                      !isPage, [this](WPARAM wParam, LPARAM lParam) { OnCommand(wParam, lParam); });
       surfaces_[control.name] = surface.get();
       created = std::move(surface);
       break;
@@ -218,25 +216,29 @@ void MainWindow::CreateControl(const ControlDefinition& control) {
     case ControlKind::HtmlLabel:
     case ControlKind::PlainLabel: {
       auto label = std::make_unique<HtmlLabel>(theme_);
+      labels_[control.name] = label.get();
+      ApplyText(control);
       std::function<void()> onClick;
       if (ClickHandlerFor(control.name) != nullptr) {
         onClick = [this, name = control.name] { RunClickHandler(name); };
       }
-      label->Create(parent, control.id, control.handCursor, std::move(onClick));
-      labels_[control.name] = label.get();
+      label->Create(parent, control.id, bounds, control.handCursor, std::move(onClick));
       created = std::move(label);
       break;
     }
     case ControlKind::HtmlCheckBox: {
       auto check = std::make_unique<HtmlCheck>(theme_, HtmlCheck::Mode::CheckBox);
-      check->Create(parent, control.id, control.readOnly, tabStop, nullptr);
       checks_[control.name] = check.get();
+      ApplyText(control);
+      check->Create(parent, control.id, bounds, control.readOnly, tabStop, nullptr);
       created = std::move(check);
       break;
     }
     case ControlKind::HtmlRadioGroup: {
       auto group = std::make_unique<HtmlRadioGroup>(theme_, kPageColor);
-      group->Create(parent, control.id, control.items.size(), tabStop);
+      const ControlState& state = form_.Control(control.name);
+      group->SetCaption(state.caption);
+      group->Create(parent, control.id, bounds, state.items, tabStop);
       group->SetItemIndex(control.itemIndex);
       radioGroup_ = group.get();
       created = std::move(group);
@@ -244,18 +246,24 @@ void MainWindow::CreateControl(const ControlDefinition& control) {
     }
     case ControlKind::BrowseEdit: {
       auto field = std::make_unique<BrowseEdit>(theme_);
-      field->Create(parent, control.id, tabStop);
+      const FontState font = form_.ControlFont(control.name);
+      field->SetFont(font.name, font.height);
+      field->Create(parent, control.id, bounds, tabStop);
       pathField_ = field.get();
       created = std::move(field);
       break;
     }
     case ControlKind::ComboBox: {
-      languageBox_ = ::CreateWindowExW(0, L"COMBOBOX", L"",
-                                       WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN |
-                                           CBS_AUTOHSCROLL | (tabStop ? WS_TABSTOP : 0U),
-                                       0, 0, 0, 0, parent,
-                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)),
-                                       ModuleInstance(), nullptr);
+      languageBox_ = ::CreateWindowExW(
+          0, L"COMBOBOX", L"",
+          WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL |
+              (tabStop ? WS_TABSTOP : 0U),
+          bounds.left, bounds.top, bounds.right - bounds.left, theme_.S(200), parent,
+          reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), ModuleInstance(), nullptr);
+      languageBoxFont_ = theme_.Font();
+      ::SendMessageW(languageBox_, WM_SETFONT, reinterpret_cast<WPARAM>(languageBoxFont_), FALSE);
+      SetLanguageBoxHeight(bounds.bottom - bounds.top);
+      ApplyText(control);
       return;
     }
     case ControlKind::ButtonBar:
@@ -264,23 +272,27 @@ void MainWindow::CreateControl(const ControlDefinition& control) {
       auto panel =
           std::make_unique<Panel>(theme_, bar ? kBarColor : kWaitPanelColor,
                                   bar ? Panel::Bevel::RaisedOuter : Panel::Bevel::RaisedInner);
-      panel->Create(parent, control.id, control.visible);
       panels_[control.name] = panel.get();
+      ApplyText(control);
+      panel->Create(parent, control.id, bounds, control.visible);
       created = std::move(panel);
       break;
     }
     case ControlKind::SpeedButton: {
       auto button = std::make_unique<SpeedButton>(theme_, kBarButtonLook);
-      button->Create(parent, control.id, [this, name = control.name] { RunClickHandler(name); });
+      buttons_[control.name] = button.get();
+      ApplyText(control);
       const auto glyph = static_cast<std::size_t>(control.glyph);
       button->SetGlyph(
           [this, glyph](HDC dc, const RECT& square, COLORREF) {
-            if (glyph < theme_.glyphs.size())
+            if (glyph < theme_.glyphs.size()) {
               DrawAlphaBitmap(dc, theme_.glyphs[glyph], square.left, square.top,
                               square.right - square.left);
+            }
           },
           kGlyphSize, control.captionLeftOfGlyph);
-      buttons_[control.name] = button.get();
+      button->Create(parent, control.id, bounds,
+                     [this, name = control.name] { RunClickHandler(name); });
       created = std::move(button);
       break;
     }
@@ -296,38 +308,41 @@ void MainWindow::ApplyTexts() {
   }
   theme_.text.fontName = form_.Font().name;
   theme_.text.fontHeight96 = form_.Font().height;
-  for (const auto& control : form_.Definition().controls) {
-    const ControlState& state = form_.Control(control.name);
-    if (auto label = labels_.find(control.name); label != labels_.end()) {
-      const bool passwordHint = control.name == "LMDHTMLLabel9" && !saPassword_.empty();
-      label->second->SetHtml(passwordHint ? HintWithPassword(state.caption, saPassword_)
-                                          : state.caption);
-    } else if (auto check = checks_.find(control.name); check != checks_.end()) {
-      check->second->SetHtml(state.caption);
-    } else if (auto button = buttons_.find(control.name); button != buttons_.end()) {
-      button->second->SetCaption(state.caption);
-    } else if (auto panel = panels_.find(control.name); panel != panels_.end()) {
-      panel->second->SetCaption(state.caption);
-    } else if (control.kind == ControlKind::HtmlRadioGroup) {
-      radioGroup_->SetCaption(state.caption);
-      radioGroup_->SetItems(state.items);
-    } else if (control.kind == ControlKind::BrowseEdit) {
-      const FontState font = form_.ControlFont(control.name);
-      pathField_->SetFont(font.name, font.height);
-    } else if (control.kind == ControlKind::ComboBox && state.items != languageItems_) {
-      // The items follow the data; the text the operator picked stays.
-      languageItems_ = state.items;
-      const Text text = LanguageText();
-      ::SendMessageW(languageBox_, CB_RESETCONTENT, 0, 0);
-      for (const auto& item : state.items) {
-        ::SendMessageW(languageBox_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item)));
-      }
-      SetLanguageText(text);
-    }
-  }
+  for (const auto& control : form_.Definition().controls) ApplyText(control);
   if (theme_.Font() != languageBoxFont_) {
     languageBoxFont_ = theme_.Font();
     ::SendMessageW(languageBox_, WM_SETFONT, reinterpret_cast<WPARAM>(languageBoxFont_), TRUE);
+  }
+}
+
+void MainWindow::ApplyText(const ControlDefinition& control) {
+  const ControlState& state = form_.Control(control.name);
+  if (auto label = labels_.find(control.name); label != labels_.end()) {
+    const bool passwordHint = control.name == "LMDHTMLLabel9" && !saPassword_.empty();
+    label->second->SetHtml(passwordHint ? HintWithPassword(state.caption, saPassword_)
+                                        : state.caption);
+  } else if (auto check = checks_.find(control.name); check != checks_.end()) {
+    check->second->SetHtml(state.caption);
+  } else if (auto button = buttons_.find(control.name); button != buttons_.end()) {
+    button->second->SetCaption(state.caption);
+  } else if (auto panel = panels_.find(control.name); panel != panels_.end()) {
+    panel->second->SetCaption(state.caption);
+  } else if (control.kind == ControlKind::HtmlRadioGroup) {
+    radioGroup_->SetCaption(state.caption);
+    radioGroup_->SetItems(state.items);
+  } else if (control.kind == ControlKind::BrowseEdit) {
+    const FontState font = form_.ControlFont(control.name);
+    pathField_->SetFont(font.name, font.height);
+  } else if (control.kind == ControlKind::ComboBox && languageBox_ != nullptr &&
+             state.items != languageItems_) {
+    // The items follow the data; the text the operator picked stays.
+    languageItems_ = state.items;
+    const Text text = LanguageText();
+    ::SendMessageW(languageBox_, CB_RESETCONTENT, 0, 0);
+    for (const auto& item : state.items) {
+      ::SendMessageW(languageBox_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(item)));
+    }
+    SetLanguageText(text);
   }
 }
 
@@ -336,9 +351,7 @@ void MainWindow::SetSaPassword(const Text& password) {
   if (window_ != nullptr) ApplyTexts();
 }
 
-void MainWindow::ApplyDpi(UINT dpi) {
-  theme_.dpi = dpi;
-  theme_.fonts.SetDpi(dpi);
+void MainWindow::LoadIcons() {
   bigIcon_.reset(static_cast<HICON>(::LoadImageW(ModuleInstance(), MAKEINTRESOURCEW(IDI_MAINICON),
                                                  IMAGE_ICON, theme_.S(32), theme_.S(32), 0)));
   smallIcon_.reset(static_cast<HICON>(::LoadImageW(ModuleInstance(), MAKEINTRESOURCEW(IDI_MAINICON),
@@ -348,6 +361,12 @@ void MainWindow::ApplyDpi(UINT dpi) {
     ::SendMessageW(target, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
     ::SendMessageW(target, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
   }
+}
+
+void MainWindow::ApplyDpi(UINT dpi) {
+  theme_.dpi = dpi;
+  theme_.fonts.SetDpi(dpi);
+  LoadIcons();
   ReloadGlyphs();
   ApplyTexts();
   Layout();
@@ -376,64 +395,66 @@ RECT MainWindow::Scaled(const Bounds& bounds) const {
   return {left, top, left + theme_.S(bounds.width), top + theme_.S(bounds.height)};
 }
 
+RECT MainWindow::BoundsOf(const ControlDefinition& control) {
+  RECT parent{};
+  ::GetClientRect(ParentOf(control), &parent);
+  const RECT scaled = Scaled(form_.Control(control.name).bounds);
+  switch (control.kind) {
+    case ControlKind::PageControl:
+      return {0, theme_.S(form_.Definition().captionStripHeight), parent.right, parent.bottom};
+    case ControlKind::Page:
+      return {1, 1, parent.right - 1, parent.bottom - 1};
+    case ControlKind::ButtonBar:
+      return {0, parent.bottom - theme_.S(kButtonBarHeight), parent.right, parent.bottom};
+    case ControlKind::SpeedButton: {
+      if (control.side == BarSide::Left) return scaled;
+      // Right-hand buttons keep their distance from the bar's right edge.
+      const int left = parent.right - theme_.S(kDesignedBarWidth - control.bounds.left);
+      return {left, scaled.top, left + scaled.right - scaled.left, scaled.bottom};
+    }
+    case ControlKind::PlainLabel: {
+      RECT bounds = scaled;
+      bounds.right = std::max(
+          bounds.right,
+          bounds.left + HtmlLabel::NaturalWidth(theme_, form_.Control(control.name).caption));
+      return bounds;
+    }
+    default:
+      return scaled;
+  }
+}
+
+RECT MainWindow::StripButtonBounds(std::size_t index) const {
+  RECT client{};
+  ::GetClientRect(window_, &client);
+  const int width = theme_.S(kStripButtonWidth);
+  const int right = client.right - static_cast<int>(stripButtons_.size() - 1 - index) * width;
+  return {right - width, 0, right, theme_.S(form_.Definition().captionStripHeight)};
+}
+
+void MainWindow::SetLanguageBoxHeight(int fieldHeight) {
+  const int itemHeight = std::max(8, fieldHeight - theme_.S(6));
+  if (::SendMessageW(languageBox_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0) != itemHeight) {
+    ::SendMessageW(languageBox_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), itemHeight);
+  }
+}
+
 void MainWindow::Layout() {
   if (window_ == nullptr || byName_.empty()) return;
   RECT client{};
   ::GetClientRect(window_, &client);
-  const int strip = theme_.S(form_.Definition().captionStripHeight);
-  const int stripButton = theme_.S(kStripButtonWidth);
   for (std::size_t i = 0; i < stripButtons_.size(); ++i) {
-    const int right = client.right - static_cast<int>(stripButtons_.size() - 1 - i) * stripButton;
-    stripButtons_[i]->Place({right - stripButton, 0, right, strip});
+    stripButtons_[i]->Place(StripButtonBounds(i));
   }
-
   for (const auto& control : form_.Definition().controls) {
-    RECT bounds{};
-    RECT parent{};
-    if (!control.parent.empty()) ::GetClientRect(ParentOf(control), &parent);
-    switch (control.kind) {
-      case ControlKind::PageControl:
-        bounds = {0, strip, client.right, client.bottom};
-        break;
-      case ControlKind::Page:
-        bounds = {1, 1, parent.right - 1, parent.bottom - 1};
-        break;
-      case ControlKind::ButtonBar:
-        bounds = {0, parent.bottom - theme_.S(kButtonBarHeight), parent.right, parent.bottom};
-        break;
-      case ControlKind::SpeedButton: {
-        bounds = Scaled(form_.Control(control.name).bounds);
-        if (control.side == BarSide::Right) {
-          // Right-hand buttons keep their distance from the bar's right edge.
-          const int fromRight = theme_.S(kDesignedBarWidth - control.bounds.left);
-          const int width = bounds.right - bounds.left;
-          bounds.left = parent.right - fromRight;
-          bounds.right = bounds.left + width;
-        }
-        break;
-      }
-      case ControlKind::ComboBox: {
-        bounds = Scaled(form_.Control(control.name).bounds);
-        const int fieldHeight = bounds.bottom - bounds.top;
-        bounds.bottom = bounds.top + theme_.S(200);
-        const int itemHeight = std::max(8, fieldHeight - theme_.S(6));
-        if (::SendMessageW(languageBox_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0) !=
-            itemHeight) {
-          ::SendMessageW(languageBox_, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), itemHeight);
-        }
-        PlaceWindow(languageBox_, bounds);
-        continue;
-      }
-      case ControlKind::PlainLabel:
-        bounds = Scaled(form_.Control(control.name).bounds);
-        bounds.right =
-            std::max(bounds.right, bounds.left + labels_.at(control.name)->NaturalWidth());
-        break;
-      default:
-        bounds = Scaled(form_.Control(control.name).bounds);
-        break;
+    const RECT bounds = BoundsOf(control);
+    if (control.kind == ControlKind::ComboBox) {
+      SetLanguageBoxHeight(bounds.bottom - bounds.top);
+      PlaceWindow(languageBox_,
+                  {bounds.left, bounds.top, bounds.right, bounds.top + theme_.S(200)});
+    } else {
+      byName_.at(control.name)->Place(bounds);
     }
-    byName_.at(control.name)->Place(bounds);
   }
   ::InvalidateRect(window_, nullptr, FALSE);
 }

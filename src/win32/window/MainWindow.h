@@ -63,16 +63,20 @@ class MainWindow final : public WizardView {
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
-  void CreateControls();
   void CreateCaptionStrip();
   void CreateControl(const ControlDefinition& control);
   HWND ParentOf(const ControlDefinition& control) const;
   void RunClickHandler(std::string_view control);
   void OnCommand(WPARAM wParam, LPARAM lParam);
   void ApplyTexts();
+  void ApplyText(const ControlDefinition& control);
+  void LoadIcons();
   void ApplyDpi(UINT dpi);
   void ReloadGlyphs();
   void Layout();
+  RECT BoundsOf(const ControlDefinition& control);
+  RECT StripButtonBounds(std::size_t index) const;
+  void SetLanguageBoxHeight(int fieldHeight);
   RECT Scaled(const Bounds& bounds) const;
   LRESULT HitTest(POINT screen) const;
   void PaintCaptionStrip(HDC dc, const RECT& client);

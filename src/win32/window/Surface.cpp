@@ -4,14 +4,14 @@
 
 namespace kelvo::win32 {
 
-void Surface::Create(HWND parent, int id, const std::u16string& name, bool visible,
-                     CommandHandler onCommand) {
+void Surface::Create(HWND parent, int id, const RECT& bounds, const std::u16string& name,
+                     bool visible, CommandHandler onCommand) {
   onCommand_ = std::move(onCommand);
   // Clipping its children leaves out the opaque ones only: transparent children
   // (WS_EX_TRANSPARENT) are drawn into its picture.
   CreateAs(L"KelvoSurface",
            WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0U),
-           WS_EX_CONTROLPARENT, parent, id, name);
+           WS_EX_CONTROLPARENT, parent, id, bounds, name);
 }
 
 void Surface::Paint() {

@@ -13,7 +13,7 @@ class Surface : public Control {
   using CommandHandler = std::function<void(WPARAM, LPARAM)>;
 
   Surface(COLORREF color, bool border) : color_(color), border_(border) {}
-  void Create(HWND parent, int id, const std::u16string& name, bool visible,
+  void Create(HWND parent, int id, const RECT& bounds, const std::u16string& name, bool visible,
               CommandHandler onCommand);
 
  protected:
