@@ -413,10 +413,15 @@ RECT MainWindow::BoundsOf(const ControlDefinition& control) {
       return {left, scaled.top, left + scaled.right - scaled.left, scaled.bottom};
     }
     case ControlKind::PlainLabel: {
+      // Measured again only when its text or the font changes.
+      const Text& caption = form_.Control(control.name).caption;
+      if (caption != measuredCaption_ || theme_.Font() != measuredFont_) {
+        measuredCaption_ = caption;
+        measuredFont_ = theme_.Font();
+        measuredWidth_ = HtmlLabel::NaturalWidth(theme_, caption);
+      }
       RECT bounds = scaled;
-      bounds.right = std::max(
-          bounds.right,
-          bounds.left + HtmlLabel::NaturalWidth(theme_, form_.Control(control.name).caption));
+      bounds.right = std::max(bounds.right, bounds.left + measuredWidth_);
       return bounds;
     }
     default:

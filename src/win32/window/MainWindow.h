@@ -108,6 +108,10 @@ class MainWindow final : public WizardView {
   std::vector<Text> languageItems_;
   HFONT languageBoxFont_ = nullptr;  // owned by the theme's font cache
   Text shownCaption_;
+  // The plain label's text width, for its text and font.
+  Text measuredCaption_;
+  HFONT measuredFont_ = nullptr;
+  int measuredWidth_ = 0;
   std::array<std::unique_ptr<SpeedButton>, 3> stripButtons_;
 };
 
