@@ -6,5 +6,5 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-mscoree,mshtml=}
 if [ -z "${DISPLAY:-}" ] && [ -f "$KELVO_WIN_BUILD/wine-session/display" ]; then
   DISPLAY=$(cat "$KELVO_WIN_BUILD/wine-session/display")
-  export DISPLAY
+  export DISPLAY KELVO_SESSION_DISPLAY=1  # the session's own display, not the user's
 fi
