@@ -1,5 +1,6 @@
 // Walks through a real run of the wizard and saves a picture of the window at every page, as
-// BMP files in the folder given as the first argument. Used by scripts/make-screenshots.sh.
+// BMP files in the folder given as the first argument; a second argument (ENG, IT) walks in that
+// language, with its name before each file name. Used by scripts/make-screenshots.sh.
 #include <windows.h>
 
 #include <cstdio>
@@ -53,10 +54,12 @@ void SaveWindow(HWND window, const std::wstring& path) {
 
 int wmain(int argc, wchar_t** argv) {
   if (argc < 2) {
-    std::fputs("usage: screenshot_tour OUTPUT_FOLDER\n", stderr);
+    std::fputs("usage: screenshot_tour OUTPUT_FOLDER [ENG|IT]\n", stderr);
     return 2;
   }
-  const std::wstring out = argv[1];
+  const std::wstring language = argc > 2 ? argv[2] : L"DEU";
+  const std::wstring out =
+      std::wstring(argv[1]) + L"\\" + (language == L"DEU" ? L"" : language + L"-");
   Medium medium;
   medium.AddFolder(u"SqlExpressX64");
   medium.AddStub(u"Setup\\Setup.exe");
@@ -65,28 +68,30 @@ int wmain(int argc, wchar_t** argv) {
   const HWND window = wizard.Window();
   if (window == nullptr) return 1;
 
-  for (const char16_t* language : {u"ENG", u"IT"}) {
-    wizard.PickLanguage(language);
-    SaveWindow(window, out + L"\\welcome-" + reinterpret_cast<const wchar_t*>(language) + L".bmp");
+  if (language == L"DEU") {
+    for (const char16_t* other : {u"ENG", u"IT"}) {
+      wizard.PickLanguage(other);
+      SaveWindow(window, out + L"welcome-" + reinterpret_cast<const wchar_t*>(other) + L".bmp");
+    }
   }
-  wizard.PickLanguage(u"DEU");
-  SaveWindow(window, out + L"\\1-welcome.bmp");
+  wizard.PickLanguage(kelvo::win32::FromWide(language.c_str()));
+  SaveWindow(window, out + L"1-welcome.bmp");
   wizard.Click(id::kWelcomeNext);
-  SaveWindow(window, out + L"\\2-program-files.bmp");
+  SaveWindow(window, out + L"2-program-files.bmp");
   wizard.Click(id::kNext2);
-  wizard.SetText(id::kDatabasePath, u"C:\\Kelvo Daten");
-  SaveWindow(window, out + L"\\3-database-server.bmp");
+  wizard.SetText(id::kDatabasePath, medium / u"Kelvo Daten");
+  SaveWindow(window, out + L"3-database-server.bmp");
   wizard.Click(id::kNext3);
-  if (HWND question = wizard.WaitForDialog(u"Auswahl", 5000)) {
-    SaveWindow(question, out + L"\\3a-create-question.bmp");
+  if (HWND question = wizard.WaitForDialog(u"Auswahl", 3000)) {
+    SaveWindow(question, out + L"3a-create-question.bmp");
     ::PostMessageW(question, WM_COMMAND, 6, 0);  // Yes
   }
   WaitUntil([&] { return wizard.Page() == WizardPage::Start; }, 5000);
-  SaveWindow(window, out + L"\\4-start.bmp");
+  SaveWindow(window, out + L"4-start.bmp");
   ::PostMessageW(wizard.Control(id::kInstall), BM_CLICK, 0, 0);
   ::Sleep(1200);
-  SaveWindow(window, out + L"\\4a-installing.bmp");
+  SaveWindow(window, out + L"4a-installing.bmp");
   WaitUntil([&] { return wizard.Page() == WizardPage::Finished; }, 20000);
-  SaveWindow(window, out + L"\\5-finished.bmp");
+  SaveWindow(window, out + L"5-finished.bmp");
   return 0;
 }
