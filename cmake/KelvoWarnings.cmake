@@ -27,6 +27,6 @@ function(kelvo_test_folder kind folder)
   else()
     include(GoogleTest)
     gtest_discover_tests(${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-      TEST_PREFIX "${area}." DISCOVERY_TIMEOUT 60)
+      TEST_PREFIX "${area}." DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
   endif()
 endfunction()
