@@ -33,8 +33,8 @@ class DiskPlatform : public LocalizerPlatform {
 
 class FailOnDialog : public DialogPresenter {
  public:
-  int ShowMessageBox(const MessageBoxSpec& spec) override {
-    throw std::runtime_error(TextToUtf8(spec.text));
+  int ShowMessageBox(const MessageBoxSpec& shown) override {
+    throw std::runtime_error(TextToUtf8(shown.text));
   }
   int ShowTaskDialog(const TaskDialogSpec&) override { return 0; }
 };

@@ -44,8 +44,8 @@ struct TaskDialogSpec {
 class DialogPresenter {
  public:
   virtual ~DialogPresenter() = default;
-  virtual int ShowMessageBox(const MessageBoxSpec& spec) = 0;
-  virtual int ShowTaskDialog(const TaskDialogSpec& spec) = 0;
+  virtual int ShowMessageBox(const MessageBoxSpec& shown) = 0;
+  virtual int ShowTaskDialog(const TaskDialogSpec& shown) = 0;
 };
 
 }  // namespace kelvo

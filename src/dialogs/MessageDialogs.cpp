@@ -77,35 +77,35 @@ Text FillArguments(Text text, const std::vector<Text>& args) {
 
 MessageBoxSpec BoxSpec(Text text, std::uint8_t type, std::uint16_t buttons,
                        std::int32_t helpContext, const StringSource& strings) {
-  MessageBoxSpec spec;
-  spec.text = std::move(text);
+  MessageBoxSpec shown;
+  shown.text = std::move(text);
   switch (type) {
     case mtWarning:
-      spec.caption = strings.Load(res::kCaptionWarning);
-      spec.icon = DialogIcon::Warning;
+      shown.caption = strings.Load(res::kCaptionWarning);
+      shown.icon = DialogIcon::Warning;
       break;
     case mtError:
-      spec.caption = strings.Load(res::kCaptionError);
-      spec.icon = DialogIcon::Error;
+      shown.caption = strings.Load(res::kCaptionError);
+      shown.icon = DialogIcon::Error;
       break;
     case mtInformation:
-      spec.caption = strings.Load(res::kCaptionInformation);
-      spec.icon = DialogIcon::Information;
+      shown.caption = strings.Load(res::kCaptionInformation);
+      shown.icon = DialogIcon::Information;
       break;
     case mtConfirmation:
-      spec.caption = strings.Load(res::kCaptionConfirmation);
-      spec.icon = DialogIcon::Question;
+      shown.caption = strings.Load(res::kCaptionConfirmation);
+      shown.icon = DialogIcon::Question;
       break;
     default:  // mtCustom; a value past the known types is shown the same way
-      spec.caption = Text(kApplicationTitle);
-      spec.icon = DialogIcon::None;
+      shown.caption = Text(kApplicationTitle);
+      shown.icon = DialogIcon::None;
       break;
   }
-  spec.buttons = ButtonsOf(kMessageButtons, buttons, strings);
-  spec.defaultId = FirstPresent(buttons, {{mbOK, 1}, {mbYes, 6}, {mbRetry, 4}});
-  spec.escapeId = FirstPresent(buttons, {{mbCancel, 2}, {mbNo, 7}, {mbOK, 1}});
-  spec.helpContext = helpContext;
-  return spec;
+  shown.buttons = ButtonsOf(kMessageButtons, buttons, strings);
+  shown.defaultId = FirstPresent(buttons, {{mbOK, 1}, {mbYes, 6}, {mbRetry, 4}});
+  shown.escapeId = FirstPresent(buttons, {{mbCancel, 2}, {mbNo, 7}, {mbOK, 1}});
+  shown.helpContext = helpContext;
+  return shown;
 }
 
 // DefaultButton is a Windows button identifier; the row it names becomes the default only if
@@ -163,19 +163,19 @@ std::uint16_t MessageDialogs::ShowTaskDlg(Text Instruction, const std::vector<Te
                                           Text Content, Text ExpandedText, Text Footer,
                                           std::uint8_t Icon, std::uint8_t CommonButtons,
                                           std::int32_t DefaultButton) {
-  TaskDialogSpec spec;
-  spec.instruction = FillArguments(ExpandLineBreaks(std::move(Instruction), kCrLf), Args);
-  spec.content = ExpandLineBreaks(std::move(Content), kCr);
-  spec.expandedText = ExpandLineBreaks(std::move(ExpandedText), kCr);
-  spec.footer = std::move(Footer);
-  spec.showDetails = strings_.Load(res::kShowDetails);
-  spec.hideDetails = strings_.Load(res::kHideDetails);
-  std::tie(spec.title, spec.icon) = TaskTitleAndIcon(Icon);
-  spec.buttons = ButtonsOf(kTaskButtons, CommonButtons, strings_);
-  spec.defaultId = TaskDefault(DefaultButton, CommonButtons);
-  spec.cancellable = (CommonButtons & cbCancel) != 0;
-  spec.hyperlinks = true;
-  return static_cast<std::uint16_t>(presenter_.ShowTaskDialog(spec));
+  TaskDialogSpec shown;
+  shown.instruction = FillArguments(ExpandLineBreaks(std::move(Instruction), kCrLf), Args);
+  shown.content = ExpandLineBreaks(std::move(Content), kCr);
+  shown.expandedText = ExpandLineBreaks(std::move(ExpandedText), kCr);
+  shown.footer = std::move(Footer);
+  shown.showDetails = strings_.Load(res::kShowDetails);
+  shown.hideDetails = strings_.Load(res::kHideDetails);
+  std::tie(shown.title, shown.icon) = TaskTitleAndIcon(Icon);
+  shown.buttons = ButtonsOf(kTaskButtons, CommonButtons, strings_);
+  shown.defaultId = TaskDefault(DefaultButton, CommonButtons);
+  shown.cancellable = (CommonButtons & cbCancel) != 0;
+  shown.hyperlinks = true;
+  return static_cast<std::uint16_t>(presenter_.ShowTaskDialog(shown));
 }
 
 void MessageDialogs::ShowMessage(const Text& text) {

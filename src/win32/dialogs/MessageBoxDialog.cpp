@@ -59,7 +59,7 @@ const wchar_t* SystemIcon(DialogIcon icon) {
 }
 
 struct BoxState {
-  const MessageBoxSpec& spec;
+  const MessageBoxSpec& shown;
   const std::function<void(int)>& help;
   HWND owner;
 };
@@ -108,9 +108,9 @@ void Layout(HWND dialog, const BoxState& state) {
   std::vector<int> buttonWidths;
   {
     SelectObjectScope selected(dc, font);
-    textSize = MeasureText(dc, state.spec.text, maxTextWidth,
+    textSize = MeasureText(dc, state.shown.text, maxTextWidth,
                            DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS | DT_EDITCONTROL);
-    for (const auto& button : state.spec.buttons) {
+    for (const auto& button : state.shown.buttons) {
       const int width =
           MeasureText(dc, button.caption, 0, DT_SINGLELINE).cx + 2 * Dlu(dialog, kButtonPaddingDlu);
       buttonWidths.push_back(std::max(width, Dlu(dialog, kButtonMinWidthDlu)));
@@ -136,8 +136,8 @@ void Layout(HWND dialog, const BoxState& state) {
   ::MoveWindow(textWindow, margin + iconSpace, textTop, textSize.cx, textSize.cy, FALSE);
 
   int x = (clientWidth - rowWidth) / 2;
-  for (std::size_t i = 0; i < state.spec.buttons.size(); ++i) {
-    ::MoveWindow(::GetDlgItem(dialog, state.spec.buttons[i].id), x, rowTop, buttonWidths[i],
+  for (std::size_t i = 0; i < state.shown.buttons.size(); ++i) {
+    ::MoveWindow(::GetDlgItem(dialog, state.shown.buttons[i].id), x, rowTop, buttonWidths[i],
                  buttonHeight, FALSE);
     x += buttonWidths[i] + buttonGap;
   }
@@ -152,37 +152,37 @@ void Layout(HWND dialog, const BoxState& state) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-bool HasButton(const MessageBoxSpec& spec, int id) {
-  return std::any_of(spec.buttons.begin(), spec.buttons.end(),
+bool HasButton(const MessageBoxSpec& shown, int id) {
+  return std::any_of(shown.buttons.begin(), shown.buttons.end(),
                      [id](const DialogButton& b) { return b.id == id; });
 }
 
 void OnInit(HWND dialog, const BoxState& state) {
-  if (const wchar_t* icon = SystemIcon(state.spec.icon)) {
+  if (const wchar_t* icon = SystemIcon(state.shown.icon)) {
     ::SendDlgItemMessageW(dialog, kMessageIconId, STM_SETICON,
                           reinterpret_cast<WPARAM>(::LoadIconW(nullptr, icon)), 0);
   }
-  if (state.spec.escapeId == 0) {
+  if (state.shown.escapeId == 0) {
     // Nothing answers Escape, so the close box offers nothing either.
     ::EnableMenuItem(::GetSystemMenu(dialog, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
   }
   Layout(dialog, state);
-  if (state.spec.defaultId != 0) {
-    ::SendMessageW(dialog, DM_SETDEFID, static_cast<WPARAM>(state.spec.defaultId), 0);
-    ::SetFocus(::GetDlgItem(dialog, state.spec.defaultId));
-  } else if (!state.spec.buttons.empty()) {
-    ::SetFocus(::GetDlgItem(dialog, state.spec.buttons.front().id));
+  if (state.shown.defaultId != 0) {
+    ::SendMessageW(dialog, DM_SETDEFID, static_cast<WPARAM>(state.shown.defaultId), 0);
+    ::SetFocus(::GetDlgItem(dialog, state.shown.defaultId));
+  } else if (!state.shown.buttons.empty()) {
+    ::SetFocus(::GetDlgItem(dialog, state.shown.buttons.front().id));
   }
 }
 
 // Escape and the close box arrive as IDCANCEL; they press the Escape button, if there is one.
 // A command for an id the box does not have (IDOK from Enter without a default) is ignored.
 void OnCommand(HWND dialog, const BoxState& state, int id) {
-  const bool fromEscape = id == IDCANCEL && !HasButton(state.spec, IDCANCEL);
-  if (fromEscape) id = state.spec.escapeId;
-  if (id == 0 || !HasButton(state.spec, id)) return;
+  const bool fromEscape = id == IDCANCEL && !HasButton(state.shown, IDCANCEL);
+  if (fromEscape) id = state.shown.escapeId;
+  if (id == 0 || !HasButton(state.shown, id)) return;
   if (id == kHelpButtonId) {
-    state.help(state.spec.helpContext);
+    state.help(state.shown.helpContext);
     return;
   }
   ::EndDialog(dialog, id);
@@ -214,22 +214,22 @@ INT_PTR CALLBACK BoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
 
 }  // namespace
 
-int RunMessageBox(HWND owner, const MessageBoxSpec& spec,
+int RunMessageBox(HWND owner, const MessageBoxSpec& shown,
                   const std::function<void(int helpContext)>& help) {
-  DialogTemplate form(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, WideView(spec.caption),
+  DialogTemplate form(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME, WideView(shown.caption),
                       MessageFont());
-  if (spec.icon != DialogIcon::None) form.AddControl(kStaticClass, SS_ICON, kMessageIconId, L"");
+  if (shown.icon != DialogIcon::None) form.AddControl(kStaticClass, SS_ICON, kMessageIconId, L"");
   form.AddControl(kStaticClass, SS_LEFT | SS_NOPREFIX | SS_EDITCONTROL, kMessageTextId,
-                  WideView(spec.text));
+                  WideView(shown.text));
   bool first = true;
-  for (const auto& button : spec.buttons) {
-    DWORD style = WS_TABSTOP | (button.id == spec.defaultId ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+  for (const auto& button : shown.buttons) {
+    DWORD style = WS_TABSTOP | (button.id == shown.defaultId ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
     if (first) style |= WS_GROUP;
     first = false;
     form.AddControl(kButtonClass, style, button.id, WideView(button.caption));
   }
 
-  BoxState state{spec, help, owner};
+  BoxState state{shown, help, owner};
   const INT_PTR result = ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), form.get(), owner,
                                                    BoxProc, reinterpret_cast<LPARAM>(&state));
   if (result <= 0) throw std::runtime_error("The message box could not be shown");

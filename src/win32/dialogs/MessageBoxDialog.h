@@ -15,7 +15,7 @@ inline constexpr int kMessageIconId = 101;
 
 // Shows the box centred on the screen and returns the id of the button that closed it. Help
 // calls `help` with the box's help context and leaves the box open.
-int RunMessageBox(HWND owner, const MessageBoxSpec& spec,
+int RunMessageBox(HWND owner, const MessageBoxSpec& shown,
                   const std::function<void(int helpContext)>& help);
 
 }  // namespace kelvo::win32

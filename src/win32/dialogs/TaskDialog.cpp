@@ -64,10 +64,10 @@ void SetIcon(TASKDIALOGCONFIG& config, DialogIcon icon) {
 
 }  // namespace
 
-int RunTaskDialog(HWND owner, const TaskDialogSpec& spec) {
+int RunTaskDialog(HWND owner, const TaskDialogSpec& shown) {
   std::vector<TASKDIALOG_BUTTON> buttons;
-  buttons.reserve(spec.buttons.size());
-  for (const auto& button : spec.buttons) buttons.push_back({button.id, Wide(button.caption)});
+  buttons.reserve(shown.buttons.size());
+  for (const auto& button : shown.buttons) buttons.push_back({button.id, Wide(button.caption)});
 
   TASKDIALOGCONFIG config{};
   config.cbSize = sizeof(config);
@@ -75,22 +75,22 @@ int RunTaskDialog(HWND owner, const TaskDialogSpec& spec) {
   config.hInstance = ::GetModuleHandleW(nullptr);
   // No TDF_POSITION_RELATIVE_TO_WINDOW: the dialog is centred on the owner's monitor. Without
   // TDF_ALLOW_DIALOG_CANCELLATION there is no close box, and Escape and Alt+F4 do nothing.
-  if (spec.hyperlinks) config.dwFlags |= TDF_ENABLE_HYPERLINKS;
-  if (spec.cancellable) config.dwFlags |= TDF_ALLOW_DIALOG_CANCELLATION;
-  config.pszWindowTitle = Wide(spec.title);
-  config.pszMainInstruction = WideOrNull(spec.instruction);
-  config.pszContent = WideOrNull(spec.content);
-  if (!spec.expandedText.empty()) {
-    config.pszExpandedInformation = Wide(spec.expandedText);
-    config.pszCollapsedControlText = WideOrNull(spec.showDetails);
-    config.pszExpandedControlText = WideOrNull(spec.hideDetails);
+  if (shown.hyperlinks) config.dwFlags |= TDF_ENABLE_HYPERLINKS;
+  if (shown.cancellable) config.dwFlags |= TDF_ALLOW_DIALOG_CANCELLATION;
+  config.pszWindowTitle = Wide(shown.title);
+  config.pszMainInstruction = WideOrNull(shown.instruction);
+  config.pszContent = WideOrNull(shown.content);
+  if (!shown.expandedText.empty()) {
+    config.pszExpandedInformation = Wide(shown.expandedText);
+    config.pszCollapsedControlText = WideOrNull(shown.showDetails);
+    config.pszExpandedControlText = WideOrNull(shown.hideDetails);
   }
-  config.pszFooter = WideOrNull(spec.footer);
-  SetIcon(config, spec.icon);
+  config.pszFooter = WideOrNull(shown.footer);
+  SetIcon(config, shown.icon);
   config.pButtons = buttons.data();
   config.cButtons = static_cast<UINT>(buttons.size());
   // With 0 the API makes the first button the default: a task dialog always has one.
-  config.nDefaultButton = spec.defaultId;
+  config.nDefaultButton = shown.defaultId;
   config.pfCallback = OnNotify;
 
   int pressed = 0;

@@ -5,12 +5,12 @@
 
 namespace kelvo::win32 {
 
-int Win32DialogPresenter::ShowMessageBox(const MessageBoxSpec& spec) {
-  return RunMessageBox(owner_, spec, help_);
+int Win32DialogPresenter::ShowMessageBox(const MessageBoxSpec& shown) {
+  return RunMessageBox(owner_, shown, help_);
 }
 
-int Win32DialogPresenter::ShowTaskDialog(const TaskDialogSpec& spec) {
-  return RunTaskDialog(owner_, spec);
+int Win32DialogPresenter::ShowTaskDialog(const TaskDialogSpec& shown) {
+  return RunTaskDialog(owner_, shown);
 }
 
 }  // namespace kelvo::win32

@@ -18,8 +18,8 @@ class Win32DialogPresenter : public DialogPresenter {
   void SetOwner(HWND owner) { owner_ = owner; }
   void SetHelpHandler(HelpHandler handler) { help_ = std::move(handler); }
 
-  int ShowMessageBox(const MessageBoxSpec& spec) override;
-  int ShowTaskDialog(const TaskDialogSpec& spec) override;
+  int ShowMessageBox(const MessageBoxSpec& shown) override;
+  int ShowTaskDialog(const TaskDialogSpec& shown) override;
 
  private:
   HWND owner_ = nullptr;

@@ -14,12 +14,12 @@ class RecordingPresenter : public DialogPresenter {
   std::vector<MessageBoxSpec> boxes;
   std::vector<TaskDialogSpec> tasks;
 
-  int ShowMessageBox(const MessageBoxSpec& spec) override {
-    boxes.push_back(spec);
+  int ShowMessageBox(const MessageBoxSpec& shown) override {
+    boxes.push_back(shown);
     return answer;
   }
-  int ShowTaskDialog(const TaskDialogSpec& spec) override {
-    tasks.push_back(spec);
+  int ShowTaskDialog(const TaskDialogSpec& shown) override {
+    tasks.push_back(shown);
     return answer;
   }
 };

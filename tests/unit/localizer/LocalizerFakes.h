@@ -45,8 +45,8 @@ class FakeLocalizerPlatform : public LocalizerPlatform {
 class RecordingPresenter : public DialogPresenter {
  public:
   std::vector<MessageBoxSpec> boxes;
-  int ShowMessageBox(const MessageBoxSpec& spec) override {
-    boxes.push_back(spec);
+  int ShowMessageBox(const MessageBoxSpec& shown) override {
+    boxes.push_back(shown);
     return 1;
   }
   int ShowTaskDialog(const TaskDialogSpec&) override {

@@ -354,8 +354,8 @@ class ThrowingForm : public LocalizableForm {
 
 class ThrowingPresenter : public RecordingPresenter {
  public:
-  int ShowMessageBox(const MessageBoxSpec& spec) override {
-    RecordingPresenter::ShowMessageBox(spec);
+  int ShowMessageBox(const MessageBoxSpec& shown) override {
+    RecordingPresenter::ShowMessageBox(shown);
     throw std::runtime_error("no window");
   }
 };

@@ -72,15 +72,15 @@ class RecordingPresenter : public DialogPresenter {
   std::deque<int> taskAnswers;  // empty: the dialog is closed with No
   bool boxThrows = false;       // as a box that cannot be shown might
 
-  int ShowMessageBox(const MessageBoxSpec& spec) override {
-    boxes.push_back(spec);
-    log_.Add("box[" + TextToUtf8(spec.caption) + "]:", spec.text);
+  int ShowMessageBox(const MessageBoxSpec& shown) override {
+    boxes.push_back(shown);
+    log_.Add("box[" + TextToUtf8(shown.caption) + "]:", shown.text);
     if (boxThrows) throw std::runtime_error("no box");
     return 1;
   }
-  int ShowTaskDialog(const TaskDialogSpec& spec) override {
-    taskDialogs.push_back(spec);
-    log_.Add("task:", spec.instruction);
+  int ShowTaskDialog(const TaskDialogSpec& shown) override {
+    taskDialogs.push_back(shown);
+    log_.Add("task:", shown.instruction);
     if (taskAnswers.empty()) return 7;
     const int answer = taskAnswers.front();
     taskAnswers.pop_front();

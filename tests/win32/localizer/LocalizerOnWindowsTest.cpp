@@ -17,8 +17,8 @@ namespace {
 class RecordingPresenter : public DialogPresenter {
  public:
   std::vector<Text> texts;
-  int ShowMessageBox(const MessageBoxSpec& spec) override {
-    texts.push_back(spec.text);
+  int ShowMessageBox(const MessageBoxSpec& shown) override {
+    texts.push_back(shown.text);
     return 1;
   }
   int ShowTaskDialog(const TaskDialogSpec&) override { return 0; }
