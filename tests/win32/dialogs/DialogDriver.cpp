@@ -1,6 +1,7 @@
 #include "win32/dialogs/DialogDriver.h"
 
 #include <algorithm>
+#include <atomic>
 #include <thread>
 
 namespace kelvo::test {
@@ -28,8 +29,8 @@ void ClickButtonNumber(HWND dialog, std::size_t index) {
   if (!buttons.empty()) ::PostMessageW(buttons[index % buttons.size()], BM_CLICK, 0, 0);
 }
 
-BOOL CALLBACK PressFirstButton(HWND window, LPARAM) {
-  if (ClassName(window) == L"#32770") ClickButtonNumber(window, 0);
+BOOL CALLBACK PressButtonNumber(HWND window, LPARAM round) {
+  if (ClassName(window) == L"#32770") ClickButtonNumber(window, static_cast<std::size_t>(round));
   return TRUE;
 }
 
@@ -45,29 +46,32 @@ DriveResult Drive(const std::wstring& title, const std::function<int()>& show,
   DriveResult result;
   const DWORD self = ::GetCurrentProcessId();
   const DWORD showingThread = ::GetCurrentThreadId();
+  std::atomic<bool> returned{false};
   std::thread person([&] {
     HWND dialog = WaitForTopWindow({title, L"#32770", self});
     if (dialog == nullptr) {
-      // Not found by its title: end whatever dialog the test thread shows.
       result.seen.found = false;
-      result.closedByPerson = false;
-      ::EnumThreadWindows(showingThread, PressFirstButton, 0);
-      return;
+    } else {
+      result.seen = Look(dialog);
+      act(dialog);
     }
-    result.seen = Look(dialog);
-    act(dialog);
-    if (!WaitForWindowGone(dialog, 10000)) {
+    // Whatever happened, the dialog must end, so that a fault fails the test instead of
+    // hanging the run: wait, then press the dialog's buttons in turn, then end its modal loop.
+    for (std::size_t round = 0; !returned; ++round) {
+      // The person's own action gets ten seconds, each safety step two.
+      const int waits = round == 0 ? 500 : 100;
+      for (int i = 0; i < waits && !returned; ++i) ::Sleep(20);
+      if (returned) break;
       result.closedByPerson = false;
-      for (std::size_t round = 0; round < 10 && ::IsWindow(dialog); ++round) {
-        ClickButtonNumber(dialog, round);
-        WaitForWindowGone(dialog, 2000);
+      if (round == 10) {
+        ::PostThreadMessageW(showingThread, WM_QUIT, 0, 0);
+        break;
       }
-      // Still there: end the modal loop itself, so that a fault fails the test instead of
-      // hanging the run.
-      if (::IsWindow(dialog)) ::PostThreadMessageW(showingThread, WM_QUIT, 0, 0);
+      ::EnumThreadWindows(showingThread, PressButtonNumber, static_cast<LPARAM>(round));
     }
   });
   result.code = show();
+  returned = true;
   person.join();
   return result;
 }
