@@ -17,7 +17,6 @@ class HtmlLabel : public Control {
               std::function<void()> onClick);
   // The window text is the caption without markup.
   void SetHtml(const Text& html);
-  const Text& Html() const { return html_; }
   // The width of the text on one line: a plain label grows to it rather than clip its text.
   static int NaturalWidth(Theme& theme, const Text& html);
 

@@ -25,7 +25,6 @@ class Application {
   HWND Handle() const { return window_.get(); }
 
   void SetScreenCursor(ScreenCursor cursor);
-  ScreenCursor Cursor() const { return cursor_; }
   // Sets the screen cursor if it is not the default; true when it did.
   bool ApplyScreenCursor() const;
 
