@@ -48,7 +48,12 @@ DriveResult Drive(const std::wstring& title, const std::function<int()>& show,
   const DWORD showingThread = ::GetCurrentThreadId();
   std::atomic<bool> returned{false};
   std::thread person([&] {
-    HWND dialog = WaitForTopWindow({title, L"#32770", self});
+    // Found, or given up as soon as the dialog routine has returned without one.
+    HWND dialog = nullptr;
+    for (int i = 0; i < 1000 && !returned && dialog == nullptr; ++i) {
+      dialog = FindTopWindow({title, L"#32770", self});
+      if (dialog == nullptr) ::Sleep(20);
+    }
     if (dialog == nullptr) {
       result.seen.found = false;
     } else {
