@@ -47,6 +47,7 @@ DriveResult Drive(const std::wstring& title, const std::function<int()>& show,
   const DWORD self = ::GetCurrentProcessId();
   const DWORD showingThread = ::GetCurrentThreadId();
   std::atomic<bool> returned{false};
+  std::atomic<bool> personDone{false};
   std::thread person([&] {
     // Found, or given up as soon as the dialog routine has returned without one.
     HWND dialog = nullptr;
@@ -74,9 +75,19 @@ DriveResult Drive(const std::wstring& title, const std::function<int()>& show,
       }
       ::EnumThreadWindows(showingThread, PressButtonNumber, static_cast<LPARAM>(round));
     }
+    personDone = true;
   });
   result.code = show();
   returned = true;
+  // The person may still be asking this thread's windows for their texts: keep answering
+  // until it is done, or both would wait for each other.
+  while (!personDone) {
+    ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    MSG message{};
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+      if (message.message != WM_QUIT) ::DispatchMessageW(&message);
+    }
+  }
   person.join();
   return result;
 }
