@@ -65,9 +65,10 @@ void Control::CreateAs(const wchar_t* className, DWORD style, DWORD exStyle, HWN
     windowClass.lpszClassName = className;
     ::RegisterClassExW(&windowClass);
   }
-  // Siblings may overlap (the wait panel lies over the hint): none paints over another.
+  // The parent's clipping leaves transparent children in its picture, where they are drawn.
   if (paintedByParent_) exStyle |= WS_EX_TRANSPARENT;
   placed_ = bounds;
+  // Siblings may overlap (the wait panel lies over the hint): none paints over another.
   ::CreateWindowExW(exStyle, className, reinterpret_cast<const wchar_t*>(text.c_str()),
                     style | WS_CLIPSIBLINGS, bounds.left, bounds.top, bounds.right - bounds.left,
                     bounds.bottom - bounds.top, parent,
