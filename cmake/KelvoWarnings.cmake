@@ -22,11 +22,14 @@ function(kelvo_test_folder kind folder)
   target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   kelvo_strict(${target})
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  # Every case is a ctest test of its own, so a failure names its case. Under Wine the cases are
+  # listed when the tests run, inside the test session's prefix and display.
+  include(GoogleTest)
   if(CMAKE_CROSSCOMPILING)
-    add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    set(discovery PRE_TEST)
   else()
-    include(GoogleTest)
-    gtest_discover_tests(${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
-      TEST_PREFIX "${area}." DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES)
+    set(discovery POST_BUILD)
   endif()
+  gtest_discover_tests(${target} WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+    TEST_PREFIX "${target}." DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES DISCOVERY_MODE ${discovery})
 endfunction()

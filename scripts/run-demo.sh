@@ -8,6 +8,8 @@ user_display=${DISPLAY:-}
 # A prefix of its own: the demo's configuration program must not be seen by the tests.
 export KELVO_WINEPREFIX=${KELVO_WINEPREFIX:-$(cd "$(dirname "$0")/.." && pwd)/build/windows/demo-prefix}
 source "$(dirname "$0")/wine-env.sh"
+# The demo is for the person at this display, not for a test session's virtual one.
+if [ -n "$user_display" ]; then export DISPLAY=$user_display; else unset DISPLAY; fi
 bin=$KELVO_WIN_BUILD/bin
 medium=$kelvo_root/build/demo-medium
 shots=$kelvo_root/build/screenshots

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <exception>
 #include <thread>
 
 namespace kelvo::test {
@@ -48,24 +49,30 @@ DriveResult Drive(const std::wstring& title, const std::function<int()>& show,
   const DWORD showingThread = ::GetCurrentThreadId();
   std::atomic<bool> returned{false};
   std::atomic<bool> personDone{false};
+  std::exception_ptr personFailure;
   std::thread person([&] {
-    // Found, or given up as soon as the dialog routine has returned without one.
-    HWND dialog = nullptr;
-    for (int i = 0; i < 1000 && !returned && dialog == nullptr; ++i) {
-      dialog = FindTopWindow({title, L"#32770", self});
-      if (dialog == nullptr) ::Sleep(20);
-    }
-    if (dialog == nullptr) {
-      result.seen.found = false;
-    } else {
-      result.seen = Look(dialog);
-      act(dialog);
+    try {
+      // Found, or given up as soon as the dialog routine has returned without one.
+      HWND dialog = nullptr;
+      for (int i = 0; i < 1000 && !returned && dialog == nullptr; ++i) {
+        dialog = FindTopWindow({title, L"#32770", self});
+        if (dialog == nullptr) ::Sleep(20);
+      }
+      if (dialog == nullptr) {
+        result.seen.found = false;
+      } else {
+        result.seen = Look(dialog);
+        act(dialog);
+      }
+    } catch (...) {
+      // Kept for the test's thread; the dialog is still ended below.
+      personFailure = std::current_exception();
     }
     // Whatever happened, the dialog must end, so that a fault fails the test instead of
     // hanging the run: wait, then press the dialog's buttons in turn, then end its modal loop.
     for (std::size_t round = 0; !returned; ++round) {
-      // The person's own action gets ten seconds, each safety step two.
-      const int waits = round == 0 ? 500 : 100;
+      // The person's own action gets ten seconds (none when it failed), each safety step two.
+      const int waits = round == 0 && !personFailure ? 500 : 100;
       for (int i = 0; i < waits && !returned; ++i) ::Sleep(20);
       if (returned) break;
       result.closedByPerson = false;
@@ -77,7 +84,14 @@ DriveResult Drive(const std::wstring& title, const std::function<int()>& show,
     }
     personDone = true;
   });
-  result.code = show();
+  // A throw from either side must not leave the person's thread running: that would end the
+  // whole test program and hide the remaining cases.
+  std::exception_ptr showFailure;
+  try {
+    result.code = show();
+  } catch (...) {
+    showFailure = std::current_exception();
+  }
   returned = true;
   // The person may still be asking this thread's windows for their texts: keep answering
   // until it is done, or both would wait for each other.
@@ -89,6 +103,8 @@ DriveResult Drive(const std::wstring& title, const std::function<int()>& show,
     }
   }
   person.join();
+  if (showFailure) std::rethrow_exception(showFailure);
+  if (personFailure) std::rethrow_exception(personFailure);
   return result;
 }
 
