@@ -1,10 +1,22 @@
 #include "support/WizardProcess.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "support/WindowFinder.h"
+#include "wizard/FormDefinition.h"
 
 namespace kelvo::test {
+
+int id::Of(std::string_view controlName) {
+  const ControlDefinition* control = FrmKelvoInstallDefinition().Find(controlName);
+  if (control == nullptr) throw std::logic_error("no control named " + std::string(controlName));
+  return control->id;
+}
+
+int id::OfPage(int pageIndex) {
+  return Of(PageControlName(pageIndex));
+}
 
 using win32::FromWide;
 using win32::Wide;
@@ -140,7 +152,7 @@ bool WizardProcess::Visible(int controlId) {
 
 WizardPage WizardProcess::Page() {
   for (int i = 0; i < 5; ++i) {
-    if (Visible(id::kWelcome + i)) return static_cast<WizardPage>(i);
+    if (Visible(id::OfPage(i))) return static_cast<WizardPage>(i);
   }
   return WizardPage::None;
 }

@@ -3,58 +3,65 @@
 // windows, reads their texts and clicks their controls.
 #include <windows.h>
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/Text.h"
 #include "support/Medium.h"
 #include "win32/Handles.h"
+#include "win32/window/MainWindow.h"
 
 namespace kelvo::test {
 
-// Control ids of the wizard window (stable, from its form definition).
+// Control ids of the wizard window, taken from its form definition by name, so that the tests
+// can never point at a control the program numbers differently.
 namespace id {
-inline constexpr int kPageControl = 1001;
-inline constexpr int kWelcome = 1002;  // the five pages follow in order
-inline constexpr int kLabel1 = 1010;
-inline constexpr int kLabel2 = 1011;
-inline constexpr int kLanguageLabel = 1012;
-inline constexpr int kLanguages = 1013;
-inline constexpr int kBar1 = 1014;
-inline constexpr int kClose = 1015;
-inline constexpr int kWelcomeNext = 1016;
-inline constexpr int kLabel3 = 1020;
-inline constexpr int kLabel7 = 1021;
-inline constexpr int kNoProgramFiles = 1022;
-inline constexpr int kCancel2 = 1024;
-inline constexpr int kBack2 = 1025;
-inline constexpr int kNext2 = 1026;
-inline constexpr int kLabel4 = 1030;
-inline constexpr int kVersionGroup = 1031;
-inline constexpr int kVersion32 = 1032;
-inline constexpr int kVersion64 = 1033;
-inline constexpr int kDownloadHint = 1034;
-inline constexpr int kLabel10 = 1035;
-inline constexpr int kDatabasePath = 1036;
-inline constexpr int kBrowse = 1037;
-inline constexpr int kLabel8 = 1038;
-inline constexpr int kNoSqlServer = 1039;
-inline constexpr int kCancel3 = 1041;
-inline constexpr int kBack3 = 1042;
-inline constexpr int kNext3 = 1043;
-inline constexpr int kLabel5 = 1050;
-inline constexpr int kProgramFiles = 1051;
-inline constexpr int kSqlServer = 1052;
-inline constexpr int kLabel9 = 1053;
-inline constexpr int kWaitPanel = 1054;
-inline constexpr int kCancel4 = 1056;
-inline constexpr int kBack4 = 1057;
-inline constexpr int kInstall = 1058;
-inline constexpr int kLabel6 = 1060;
-inline constexpr int kFinish = 1062;
-inline constexpr int kStripMinimize = 901;
-inline constexpr int kStripMaximize = 902;
-inline constexpr int kStripClose = 903;
+int Of(std::string_view controlName);
+// The page with this index (0: tsWelcome).
+int OfPage(int pageIndex);
+inline const int kPageControl = Of("LMDPageControl1");
+inline const int kWelcome = Of("tsWelcome");
+inline const int kLabel1 = Of("LMDHTMLLabel1");
+inline const int kLabel2 = Of("LMDHTMLLabel2");
+inline const int kLanguageLabel = Of("Label1");
+inline const int kLanguages = Of("cboLanguages");
+inline const int kBar1 = Of("LMDPanelFill1");
+inline const int kClose = Of("btnClose");
+inline const int kWelcomeNext = Of("btnWelcomeWeiter");
+inline const int kLabel3 = Of("LMDHTMLLabel3");
+inline const int kLabel7 = Of("LMDHTMLLabel7");
+inline const int kNoProgramFiles = Of("chkProgrammdateienNicht");
+inline const int kCancel2 = Of("AdvMetroButton3");
+inline const int kBack2 = Of("btnZurueckProgrammdateien");
+inline const int kNext2 = Of("btnWeiterProgrammdateien");
+inline const int kLabel4 = Of("LMDHTMLLabel4");
+inline const int kVersionGroup = Of("rgrpSQLServerVersion");
+// The group's items and the path field's button are numbered after their control.
+inline const int kVersion32 = kVersionGroup + 1;
+inline const int kVersion64 = kVersionGroup + 2;
+inline const int kDownloadHint = Of("hlabHinweisDownloadManagementStudio");
+inline const int kLabel10 = Of("LMDHTMLLabel10");
+inline const int kDatabasePath = Of("editDatabasePath");
+inline const int kBrowse = kDatabasePath + 1;
+inline const int kLabel8 = Of("LMDHTMLLabel8");
+inline const int kNoSqlServer = Of("chkSQLServerNicht");
+inline const int kCancel3 = Of("AdvMetroButton4");
+inline const int kBack3 = Of("btnZurueckSQLServer");
+inline const int kNext3 = Of("btnWeiterSQLServer");
+inline const int kLabel5 = Of("LMDHTMLLabel5");
+inline const int kProgramFiles = Of("chkProgrammdateien");
+inline const int kSqlServer = Of("chkSQLServer");
+inline const int kLabel9 = Of("LMDHTMLLabel9");
+inline const int kWaitPanel = Of("panBitteWarten");
+inline const int kCancel4 = Of("AdvMetroButton1");
+inline const int kBack4 = Of("btnZurueckStart");
+inline const int kInstall = Of("btnStart");
+inline const int kLabel6 = Of("LMDHTMLLabel6");
+inline const int kFinish = Of("btnFertigBeenden");
+inline constexpr int kStripMinimize = win32::kMinimizeButtonId;
+inline constexpr int kStripMaximize = win32::kMaximizeButtonId;
+inline constexpr int kStripClose = win32::kCloseButtonId;
 }  // namespace id
 
 enum class WizardPage { Welcome, ProgramFiles, SqlServer, Start, Finished, None };

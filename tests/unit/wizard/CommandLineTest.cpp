@@ -1,10 +1,38 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+#include <vector>
+
 #include "wizard/CommandLine.h"
+
+#ifdef _WIN32
+#include <windows.h>
+// windows.h first
+#include <shellapi.h>
+#endif
 
 namespace kelvo::test {
 namespace {
 
+#ifdef _WIN32
+// On Windows the system itself splits the line, so every case below is checked against the
+// real rules; the model further down stands in for it on other systems.
+std::vector<Text> ParseArguments(TextView line) {
+  static_assert(sizeof(wchar_t) == sizeof(char16_t));
+  std::wstring full = L"program ";
+  for (const char16_t c : line) full.push_back(static_cast<wchar_t>(c));
+  int count = 0;
+  wchar_t** argv = ::CommandLineToArgvW(full.c_str(), &count);
+  if (argv == nullptr) throw std::runtime_error("CommandLineToArgvW failed");
+  std::vector<Text> args;
+  for (int i = 1; i < count; ++i) {
+    args.emplace_back(argv[i], argv[i] + std::char_traits<wchar_t>::length(argv[i]));
+  }
+  ::LocalFree(argv);
+  return args;
+}
+#else
 // How CommandLineToArgvW (as Windows and Wine implement it) splits the parameters part of a
 // command line: blanks and tabs outside quotes separate; 2n backslashes before a quote give n
 // and the quote toggles quoting, 2n+1 give n and a literal quote; a third quote in a row is a
@@ -57,6 +85,7 @@ std::vector<Text> ParseArguments(TextView line) {
   if (inArgument) args.push_back(current);
   return args;
 }
+#endif
 
 TEST(ArgumentParsingReference, SplitsLikeTheSystem) {
   EXPECT_EQ(ParseArguments(u"a  b\tc"), (std::vector<Text>{u"a", u"b", u"c"}));
