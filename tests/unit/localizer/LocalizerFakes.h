@@ -7,7 +7,7 @@
 
 #include "dialogs/DialogPresenter.h"
 #include "localizer/LocalizerPlatform.h"
-#include "wizard/ProgramStrings.h"
+#include "support/NativeStrings.h"
 
 namespace kelvo {
 
@@ -53,12 +53,6 @@ class RecordingPresenter : public DialogPresenter {
     ADD_FAILURE() << "the run time shows no task dialogs";
     return 0;
   }
-};
-
-// The program's own strings, as the string table holds them.
-class NativeStrings : public StringSource {
- public:
-  Text Load(int id) const override { return NativeStringText(id); }
 };
 
 }  // namespace kelvo

@@ -137,7 +137,7 @@ class LocalizerTest : public testing::Test {
 
   FakeLocalizerPlatform platform;
   RecordingPresenter dialogs;
-  NativeStrings native;
+  test::NativeStrings native;
   Localizer localizer{platform, dialogs, native};
   FormModel wizardForm{FrmKelvoInstallDefinition()};
   IconHolderForm iconForm;

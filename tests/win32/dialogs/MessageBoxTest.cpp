@@ -3,15 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/MessageDialogs.h"
+#include "support/NativeStrings.h"
 #include "win32/dialogs/DialogDriver.h"
 #include "win32/dialogs/MessageBoxDialog.h"
-#include "win32/dialogs/NativeStrings.h"
 #include "win32/dialogs/Win32DialogPresenter.h"
 
 namespace kelvo {
 namespace {
 
-using test::W;
 using testing::ElementsAre;
 
 class MessageBoxTest : public testing::Test {

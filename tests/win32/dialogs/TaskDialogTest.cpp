@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "dialogs/MessageDialogs.h"
+#include "support/NativeStrings.h"
 #include "win32/dialogs/DialogDriver.h"
-#include "win32/dialogs/NativeStrings.h"
 #include "win32/dialogs/Win32DialogPresenter.h"
+#include "wizard/ResourceStrings.h"
 
 namespace kelvo {
 namespace {

@@ -4,11 +4,11 @@
 
 #include "icons/IconHolderForm.h"
 #include "localizer/Localizer.h"
+#include "support/NativeStrings.h"
 #include "win32/Handles.h"
 #include "win32/localizer/SystemLocalizerPlatform.h"
 #include "win32/platform/ProgramFolder.h"
 #include "wizard/FormModel.h"
-#include "wizard/ProgramStrings.h"
 #include "wizard/ResourceStrings.h"
 
 namespace kelvo::win32 {
@@ -22,11 +22,6 @@ class RecordingPresenter : public DialogPresenter {
     return 1;
   }
   int ShowTaskDialog(const TaskDialogSpec&) override { return 0; }
-};
-
-class NativeStrings : public StringSource {
- public:
-  Text Load(int id) const override { return NativeStringText(id); }
 };
 
 // The language files beside the built program, copied under this test program's name.
@@ -55,7 +50,7 @@ class LocalizerOnWindows : public testing::Test {
   std::vector<Text> copies_;
   SystemLocalizerPlatform platform_;
   RecordingPresenter dialogs_;
-  NativeStrings native_;
+  test::NativeStrings native_;
   Localizer localizer_{platform_, dialogs_, native_};
   FormModel form_{FrmKelvoInstallDefinition()};
   IconHolderForm icons_;

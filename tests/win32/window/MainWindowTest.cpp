@@ -2,21 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "localizer/LanguageRuntime.h"
+#include "support/NativeStrings.h"
 #include "win32/dialogs/Win32DialogPresenter.h"
 #include "win32/platform/Win32FileSystem.h"
 #include "win32/platform/Win32ProcessLauncher.h"
 #include "win32/platform/Win32Shell.h"
 #include "win32/window/Application.h"
 #include "win32/window/MainWindow.h"
-#include "wizard/ProgramStrings.h"
 
 namespace kelvo::win32 {
 namespace {
-
-class NativeTexts : public StringSource {
- public:
-  Text Load(int id) const override { return NativeStringText(id); }
-};
 
 class NoLanguages : public LanguageRuntime {
  public:
@@ -27,7 +22,7 @@ class NoLanguages : public LanguageRuntime {
 struct WindowFixture : ::testing::Test {
   Application application;
   Win32DialogPresenter presenter;
-  NativeTexts strings;
+  test::NativeStrings strings;
   MessageDialogs dialogs{presenter, strings};
   Win32FileSystem files;
   Win32ProcessLauncher launcher;
