@@ -81,7 +81,7 @@ FormDefinition MakeDefinition() {
                .id = 1011,
                .bounds = {10, 112, 631, 164},
                .caption = u"Die Installation besteht aus diesen Schritten:<BR><BR>\r\n"
-                          u"- Installation.der Programmdateien<BR>\r\n"
+                          u"- Installation der Programmdateien<BR>\r\n"
                           u"- Installation des Microsoft-SQL-Servers© (optional)"});
   c.push_back({.name = "Label1",
                .kind = ControlKind::PlainLabel,

@@ -6,7 +6,7 @@ namespace {
 
 constexpr NativeString kStrings[] = {
     {kCancelInstruction, u"Abbrechen?"},
-    {kCancelContent, u"Wollen Sie das Installtionsprogramm wirklich abbrechen?"},
+    {kCancelContent, u"Wollen Sie das Installationsprogramm wirklich abbrechen?"},
     {kErrorInstruction, u"Fehler!"},
     {kEmptyPathContent, u"Das Verzeichnis für die Datenbank-Dateien muss angegeben werden!"},
     {kMissingDirInstruction, u"Verzeichnis existiert nicht!"},
@@ -21,10 +21,10 @@ constexpr NativeString kStrings[] = {
     {kConfigNotFound, u" wurde nicht gefunden! Bitte aus Startmenü heraus starten!"},
     {kSetupNotFound,
      u"Das Setup-Programm \"Setup\\Setup\" wurde nicht gefunden![LF]Diese Datei muss sich im "
-     u"angegebenene Verzeichnis befinden."},
+     u"angegebenen Verzeichnis befinden."},
     {kSqlSetupNotFound,
      u"Das Setup-Programm \"[S]\" wurde nicht gefunden![LF]Diese Datei muss sich im "
-     u"angegebenene Verzeichnis befinden."},
+     u"angegebenen Verzeichnis befinden."},
     {kErrorPrefix, u"Fehler "},
     {kSetupStartFailed, u" beim Aufruf des Programms Setup\\Setup.exe!"},
     {kSetupException, u"Fehler beim Aufruf des Programms Setup\\Setup.exe!"},

@@ -85,7 +85,7 @@ const DialogCall kCalls[] = {
     {"CancelQuestion",
      [](WizardProcess& wizard, const Medium&) { Press(wizard, id::kClose); },
      L"Auswahl",
-     {L"Abbrechen?", L"Wollen Sie das Installtionsprogramm wirklich abbrechen?"},
+     {L"Abbrechen?", L"Wollen Sie das Installationsprogramm wirklich abbrechen?"},
      ShownIcon::Question,
      {L"&Ja", L"&Nein"},
      L"&Ja",
@@ -129,7 +129,7 @@ const DialogCall kCalls[] = {
      },
      L"Fehler",
      {L"Das Setup-Programm \"Setup\\Setup\" wurde nicht gefunden!\r\nDiese Datei muss sich im "
-      L"angegebenene Verzeichnis befinden."},
+      L"angegebenen Verzeichnis befinden."},
      ShownIcon::Error,
      {L"OK"},
      L"OK",
@@ -143,7 +143,7 @@ const DialogCall kCalls[] = {
      },
      L"Fehler",
      {L"Das Setup-Programm \"SqlExpressX64\\SQLEXPR_x64_DEU.exe\" wurde nicht gefunden!\r\n"
-      L"Diese Datei muss sich im angegebenene Verzeichnis befinden."},
+      L"Diese Datei muss sich im angegebenen Verzeichnis befinden."},
      ShownIcon::Error,
      {L"OK"},
      L"OK",

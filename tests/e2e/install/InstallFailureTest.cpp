@@ -14,12 +14,12 @@ const Text kSql32Path = u"SqlExpress\\SQLEXPR_x86_DEU.exe";
 SeenBox SetupMissing() {
   return ErrorBox(
       u"Das Setup-Programm \"Setup\\Setup\" wurde nicht gefunden!\r\nDiese Datei muss sich im "
-      u"angegebenene Verzeichnis befinden.");
+      u"angegebenen Verzeichnis befinden.");
 }
 
 SeenBox SqlMissing(const Text& path) {
   return ErrorBox(u"Das Setup-Programm \"" + path +
-                  u"\" wurde nicht gefunden!\r\nDiese Datei muss sich im angegebenene "
+                  u"\" wurde nicht gefunden!\r\nDiese Datei muss sich im angegebenen "
                   u"Verzeichnis befinden.");
 }
 

@@ -44,10 +44,10 @@ class DialogsTest : public testing::Test {
 TEST_F(DialogsTest, MissingSqlInstallerShowsTwoLinesWithThePathInQuotes) {
   const Text msg =
       u"Das Setup-Programm \"[S]\" wurde nicht gefunden![LF]Diese Datei muss sich im "
-      u"angegebenene Verzeichnis befinden.";
+      u"angegebenen Verzeichnis befinden.";
   EXPECT_EQ(Box(msg, {u"SqlExpress\\SQLEXPR_x86_DEU.exe"}).text,
             u"Das Setup-Programm \"SqlExpress\\SQLEXPR_x86_DEU.exe\" wurde nicht gefunden!\r\n"
-            u"Diese Datei muss sich im angegebenene Verzeichnis befinden.");
+            u"Diese Datei muss sich im angegebenen Verzeichnis befinden.");
 }
 
 struct ArgumentCase {

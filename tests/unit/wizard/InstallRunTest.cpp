@@ -26,10 +26,10 @@ std::string Error(const std::string& text) {
 
 const std::string kSetupMissing = Error(
     "Das Setup-Programm \"Setup\\Setup\" wurde nicht gefunden!\r\nDiese Datei muss sich im "
-    "angegebenene Verzeichnis befinden.");
+    "angegebenen Verzeichnis befinden.");
 std::string SqlMissing(const std::string& path) {
   return Error("Das Setup-Programm \"" + path +
-               "\" wurde nicht gefunden!\r\nDiese Datei muss sich im angegebenene Verzeichnis "
+               "\" wurde nicht gefunden!\r\nDiese Datei muss sich im angegebenen Verzeichnis "
                "befinden.");
 }
 const std::string kSql64Path = "SqlExpressX64\\SQLEXPR_x64_DEU.exe";

@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    u"Auswahl",
                    u"Abbrechen?",
-                   u"Wollen Sie das Installtionsprogramm wirklich abbrechen?",
+                   u"Wollen Sie das Installationsprogramm wirklich abbrechen?",
                    u"",
                    DialogIcon::Question,
                    {6, 7},

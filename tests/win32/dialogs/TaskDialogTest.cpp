@@ -158,7 +158,7 @@ int Task(MessageDialogs& d, const StringSource& s, int instruction, int content,
                        expanded == 0 ? Text() : s.Load(expanded), u"", icon, buttons, 1);
 }
 
-const std::wstring kFileLine = L"Diese Datei muss sich im angegebenene Verzeichnis befinden.";
+const std::wstring kFileLine = L"Diese Datei muss sich im angegebenen Verzeichnis befinden.";
 
 INSTANTIATE_TEST_SUITE_P(
     Table, WizardCalls,
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  cbYes | cbNo);
                    },
                    L"Auswahl",
-                   {L"Abbrechen?", L"Wollen Sie das Installtionsprogramm wirklich abbrechen?"},
+                   {L"Abbrechen?", L"Wollen Sie das Installationsprogramm wirklich abbrechen?"},
                    {L"&Ja", L"&Nein"},
                    L"&Ja",
                    L"&Ja",
