@@ -8,9 +8,8 @@ bool NeedsQuotes(const Text& value) {
   return value.empty() || value.find_first_of(u" \t\"") != Text::npos;
 }
 
-// Each service account reads "NT AUTHORITY" ^ "SYSTEM" with its quotes escaped as the installer
-// has always been given them.
-constexpr TextView kServiceAccount = u"\\\"NT AUTHORITY\" ^ \"SYSTEM\\\"";
+// The local system account, quoted as one argument so the installer reads it whole.
+constexpr TextView kServiceAccount = u"\"NT AUTHORITY\\SYSTEM\"";
 
 }  // namespace
 
