@@ -1,5 +1,6 @@
 #pragma once
-// Reads language data in gettext PO syntax (UTF-8) without any gettext library: contexts,
+// Reads language data in gettext PO syntax (UTF-8, or UTF-16 after its byte-order mark)
+// without any gettext library: contexts,
 // multi-line strings, msgfmt's escapes, comments, the fuzzy flag, plural forms (first form).
 #include <optional>
 #include <string>

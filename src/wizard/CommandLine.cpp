@@ -53,6 +53,11 @@ Text SqlServerCommandLine(const Text& databasePath, const Text& saPassword) {
   return line;
 }
 
+std::size_t CommandLineLength(const Text& program, const Text& parameters) {
+  // The shell always quotes the program: "<program>" <parameters>
+  return program.size() + 2 + (parameters.empty() ? 0 : 1 + parameters.size());
+}
+
 Text ConfigurationCommandLine(const Text& user, const Text& password) {
   return u"/U=" + QuoteArgument(user) + u" /P=" + QuoteArgument(password);
 }

@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Shell.h"
 #include "platform/StringSource.h"
+#include "platform/SystemInfo.h"
 #include "platform/WizardView.h"
 #include "wizard/ProcessStarter.h"
 #include "wizard/Settings.h"
@@ -22,13 +23,14 @@ struct WizardServices {
   MessageDialogs& dialogs;
   const StringSource& strings;
   LanguageRuntime& language;
+  SystemInfo& system;
   Settings settings;
+  Text medium;  // the program's folder: the installers and their folders lie there
 };
 
 class Wizard {
  public:
-  explicit Wizard(WizardServices services)
-      : s_(std::move(services)), LMDStarter1(s_.launcher) {}
+  explicit Wizard(WizardServices services) : s_(std::move(services)), LMDStarter1(s_.launcher) {}
 
   // Window creation and showing, the language box (Wizard.cpp, LanguageHandlers.cpp).
   void AdvMetroFormCreate();
@@ -63,10 +65,15 @@ class Wizard {
                            std::uint8_t buttons);
   void SetStartPageBoxes(bool installServer);
   bool DatabaseDirectoryReady();
+  void OfferServerVersions();
+  Text OnMedium(TextView relative) const;
 
-  // InstallRun.cpp: false when the run ends early because an installer is missing.
+  // InstallRun.cpp: false when the run ends early because an installer is missing or cannot
+  // be started from this medium.
   bool RunInstallers(bool& restartNeeded);
   bool RunInstaller(const InstallerStep& step, bool& restartNeeded);
+  bool StopRun(int textId, const std::vector<Text>& args);
+  bool SkipServerForExistingInstance();
   void ReportInstallerEnd(const InstallerStep& step, bool& restartNeeded);
 
   WizardServices s_;
