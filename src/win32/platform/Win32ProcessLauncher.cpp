@@ -81,6 +81,9 @@ LaunchResult Win32ProcessLauncher::Launch(const LaunchRequest& request) {
                              ? std::optional<Text>(Text())
                              : StartableForm(request.directory, kLongestDirectory);
   if (!file || !directory) return {.shellError = SE_ERR_FNF, .exitCode = {}, .pathTooLong = true};
+  // Where the short form is not resolved (Wine resolves it back to the long path), the start fails
+  // for the path's length, not for a missing file.
+  const bool shortened = *file != request.file || *directory != request.directory;
 
   SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof info;
@@ -102,6 +105,9 @@ LaunchResult Win32ProcessLauncher::Launch(const LaunchRequest& request) {
     result.shellError = static_cast<int>(instance);
   } else if (!started) {
     result.shellError = ShellErrorFromSystemError(systemError);
+  }
+  if (result.shellError != 0) {
+    result.pathTooLong = shortened;
   } else if (request.wait && process) {
     WaitPumping(process.get());
     DWORD exitCode = 0;
