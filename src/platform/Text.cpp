@@ -139,6 +139,13 @@ Text Utf16BytesToText(std::string_view bytes, bool bigEndian, bool* valid) {
   return out;
 }
 
+TextView TrimBlanks(TextView text) {
+  const auto blank = [](char16_t c) { return c == u' ' || c == u'\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 Text DecimalText(std::int64_t value) {
   const std::string digits = std::to_string(value);
   return Text(digits.begin(), digits.end());

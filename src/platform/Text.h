@@ -22,6 +22,9 @@ std::size_t ByteOrderMarkLength(ByteOrderMark mark);
 // U+FFFD and makes `valid` false.
 Text Utf16BytesToText(std::string_view bytes, bool bigEndian, bool* valid = nullptr);
 
+// The text without its leading and trailing blanks and tabs.
+TextView TrimBlanks(TextView text);
+
 // Decimal text of a number, as the messages show codes.
 Text DecimalText(std::int64_t value);
 

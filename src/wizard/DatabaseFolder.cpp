@@ -8,16 +8,11 @@ bool IsSeparator(char16_t c) {
   return c == u'\\' || c == u'/';
 }
 
-bool IsBlank(char16_t c) {
-  return c == u' ' || c == u'\t';
-}
-
 bool IsAsciiLetter(char16_t c) {
   return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
 }
 
-}  // namespace
-
+// "X:\..." (or "X:/...") and "\\server\share..." (the "\\?\" forms included).
 bool IsAbsolutePath(TextView path) {
   if (path.size() >= 3 && IsAsciiLetter(path[0]) && path[1] == u':' && IsSeparator(path[2])) {
     return true;
@@ -29,18 +24,14 @@ bool IsAbsolutePath(TextView path) {
   return serverEnd + 1 < path.size() && !IsSeparator(path[serverEnd + 1]);
 }
 
-Text TrimBlanks(TextView text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return Text(text);
-}
+}  // namespace
 
 std::optional<Text> DatabaseFolderFrom(TextView typed, const SystemInfo& system,
                                        const FileSystem& files) {
-  const Text trimmed = TrimBlanks(typed);
+  const Text trimmed(TrimBlanks(typed));
   if (trimmed.empty()) return Text();
   // A variable may itself hold blanks at its ends.
-  const Text expanded = TrimBlanks(system.ExpandEnvironmentVariables(trimmed));
+  const Text expanded(TrimBlanks(system.ExpandEnvironmentVariables(trimmed)));
   if (!IsAbsolutePath(expanded)) return std::nullopt;
   return files.FullPath(expanded);
 }

@@ -8,12 +8,6 @@
 
 namespace kelvo {
 
-// True for "X:\..." (or "X:/...") and for "\\server\share..." (including "\\?\" forms).
-bool IsAbsolutePath(TextView path);
-
-// Leading and trailing blanks and tabs removed.
-Text TrimBlanks(TextView text);
-
 // The trimmed text with its %VARIABLES% expanded, as the Explorer's address bar takes it, in its
 // full form; nothing when that is not an absolute path (a drive-relative "C:db" or a bare "C:"
 // included). An empty or blank input gives an empty text.

@@ -20,16 +20,6 @@ constexpr Key kKeys[] = {
     {u"Log", u"File", &Settings::logFile},
 };
 
-bool IsBlank(char16_t c) {
-  return c == u' ' || c == u'\t';
-}
-
-TextView Trimmed(TextView text) {
-  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  return text;
-}
-
 // The profile functions take a value's enclosing quotes away; so do we.
 TextView Unquoted(TextView value) {
   if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
@@ -70,7 +60,7 @@ class IniReader {
   explicit IniReader(Settings& settings) : settings_(settings) {}
 
   void Line(TextView raw, int number) {
-    const TextView line = Trimmed(raw);
+    const TextView line = TrimBlanks(raw);
     if (line.empty() || line.front() == u';' || line.front() == u'#') return;
     if (!Readable(line))
       return Note(number,
@@ -79,7 +69,7 @@ class IniReader {
     if (line.front() == u'[') return Section(line, number);
     const auto equals = line.find(u'=');
     if (equals == TextView::npos) return Note(number, u"is no \"key=value\" line; ignored");
-    const TextView name = Trimmed(line.substr(0, equals));
+    const TextView name = TrimBlanks(line.substr(0, equals));
     if (!inSection_) return Note(number, u"key \"" + Text(name) + u"\" outside a section; ignored");
     if (!KnownSection(section_)) return;  // noted once, at its header
     const Key* key = FindKey(section_, name);
@@ -90,7 +80,7 @@ class IniReader {
       return Note(number, u"\"" + Text(name) + u"\" repeated in [" + section_ +
                               u"]; the first value is used");
     }
-    const TextView value = Unquoted(Trimmed(line.substr(equals + 1)));
+    const TextView value = Unquoted(TrimBlanks(line.substr(equals + 1)));
     if (!value.empty()) settings_.*(key->value) = Text(value);
   }
 
@@ -106,7 +96,7 @@ class IniReader {
       return Note(number, u"section header without \"]\"; its keys are ignored");
     }
     inSection_ = true;
-    section_ = Text(Trimmed(line.substr(1, close - 1)));
+    section_ = Text(TrimBlanks(line.substr(1, close - 1)));
     if (!KnownSection(section_)) {
       Note(number, u"unknown section [" + section_ + u"]; its keys are ignored");
     }
@@ -118,8 +108,7 @@ class IniReader {
   std::set<const Key*> taken_;
 };
 
-}  // namespace
-
+// The file's text by its encoding; what cannot be decoded becomes U+FFFD.
 Text DecodeSettingsText(std::string_view bytes, const SystemInfo& system) {
   const ByteOrderMark mark = FindByteOrderMark(bytes);
   const std::string_view body = bytes.substr(ByteOrderMarkLength(mark));
@@ -137,6 +126,8 @@ Text DecodeSettingsText(std::string_view bytes, const SystemInfo& system) {
   Text text = Utf8ToText(body, &utf8);
   return utf8 ? text : system.FromAnsiCodePage(body);
 }
+
+}  // namespace
 
 Settings Settings::Load(const FileBytes& file, const SystemInfo& system) {
   Settings settings;

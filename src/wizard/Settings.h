@@ -24,7 +24,4 @@ struct Settings {
 // The largest settings file that is read; a larger one is ignored with a note.
 inline constexpr std::size_t kMaxSettingsFileBytes = 1024 * 1024;
 
-// The file's text by its encoding; what cannot be decoded becomes U+FFFD.
-Text DecodeSettingsText(std::string_view bytes, const SystemInfo& system);
-
 }  // namespace kelvo
