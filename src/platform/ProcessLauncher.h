@@ -15,9 +15,10 @@ struct LaunchRequest {
 };
 
 struct LaunchResult {
-  int shellError = 0;                     // 0: started; otherwise the shell's error code (> 0)
-  std::optional<std::uint32_t> exitCode;  // after a wait: the program's exit code
-  bool pathTooLong = false;               // not started: no form of the path fits the system
+  int shellError = 0;                      // 0: started; otherwise the shell's error code (> 0)
+  std::optional<std::uint32_t> exitCode;   // after a wait: the program's exit code
+  // Not started: no form of the program's path fits what the system can start.
+  bool pathTooLong = false;
 };
 
 class ProcessLauncher {
