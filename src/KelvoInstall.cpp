@@ -7,11 +7,12 @@
 #include "win32/dialogs/Win32DialogPresenter.h"
 #include "win32/localizer/ModuleStringSource.h"
 #include "win32/localizer/SystemLocalizerPlatform.h"
-#include "win32/platform/IniSettingsSource.h"
 #include "win32/platform/ProgramFolder.h"
+#include "win32/platform/SingleInstance.h"
 #include "win32/platform/Win32FileSystem.h"
 #include "win32/platform/Win32ProcessLauncher.h"
 #include "win32/platform/Win32Shell.h"
+#include "win32/platform/Win32SystemInfo.h"
 #include "win32/window/Application.h"
 #include "win32/window/IconHolderWindow.h"
 #include "win32/window/MainWindow.h"
@@ -36,6 +37,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   RestrictLibrarySearch();
   using namespace kelvo;
 
+  // A second wizard would run every installer a second time.
+  const win32::SingleInstance instance;
+  if (!instance.First()) {
+    win32::BringRunningWizardToFront(win32::kMainWindowClass);
+    return win32::kAnotherWizardRunning;
+  }
+
   // The run time's global objects.
   win32::Win32DialogPresenter presenter;
   win32::ModuleStringSource nativeStrings;
@@ -45,8 +53,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   win32::Win32FileSystem files;
   win32::Win32ProcessLauncher launcher;
   win32::Win32Shell shell;
-  const Settings settings =
-      Settings::Load(win32::IniSettingsSource(win32::ProgramFolder() + u"\\KelvoInstall.ini"));
+  win32::Win32SystemInfo system;
+  // The medium is the program's folder, whatever the working directory.
+  const Text medium = win32::ProgramFolder();
+  const Settings settings = Settings::Load(
+      localizerPlatform.ReadWholeFile(medium + u"\\KelvoInstall.ini", kMaxSettingsFileBytes),
+      system);
 
   localizer.InitReg(u"", u"");
 
@@ -57,7 +69,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   FormModel form(FrmKelvoInstallDefinition());
   win32::MainWindow window(application, form);
-  Wizard wizard({window, files, launcher, shell, dialogs, localizer, localizer, settings});
+  Wizard wizard(
+      {window, files, launcher, shell, dialogs, localizer, localizer, system, settings, medium});
   localizer.AddForm(form);
   window.SetSaPassword(settings.saPassword);
   window.Create(wizard);

@@ -1,6 +1,7 @@
 #include "localizer/PoParser.h"
 
 #include <set>
+#include <string>
 #include <utility>
 
 namespace kelvo {
@@ -11,6 +12,9 @@ struct Failure {
   int line;
   std::string what;
 };
+
+// A text the window still draws at once; longer ones are a broken file, not a translation.
+constexpr std::size_t kMaxEntryText = 64 * 1024;
 
 bool IsUtf8(std::string_view bytes) {
   bool valid = false;
@@ -125,7 +129,16 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
 class Parser {
  public:
   std::vector<PoEntry> Run(std::string_view bytes) {
-    if (bytes.starts_with("\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    // An editor's "Unicode" is UTF-16: it is read as such, line numbers and all.
+    const ByteOrderMark mark = FindByteOrderMark(bytes);
+    bytes.remove_prefix(ByteOrderMarkLength(mark));
+    if (mark == ByteOrderMark::Utf16LittleEndian || mark == ByteOrderMark::Utf16BigEndian) {
+      bool valid = false;
+      utf16Copy_ =
+          TextToUtf8(Utf16BytesToText(bytes, mark == ByteOrderMark::Utf16BigEndian, &valid));
+      if (!valid) throw Failure{1, "invalid UTF-16; save the file as UTF-8"};
+      bytes = utf16Copy_;
+    }
     if (bytes.find_first_not_of(" \t\r\n") == std::string_view::npos) {
       throw Failure{1, "the file is empty"};
     }
@@ -253,6 +266,9 @@ class Parser {
     PoEntry entry{std::move(done.context), Utf8ToText(*done.id, &idValid),
                   Utf8ToText(*done.str, &strValid), done.fuzzy, done.line};
     if (!idValid || !strValid) throw Failure{done.line, "invalid UTF-8"};
+    if (entry.msgid.size() > kMaxEntryText || entry.msgstr.size() > kMaxEntryText) {
+      throw Failure{done.line, "text longer than " + std::to_string(kMaxEntryText) + " characters"};
+    }
 
     if (!entry.context && entry.msgid.empty()) {
       if (std::exchange(headerSeen_, true)) throw Failure{done.line, "second header entry"};
@@ -268,6 +284,7 @@ class Parser {
     entries_.push_back(std::move(entry));
   }
 
+  std::string utf16Copy_;  // the UTF-8 form of a UTF-16 file
   Pending pending_;
   Field field_ = Field::None;
   bool nextFuzzy_ = false;

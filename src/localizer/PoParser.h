@@ -1,6 +1,7 @@
 #pragma once
-// Reads language data in gettext PO syntax (UTF-8) without any gettext library: contexts,
-// multi-line strings, msgfmt's escapes, comments, the fuzzy flag, plural forms (first form).
+// Reads language data in gettext PO syntax (UTF-8, or UTF-16 after its byte-order mark) without
+// any gettext library: contexts, multi-line strings, msgfmt's escapes, comments, the fuzzy flag,
+// plural forms (first form).
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,5 +1,5 @@
 #pragma once
-// File-system questions the wizard asks; relative paths are taken against the current directory.
+// File-system questions the wizard asks; the wizard hands them full paths.
 #include "platform/Text.h"
 
 namespace kelvo {
@@ -13,6 +13,8 @@ class FileSystem {
   virtual bool FileExists(const Text& path) const = 0;
   // Creates one directory whose parent exists; true when it was created.
   virtual bool CreateOneDirectory(const Text& path) = 0;
+  // The path as the system resolves it: "." and ".." taken out, "/" made "\".
+  virtual Text FullPath(const Text& path) const = 0;
 };
 
 }  // namespace kelvo

@@ -8,15 +8,17 @@
 namespace kelvo {
 
 struct LaunchRequest {
-  Text file;        // program file, found in `directory` when it is a bare name
+  Text file;        // full path of the program file
   Text parameters;  // command-line parameters, passed as they are
-  Text directory;   // working directory
+  Text directory;   // working directory, a full path
   bool wait = false;
 };
 
 struct LaunchResult {
   int shellError = 0;                      // 0: started; otherwise the shell's error code (> 0)
   std::optional<std::uint32_t> exitCode;   // after a wait: the program's exit code
+  // Not started: no form of the program's path fits what the system can start.
+  bool pathTooLong = false;
 };
 
 class ProcessLauncher {

@@ -1,7 +1,5 @@
 #pragma once
 // The remaining system services of the wizard.
-#include <optional>
-
 #include "platform/Text.h"
 
 namespace kelvo {
@@ -16,14 +14,6 @@ class Shell {
   virtual void OpenAddress(const Text& address) = 0;
   // Plays a system sound of the given MessageBeep type.
   virtual void Beep(unsigned type) = 0;
-};
-
-// Optional settings beside the program (KelvoInstall.ini).
-class SettingsSource {
- public:
-  virtual ~SettingsSource() = default;
-  // The value, or nothing when the file, the section or the key is missing.
-  virtual std::optional<Text> Read(const Text& section, const Text& key) const = 0;
 };
 
 }  // namespace kelvo

@@ -95,6 +95,57 @@ std::string TextToUtf8(TextView text) {
   return out;
 }
 
+ByteOrderMark FindByteOrderMark(std::string_view bytes) {
+  if (bytes.starts_with("\xEF\xBB\xBF")) return ByteOrderMark::Utf8;
+  if (bytes.starts_with("\xFF\xFE")) return ByteOrderMark::Utf16LittleEndian;
+  if (bytes.starts_with("\xFE\xFF")) return ByteOrderMark::Utf16BigEndian;
+  return ByteOrderMark::None;
+}
+
+std::size_t ByteOrderMarkLength(ByteOrderMark mark) {
+  switch (mark) {
+    case ByteOrderMark::Utf8:
+      return 3;
+    case ByteOrderMark::Utf16LittleEndian:
+    case ByteOrderMark::Utf16BigEndian:
+      return 2;
+    case ByteOrderMark::None:
+      break;
+  }
+  return 0;
+}
+
+Text Utf16BytesToText(std::string_view bytes, bool bigEndian, bool* valid) {
+  bool ok = bytes.size() % 2 == 0;
+  Text out;
+  out.reserve(bytes.size() / 2);
+  for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+    const auto first = static_cast<unsigned char>(bytes[i]);
+    const auto second = static_cast<unsigned char>(bytes[i + 1]);
+    out.push_back(static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
+  }
+  if (!ok) out.push_back(static_cast<char16_t>(kReplacement));
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const bool high = out[i] >= 0xD800 && out[i] <= 0xDBFF;
+    const bool low = out[i] >= 0xDC00 && out[i] <= 0xDFFF;
+    if (high && i + 1 < out.size() && out[i + 1] >= 0xDC00 && out[i + 1] <= 0xDFFF) {
+      ++i;
+    } else if (high || low) {
+      out[i] = static_cast<char16_t>(kReplacement);
+      ok = false;
+    }
+  }
+  if (valid != nullptr) *valid = ok;
+  return out;
+}
+
+TextView TrimBlanks(TextView text) {
+  const auto blank = [](char16_t c) { return c == u' ' || c == u'\t'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
 Text DecimalText(std::int64_t value) {
   const std::string digits = std::to_string(value);
   return Text(digits.begin(), digits.end());

@@ -13,6 +13,18 @@ using TextView = std::u16string_view;
 Text Utf8ToText(std::string_view utf8, bool* valid = nullptr);
 std::string TextToUtf8(TextView text);
 
+// The byte-order mark a file starts with, and its length in bytes.
+enum class ByteOrderMark { None, Utf8, Utf16LittleEndian, Utf16BigEndian };
+ByteOrderMark FindByteOrderMark(std::string_view bytes);
+std::size_t ByteOrderMarkLength(ByteOrderMark mark);
+
+// UTF-16 bytes (without their mark) as text. An unpaired surrogate or a last odd byte becomes
+// U+FFFD and makes `valid` false.
+Text Utf16BytesToText(std::string_view bytes, bool bigEndian, bool* valid = nullptr);
+
+// The text without its leading and trailing blanks and tabs.
+TextView TrimBlanks(TextView text);
+
 // Decimal text of a number, as the messages show codes.
 Text DecimalText(std::int64_t value);
 

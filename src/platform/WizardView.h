@@ -27,7 +27,10 @@ class WizardView {
   virtual void SetChecked(CheckBox box, bool checked) = 0;  // also on the read-only boxes
 
   virtual int ServerVersion() const = 0;  // item index of rgrpSQLServerVersion: 0, 1 or -1
+  virtual void SetServerVersion(int index) = 0;
+  virtual void EnableServerVersion(int index, bool enabled) = 0;
   virtual Text DatabasePath() const = 0;  // the full text, untrimmed
+  virtual void SetDatabasePath(const Text& path) = 0;
 
   virtual Text LanguageText() const = 0;
   virtual void SetLanguageText(const Text& text) = 0;

@@ -73,6 +73,13 @@ struct ModuleTraits {
 };
 using UniqueModule = UniqueHandle<HMODULE, ModuleTraits>;
 
+struct RegistryKeyTraits {
+  static HKEY Invalid() { return nullptr; }
+  static bool IsValid(HKEY h) { return h != nullptr; }
+  static void Close(HKEY h) { ::RegCloseKey(h); }
+};
+using UniqueRegistryKey = UniqueHandle<HKEY, RegistryKeyTraits>;
+
 // A GDI object selected into a device context for the lifetime of this object.
 class SelectObjectScope {
  public:

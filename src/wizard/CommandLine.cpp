@@ -8,9 +8,8 @@ bool NeedsQuotes(const Text& value) {
   return value.empty() || value.find_first_of(u" \t\"") != Text::npos;
 }
 
-// Each service account reads "NT AUTHORITY" ^ "SYSTEM" with its quotes escaped as the installer
-// has always been given them.
-constexpr TextView kServiceAccount = u"\\\"NT AUTHORITY\" ^ \"SYSTEM\\\"";
+// The local system account, quoted as one argument so the installer reads it whole.
+constexpr TextView kServiceAccount = u"\"NT AUTHORITY\\SYSTEM\"";
 
 }  // namespace
 
@@ -52,6 +51,11 @@ Text SqlServerCommandLine(const Text& databasePath, const Text& saPassword) {
   line += u" /SECURITYMODE=SQL /ADDCURRENTUSERASSQLADMIN=True";
   line += u" /FEATURES=SQL,SQLEngine,Tools,SSMS";
   return line;
+}
+
+std::size_t CommandLineLength(const Text& program, const Text& parameters) {
+  // The shell always quotes the program: "<program>" <parameters>
+  return program.size() + 2 + (parameters.empty() ? 0 : 1 + parameters.size());
 }
 
 Text ConfigurationCommandLine(const Text& user, const Text& password) {

@@ -13,6 +13,12 @@ Text QuoteArgument(const Text& value);
 // The unattended command line of the SQL Server Express installer.
 Text SqlServerCommandLine(const Text& databasePath, const Text& saPassword);
 
+// The longest command line the system starts (32,767 characters with the closing NUL).
+inline constexpr std::size_t kMaxCommandLineLength = 32766;
+
+// The length of the command line that starts `program` (quoted) with `parameters`.
+std::size_t CommandLineLength(const Text& program, const Text& parameters);
+
 // The login of the configuration program: "/U=<user> /P=<password>".
 Text ConfigurationCommandLine(const Text& user, const Text& password);
 

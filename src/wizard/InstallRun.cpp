@@ -9,7 +9,7 @@ namespace kelvo {
 
 // One installer of the run and the texts that report on it.
 struct InstallerStep {
-  Text folder;  // working directory, relative to the medium
+  Text folder;  // the working directory, relative to the medium
   Text file;
   Text parameters;
   int notFoundId;
@@ -18,13 +18,15 @@ struct InstallerStep {
   int exceptionId;
   Text messageTail;  // closes the failure texts after the resource string
   Text messageName;  // the program as the failure texts name it
-
-  Text RelativePath() const { return folder + u"\\" + file; }
 };
 
 namespace {
 
 constexpr unsigned kQuestionSound = 0x20;
+constexpr int kYes = 6;
+
+// Where the SQL installer puts its server; a second install under this name fails.
+constexpr TextView kSqlInstance = u"SQLEXPRESS";
 
 // Windows Installer's "restart required" and "restart started" codes.
 constexpr std::uint32_t kRestartRequired = 3010;
@@ -91,7 +93,7 @@ bool Wizard::RunInstallers(bool& restartNeeded) {
                               .messageName = u"Setup\\Setup.exe"};
     if (!RunInstaller(setup, restartNeeded)) return false;
   }
-  if (s_.view.Checked(CheckBox::chkSQLServer)) {
+  if (s_.view.Checked(CheckBox::chkSQLServer) && !SkipServerForExistingInstance()) {
     const bool x86 = s_.view.ServerVersion() == 0;
     const Text folder = x86 ? u"SqlExpress" : u"SqlExpressX64";
     const Text file = x86 ? u"SQLEXPR_x86_DEU.exe" : u"SQLEXPR_x64_DEU.exe";
@@ -111,22 +113,42 @@ bool Wizard::RunInstallers(bool& restartNeeded) {
   return true;
 }
 
+// An instance of that name makes the installer fail after minutes: the operator may skip it.
+bool Wizard::SkipServerForExistingInstance() {
+  if (!s_.system.SqlServerInstanceRegistered(Text(kSqlInstance))) return false;
+  return s_.dialogs.ShowTaskDlg(s_.strings.Load(res::kSqlInstanceInstruction), {Text(kSqlInstance)},
+                                s_.strings.Load(res::kSqlInstanceContent), {}, {}, tiQuestion,
+                                cbYes | cbNo, kYes) == kYes;
+}
+
+bool Wizard::StopRun(int textId, const std::vector<Text>& args) {
+  s_.shell.Beep(kQuestionSound);
+  const Text text = s_.strings.Load(textId);
+  s_.view.ProcessMessages();
+  s_.dialogs.ShowMessageDlg(text, args, mtError, mbOK, 0);
+  return false;
+}
+
 bool Wizard::RunInstaller(const InstallerStep& step, bool& restartNeeded) {
-  const Text path = step.RelativePath();
-  if (!s_.files.FileExists(path)) {
-    s_.shell.Beep(kQuestionSound);
-    const Text text = s_.strings.Load(step.notFoundId);
-    s_.view.ProcessMessages();
-    s_.dialogs.ShowMessageDlg(text, step.notFoundArgs, mtError, mbOK, 0);
-    return false;
+  // Started by its full path, so that it finds itself through argv[0] whatever the directory.
+  const Text folder = OnMedium(step.folder);
+  const Text program = folder + u"\\" + step.file;
+  if (!s_.files.FileExists(program)) return StopRun(step.notFoundId, step.notFoundArgs);
+  // The system would cut a longer line and the installer would miss its last switches.
+  const std::size_t length = CommandLineLength(program, step.parameters);
+  if (length > kMaxCommandLineLength) {
+    return StopRun(res::kCommandLineTooLong,
+                   {step.messageName, DecimalText(static_cast<std::int64_t>(length)),
+                    DecimalText(static_cast<std::int64_t>(kMaxCommandLineLength))});
   }
   try {
     s_.view.ProcessMessages();
-    LMDStarter1.Command = step.file;
-    LMDStarter1.DefaultDir = step.folder;
+    LMDStarter1.Command = program;
+    LMDStarter1.DefaultDir = folder;
     LMDStarter1.Wait = true;
     LMDStarter1.Parameters = step.parameters;
     LMDStarter1.Execute();
+    if (LMDStarter1.PathTooLong) return StopRun(res::kMediumPathTooLong, {step.messageName});
     ReportInstallerEnd(step, restartNeeded);
     s_.view.ProcessMessages();
   } catch (...) {

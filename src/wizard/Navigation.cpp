@@ -1,3 +1,4 @@
+#include "wizard/DatabaseFolder.h"
 #include "wizard/DirectoryCreation.h"
 #include "wizard/ResourceStrings.h"
 #include "wizard/Wizard.h"
@@ -44,7 +45,9 @@ void Wizard::btnZurueckProgrammdateienClick() {
 
 void Wizard::btnWeiterProgrammdateienClick() {
   // Asked afresh on every press: the medium may change while the wizard runs.
-  if (s_.files.DirectoryExists(u"SqlExpress") || s_.files.DirectoryExists(u"SqlExpressX64")) {
+  if (s_.files.DirectoryExists(OnMedium(u"SqlExpress")) ||
+      s_.files.DirectoryExists(OnMedium(u"SqlExpressX64"))) {
+    OfferServerVersions();
     s_.view.ShowPage(Page::tsSQLServer);
     return;
   }
@@ -62,13 +65,30 @@ void Wizard::btnWeiterSQLServerClick() {
   s_.view.ShowPage(Page::tsStart);
 }
 
+Text Wizard::OnMedium(TextView relative) const {
+  return s_.medium + u"\\" + Text(relative);
+}
+
+// The 64-bit server cannot be installed on 32-bit Windows.
+void Wizard::OfferServerVersions() {
+  if (s_.system.Is64BitWindows()) return;
+  s_.view.SetServerVersion(0);
+  s_.view.EnableServerVersion(1, false);
+}
+
 bool Wizard::DatabaseDirectoryReady() {
-  // Taken exactly as typed: blanks are a name, not an empty field.
-  const Text path = s_.view.DatabasePath();
-  if (path.empty()) {
+  const auto folder = DatabaseFolderFrom(s_.view.DatabasePath(), s_.system, s_.files);
+  if (!folder) {
+    ShowNavigationDialog(res::kErrorInstruction, res::kPathNotAbsoluteContent, 0, tiError, cbOK);
+    return false;
+  }
+  if (folder->empty()) {
     ShowNavigationDialog(res::kErrorInstruction, res::kEmptyPathContent, 0, tiError, cbOK);
     return false;
   }
+  // From here on the field shows the folder that is tested, created and handed on.
+  const Text& path = *folder;
+  s_.view.SetDatabasePath(path);
   if (s_.files.DirectoryExists(path)) return true;
   if (ShowNavigationDialog(res::kMissingDirInstruction, res::kMissingDirContent, 0, tiQuestion,
                            cbYes | cbNo) != kYes) {

@@ -21,11 +21,14 @@ class ProcessStarter {
   int LastError = 0;
   // The exit code of the last program waited for; empty when it was not waited for.
   std::optional<std::uint32_t> ExitCode;
+  // True when the last start was refused because the program's path is too long to start from.
+  bool PathTooLong = false;
 
   void Execute() {
     const auto result = launcher_.Launch({Command, Parameters, DefaultDir, Wait});
     LastError = result.shellError;
     ExitCode = result.exitCode;
+    PathTooLong = result.pathTooLong;
   }
 
  private:

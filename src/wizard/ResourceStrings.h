@@ -7,28 +7,35 @@
 namespace kelvo::res {
 
 // Page navigation and cancelling.
-inline constexpr int kCancelInstruction = 65023;      // "Abbrechen?"
+inline constexpr int kCancelInstruction = 65023;  // "Abbrechen?"
 inline constexpr int kCancelContent = 64992;
-inline constexpr int kErrorInstruction = 65001;       // "Fehler!"
+inline constexpr int kErrorInstruction = 65001;  // "Fehler!"
 inline constexpr int kEmptyPathContent = 65002;
 inline constexpr int kMissingDirInstruction = 65003;
 inline constexpr int kMissingDirContent = 65004;
 inline constexpr int kCreateDirFailedContent = 65005;
 inline constexpr int kCreateDirFailedExpanded = 65006;
+inline constexpr int kPathNotAbsoluteContent = 64940;
 
 // Finishing: appended to the configuration program's file name.
 inline constexpr int kConfigNotFound = 64993;
 
 // The installation run.
 inline constexpr int kSetupNotFound = 64994;
-inline constexpr int kSqlSetupNotFound = 64998;       // one argument: the installer's path
-inline constexpr int kErrorPrefix = 64980;            // "Fehler " + code
-inline constexpr int kSetupStartFailed = 64981;       // after the code
+inline constexpr int kSqlSetupNotFound = 64998;  // one argument: the installer's path
+inline constexpr int kErrorPrefix = 64980;       // "Fehler " + code
+inline constexpr int kSetupStartFailed = 64981;  // after the code
 inline constexpr int kSetupException = 64982;
-inline constexpr int kSqlStartFailed = 64983;         // after the code, before the path
-inline constexpr int kSqlException = 64984;           // before the path
-inline constexpr int kProgramFailed = 64985;          // arguments: path, exit code
+inline constexpr int kSqlStartFailed = 64983;  // after the code, before the path
+inline constexpr int kSqlException = 64984;    // before the path
+inline constexpr int kProgramFailed = 64985;   // arguments: path, exit code
 inline constexpr int kRestartRequired = 64986;
+
+// An installer that cannot be started from this medium, and the check before the SQL installer.
+inline constexpr int kMediumPathTooLong = 64941;       // argument: the program
+inline constexpr int kCommandLineTooLong = 64942;      // arguments: program, length, limit
+inline constexpr int kSqlInstanceInstruction = 64943;  // argument: the instance's name
+inline constexpr int kSqlInstanceContent = 64944;
 
 std::span<const NativeString> WizardStrings();
 

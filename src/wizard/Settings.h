@@ -1,16 +1,27 @@
 #pragma once
 // Optional settings beside the program (KelvoInstall.ini); a missing or empty value keeps the
-// built-in default.
-#include "platform/Shell.h"
+// built-in default. The file is read as written: UTF-8 (with or without its mark), UTF-16 with
+// its mark, else the ANSI code page.
+#include <vector>
+
+#include "localizer/LocalizerPlatform.h"
+#include "platform/SystemInfo.h"
 
 namespace kelvo {
 
 struct Settings {
-  Text saPassword = u"QelBurow";  // [SqlServer] SaPassword
-  Text configUser = u"Admin";     // [Configuration] User
-  Text configPassword = u"vonka"; // [Configuration] Password
+  Text saPassword = u"QelBurow";   // [SqlServer] SaPassword
+  Text configUser = u"Admin";      // [Configuration] User
+  Text configPassword = u"vonka";  // [Configuration] Password
+  Text logFile;                    // [Log] File: the run log's path; empty: the default place
+  // What was not taken from the file and why (unreadable lines, unknown keys and sections),
+  // in English, for the run log.
+  std::vector<Text> notes;
 
-  static Settings Load(const SettingsSource& source);
+  static Settings Load(const FileBytes& file, const SystemInfo& system);
 };
+
+// The largest settings file that is read; a larger one is ignored with a note.
+inline constexpr std::size_t kMaxSettingsFileBytes = 1024 * 1024;
 
 }  // namespace kelvo

@@ -6,6 +6,7 @@
 #include "platform/FileSystem.h"
 #include "platform/Shell.h"
 #include "platform/StringSource.h"
+#include "platform/SystemInfo.h"
 #include "platform/WizardView.h"
 #include "wizard/ProcessStarter.h"
 #include "wizard/Settings.h"
@@ -22,7 +23,9 @@ struct WizardServices {
   MessageDialogs& dialogs;
   const StringSource& strings;
   LanguageRuntime& language;
+  SystemInfo& system;
   Settings settings;
+  Text medium;  // the program's folder: the installers and their folders lie there
 };
 
 class Wizard {
@@ -63,10 +66,15 @@ class Wizard {
                            std::uint8_t buttons);
   void SetStartPageBoxes(bool installServer);
   bool DatabaseDirectoryReady();
+  void OfferServerVersions();
+  Text OnMedium(TextView relative) const;
 
-  // InstallRun.cpp: false when the run ends early because an installer is missing.
+  // InstallRun.cpp: false when the run ends early because an installer is missing or cannot
+  // be started from this medium.
   bool RunInstallers(bool& restartNeeded);
   bool RunInstaller(const InstallerStep& step, bool& restartNeeded);
+  bool StopRun(int textId, const std::vector<Text>& args);
+  bool SkipServerForExistingInstance();
   void ReportInstallerEnd(const InstallerStep& step, bool& restartNeeded);
 
   WizardServices s_;

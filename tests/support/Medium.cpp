@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "support/StubLog.h"
@@ -14,6 +15,14 @@ using win32::Wide;
 
 namespace {
 
+// The file calls below take a long drive path in its "\\?\" form.
+const wchar_t* Long(const Text& path) {
+  thread_local Text literal;
+  const bool longDrivePath = path.size() >= 240 && path[1] == u':';
+  literal = longDrivePath ? u"\\\\?\\" + path : path;
+  return Wide(literal);
+}
+
 Text ParentOf(const Text& path) {
   const auto slash = path.find_last_of(u'\\');
   return slash == Text::npos ? Text() : path.substr(0, slash);
@@ -21,7 +30,7 @@ Text ParentOf(const Text& path) {
 
 void Copy(const Text& from, const Text& to) {
   CreateFolders(ParentOf(to));
-  if (!::CopyFileW(Wide(from), Wide(to), FALSE)) {
+  if (!::CopyFileW(Wide(from), Long(to), FALSE)) {
     throw std::runtime_error("cannot copy " + TextToUtf8(from) + " to " + TextToUtf8(to));
   }
 }
@@ -34,13 +43,25 @@ Text BuiltProgramFolder() {
   return ParentOf(ParentOf(FromWide(module))) + u"\\bin";
 }
 
-Medium::Medium(bool withLanguageData) {
+Medium::Medium(bool withLanguageData) : Medium(withLanguageData, 0, 0) {}
+
+Medium::Medium(std::size_t pathLength, std::size_t folderNameLength)
+    : Medium(true, pathLength, folderNameLength) {}
+
+Medium::Medium(bool withLanguageData, std::size_t pathLength, std::size_t folderNameLength) {
   static int counter = 0;
   wchar_t temp[MAX_PATH] = {};
   ::GetTempPathW(MAX_PATH, temp);
-  path_ = FromWide(temp) + u"kelvo-medium-" + DecimalText(::GetCurrentProcessId()) + u"-" +
-          DecimalText(++counter);
-  RemoveTree(path_);
+  top_ = FromWide(temp) + u"kelvo-medium-" + DecimalText(::GetCurrentProcessId()) + u"-" +
+         DecimalText(++counter);
+  path_ = top_;
+  // Folders until the path has its length; none is left shorter than 1 character.
+  while (path_.size() + 2 <= pathLength) {
+    const std::size_t room = pathLength - path_.size() - 1;
+    const std::size_t name = room <= folderNameLength ? room : std::min(folderNameLength, room - 2);
+    path_ += u"\\" + Text(name, u'm');
+  }
+  RemoveTree(top_);
   CreateFolders(path_);
   const Text built = BuiltProgramFolder();
   Copy(built + u"\\KelvoInstall.exe", path_ + u"\\KelvoInstall.exe");
@@ -53,7 +74,7 @@ Medium::Medium(bool withLanguageData) {
 }
 
 Medium::~Medium() {
-  RemoveTree(path_);
+  RemoveTree(top_);
 }
 
 void Medium::AddFolder(TextView relative) const {
@@ -67,7 +88,7 @@ void Medium::AddStub(TextView relative) const {
 void Medium::WriteFile(TextView relative, std::string_view content) const {
   const Text path = *this / relative;
   CreateFolders(ParentOf(path));
-  win32::UniqueKernelHandle file(::CreateFileW(Wide(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
+  win32::UniqueKernelHandle file(::CreateFileW(Long(path), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                                                FILE_ATTRIBUTE_NORMAL, nullptr));
   DWORD written = 0;
   if (!file || !::WriteFile(file.get(), content.data(), static_cast<DWORD>(content.size()),
@@ -81,21 +102,21 @@ void Medium::Remove(TextView relative) const {
   if (IsFolder(path)) {
     RemoveTree(path);
   } else {
-    ::DeleteFileW(Wide(path));
+    ::DeleteFileW(Long(path));
   }
 }
 
 void CreateFolders(const Text& path) {
   if (path.empty() || IsFolder(path)) return;
   CreateFolders(ParentOf(path));
-  ::CreateDirectoryW(Wide(path), nullptr);
+  ::CreateDirectoryW(Long(path), nullptr);
 }
 
 void RemoveTree(const Text& path) {
   if (!IsFolder(path)) return;
   WIN32_FIND_DATAW found{};
   const Text pattern = path + u"\\*";
-  HANDLE search = ::FindFirstFileW(Wide(pattern), &found);
+  HANDLE search = ::FindFirstFileW(Long(pattern), &found);
   if (search != INVALID_HANDLE_VALUE) {
     do {
       const Text name = FromWide(found.cFileName);
@@ -104,21 +125,21 @@ void RemoveTree(const Text& path) {
       if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
         RemoveTree(child);
       } else {
-        ::SetFileAttributesW(Wide(child), FILE_ATTRIBUTE_NORMAL);
-        ::DeleteFileW(Wide(child));
+        ::SetFileAttributesW(Long(child), FILE_ATTRIBUTE_NORMAL);
+        ::DeleteFileW(Long(child));
       }
     } while (::FindNextFileW(search, &found));
     ::FindClose(search);
   }
-  ::RemoveDirectoryW(Wide(path));
+  ::RemoveDirectoryW(Long(path));
 }
 
 bool Exists(const Text& path) {
-  return ::GetFileAttributesW(Wide(path)) != INVALID_FILE_ATTRIBUTES;
+  return ::GetFileAttributesW(Long(path)) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool IsFolder(const Text& path) {
-  const DWORD attributes = ::GetFileAttributesW(Wide(path));
+  const DWORD attributes = ::GetFileAttributesW(Long(path));
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 

@@ -14,6 +14,10 @@ class Medium {
  public:
   // With `withLanguageData` false only the program is copied.
   explicit Medium(bool withLanguageData = true);
+  // A medium whose folder path is `pathLength` characters long, in folders of at most
+  // `folderNameLength` characters below the temp folder (8 or less: names that are their own
+  // short names).
+  Medium(std::size_t pathLength, std::size_t folderNameLength);
   ~Medium();
   Medium(const Medium&) = delete;
   Medium& operator=(const Medium&) = delete;
@@ -28,6 +32,9 @@ class Medium {
   void Remove(TextView relative) const;
 
  private:
+  Medium(bool withLanguageData, std::size_t pathLength, std::size_t folderNameLength);
+
+  Text top_;  // the folder below the temp folder that holds it all
   Text path_;
 };
 

@@ -28,7 +28,7 @@ void HtmlCheck::SetChecked(bool checked) {
 }
 
 void HtmlCheck::Click() {
-  if (readOnly_) return;
+  if (readOnly_ || !::IsWindowEnabled(hwnd())) return;
   if (mode_ == Mode::CheckBox) {
     SetChecked(!checked_);
   } else {
@@ -43,11 +43,16 @@ void HtmlCheck::PaintContent(HDC dc, const RECT& client) {
   RECT boxRect{0, top, box, top + box};
   UINT state = mode_ == Mode::CheckBox ? DFCS_BUTTONCHECK : DFCS_BUTTONRADIO;
   if (checked_) state |= DFCS_CHECKED;
+  HtmlStyle style = theme_.text;
+  if (!::IsWindowEnabled(hwnd())) {
+    state |= DFCS_INACTIVE;
+    style.color = ::GetSysColor(COLOR_GRAYTEXT);
+  }
   ::DrawFrameControl(dc, &boxRect, DFC_BUTTON, state);
   RECT textArea{box + theme_.S(6), 0, client.right, client.bottom};
-  const int height = RenderHtml(dc, theme_.fonts, theme_.text, html_, textArea, false);
+  const int height = RenderHtml(dc, theme_.fonts, style, html_, textArea, false);
   textArea.top = std::max(0L, (client.bottom - height) / 2);
-  RenderHtml(dc, theme_.fonts, theme_.text, html_, textArea, true);
+  RenderHtml(dc, theme_.fonts, style, html_, textArea, true);
   if (::GetFocus() == hwnd()) {
     RECT focus{textArea.left - 2, textArea.top, client.right, textArea.top + height};
     ::DrawFocusRect(dc, &focus);
@@ -87,6 +92,7 @@ LRESULT HtmlCheck::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
+    case WM_ENABLE:
       Invalidate();
       break;
     case WM_ERASEBKGND:

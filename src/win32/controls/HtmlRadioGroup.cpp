@@ -44,6 +44,11 @@ void HtmlRadioGroup::SetItemIndex(int index) {
   }
 }
 
+void HtmlRadioGroup::EnableItem(int index, bool enabled) {
+  if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) return;
+  ::EnableWindow(items_[static_cast<std::size_t>(index)]->hwnd(), enabled ? TRUE : FALSE);
+}
+
 RECT HtmlRadioGroup::ItemBounds(std::size_t index, std::size_t count) const {
   RECT client{};
   ::GetClientRect(hwnd(), &client);

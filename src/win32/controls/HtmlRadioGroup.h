@@ -19,6 +19,8 @@ class HtmlRadioGroup : public Control {
   void SetItems(const std::vector<Text>& items);
   int ItemIndex() const;
   void SetItemIndex(int index);
+  // A disabled item is drawn grey and takes no clicks.
+  void EnableItem(int index, bool enabled);
   void Layout();
 
  protected:

@@ -14,15 +14,6 @@ namespace {
 // but one limit for all keeps a created directory findable.
 constexpr std::size_t kShortPathLimit = 248;
 
-Text FullPath(const Text& path) {
-  const DWORD needed = ::GetFullPathNameW(Wide(path), 0, nullptr, nullptr);
-  if (needed == 0) return path;
-  std::wstring buffer(needed, L'\0');
-  const DWORD written = ::GetFullPathNameW(Wide(path), needed, buffer.data(), nullptr);
-  if (written == 0 || written >= needed) return path;
-  return FromWide(buffer.c_str(), written);
-}
-
 std::optional<DWORD> Attributes(const Text& path) {
   const DWORD attributes = ::GetFileAttributesW(Wide(LongPathForm(path)));
   if (attributes == INVALID_FILE_ATTRIBUTES) return std::nullopt;
@@ -33,7 +24,7 @@ std::optional<DWORD> Attributes(const Text& path) {
 
 Text LongPathForm(const Text& path) {
   if (path.starts_with(u"\\\\?\\") || path.starts_with(u"\\\\.\\")) return path;
-  const Text full = FullPath(path);
+  const Text full = Win32FileSystem().FullPath(path);
   if (full.size() < kShortPathLimit) return path;
   if (full.starts_with(u"\\\\")) return u"\\\\?\\UNC\\" + full.substr(2);
   return u"\\\\?\\" + full;
@@ -51,6 +42,15 @@ bool Win32FileSystem::FileExists(const Text& path) const {
 
 bool Win32FileSystem::CreateOneDirectory(const Text& path) {
   return ::CreateDirectoryW(Wide(LongPathForm(path)), nullptr) != FALSE;
+}
+
+Text Win32FileSystem::FullPath(const Text& path) const {
+  const DWORD needed = ::GetFullPathNameW(Wide(path), 0, nullptr, nullptr);
+  if (needed == 0) return path;
+  std::wstring buffer(needed, L'\0');
+  const DWORD written = ::GetFullPathNameW(Wide(path), needed, buffer.data(), nullptr);
+  if (written == 0 || written >= needed) return path;
+  return FromWide(buffer.c_str(), written);
 }
 
 }  // namespace kelvo::win32

@@ -13,6 +13,7 @@ class Win32FileSystem : public FileSystem {
   bool DirectoryExists(const Text& path) const override;
   bool FileExists(const Text& path) const override;
   bool CreateOneDirectory(const Text& path) override;
+  Text FullPath(const Text& path) const override;
 };
 
 }  // namespace kelvo::win32

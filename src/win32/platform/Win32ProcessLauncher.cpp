@@ -2,8 +2,12 @@
 
 #include <shellapi.h>
 
+#include <optional>
+#include <string>
+
 #include "win32/Handles.h"
 #include "win32/platform/MessagePump.h"
+#include "win32/platform/Win32FileSystem.h"
 
 namespace kelvo::win32 {
 
@@ -11,6 +15,32 @@ namespace {
 
 const wchar_t* WideOrNull(const Text& text) {
   return text.empty() ? nullptr : Wide(text);
+}
+
+// The shell takes the program's path only below MAX_PATH, and a working directory only when it
+// still has room for its closing backslash.
+constexpr std::size_t kLongestProgramPath = MAX_PATH - 1;
+constexpr std::size_t kLongestDirectory = MAX_PATH - 2;
+
+Text ShortPathForm(const Text& path) {
+  const Text literal = LongPathForm(path);
+  const DWORD needed = ::GetShortPathNameW(Wide(literal), nullptr, 0);
+  if (needed == 0) return {};
+  std::wstring buffer(needed, L'\0');
+  const DWORD written = ::GetShortPathNameW(Wide(literal), buffer.data(), needed);
+  if (written == 0 || written >= needed) return {};
+  Text shortForm = FromWide(buffer.c_str(), written);
+  if (shortForm.starts_with(u"\\\\?\\UNC\\")) return u"\\\\" + shortForm.substr(8);
+  if (shortForm.starts_with(u"\\\\?\\")) return shortForm.substr(4);
+  return shortForm;
+}
+
+// The path itself when it fits, else its short-name form where the volume keeps one.
+std::optional<Text> StartableForm(const Text& path, std::size_t longest) {
+  if (path.size() <= longest) return path;
+  Text shortForm = ShortPathForm(path);
+  if (shortForm.empty() || shortForm.size() > longest) return std::nullopt;
+  return shortForm;
 }
 
 }  // namespace
@@ -46,15 +76,24 @@ int ShellErrorFromSystemError(DWORD systemError) {
 }
 
 LaunchResult Win32ProcessLauncher::Launch(const LaunchRequest& request) {
+  const auto file = StartableForm(request.file, kLongestProgramPath);
+  const auto directory = request.directory.empty()
+                             ? std::optional<Text>(Text())
+                             : StartableForm(request.directory, kLongestDirectory);
+  if (!file || !directory) return {.shellError = SE_ERR_FNF, .exitCode = {}, .pathTooLong = true};
+  // Where the short form is not resolved (Wine resolves it back to the long path), the start fails
+  // for the path's length, not for a missing file.
+  const bool shortened = *file != request.file || *directory != request.directory;
+
   SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof info;
   // The wizard reports every failure itself; the shell's own error box would say it twice.
   info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
   info.hwnd = owner_;
   info.lpVerb = L"open";
-  info.lpFile = Wide(request.file);
+  info.lpFile = Wide(*file);
   info.lpParameters = WideOrNull(request.parameters);
-  info.lpDirectory = WideOrNull(request.directory);
+  info.lpDirectory = WideOrNull(*directory);
   info.nShow = SW_SHOW;
   const BOOL started = ::ShellExecuteExW(&info);
   const DWORD systemError = started ? ERROR_SUCCESS : ::GetLastError();
@@ -66,6 +105,9 @@ LaunchResult Win32ProcessLauncher::Launch(const LaunchRequest& request) {
     result.shellError = static_cast<int>(instance);
   } else if (!started) {
     result.shellError = ShellErrorFromSystemError(systemError);
+  }
+  if (result.shellError != 0) {
+    result.pathTooLong = shortened;
   } else if (request.wait && process) {
     WaitPumping(process.get());
     DWORD exitCode = 0;

@@ -16,7 +16,7 @@ namespace kelvo::win32 {
 
 namespace {
 
-constexpr wchar_t kClassName[] = L"TFrmKelvoInstall";
+constexpr const wchar_t* kClassName = kMainWindowClass;
 constexpr int kStripButtonWidth = 46;
 constexpr int kResizeBorder = 5;
 constexpr int kDesignedBarWidth = 805;  // the bar width the right-hand buttons are placed for
@@ -488,8 +488,20 @@ int MainWindow::ServerVersion() const {
   return radioGroup_->ItemIndex();
 }
 
+void MainWindow::SetServerVersion(int index) {
+  radioGroup_->SetItemIndex(index);
+}
+
+void MainWindow::EnableServerVersion(int index, bool enabled) {
+  radioGroup_->EnableItem(index, enabled);
+}
+
 Text MainWindow::DatabasePath() const {
   return pathField_->Value();
+}
+
+void MainWindow::SetDatabasePath(const Text& path) {
+  pathField_->SetValue(path);
 }
 
 Text MainWindow::LanguageText() const {

@@ -24,6 +24,9 @@
 
 namespace kelvo::win32 {
 
+// The wizard window's class; a second start finds the running wizard by it.
+inline constexpr wchar_t kMainWindowClass[] = L"TFrmKelvoInstall";
+
 // Control ids of the caption strip's buttons.
 inline constexpr int kMinimizeButtonId = 901;
 inline constexpr int kMaximizeButtonId = 902;
@@ -51,7 +54,10 @@ class MainWindow final : public WizardView {
   bool Checked(CheckBox box) const override;
   void SetChecked(CheckBox box, bool checked) override;
   int ServerVersion() const override;
+  void SetServerVersion(int index) override;
+  void EnableServerVersion(int index, bool enabled) override;
   Text DatabasePath() const override;
+  void SetDatabasePath(const Text& path) override;
   Text LanguageText() const override;
   void SetLanguageText(const Text& text) override;
   void SetWaitPanelVisible(bool visible) override;

@@ -93,12 +93,12 @@ TEST(InstallOrder, TheSqlInstallerGetsItsCommandLineAndThePathArrivesIntact) {
   const Text fixed =
       u"/ACTION=INSTALL /IACCEPTSQLSERVERLICENSETERMS=True /UIMODE=AutoAdvance "
       u"/INSTANCENAME=SQLEXPRESS /SAPWD=QelBurow /TCPENABLED=1 "
-      u"/SQLSVCACCOUNT=\\\"NT AUTHORITY\" ^ \"SYSTEM\\\" "
-      u"/AGTSVCACCOUNT=\\\"NT AUTHORITY\" ^ \"SYSTEM\\\" "
-      u"/ASSVCACCOUNT=\\\"NT AUTHORITY\" ^ \"SYSTEM\\\" "
-      u"/ISSVCACCOUNT=\\\"NT AUTHORITY\" ^ \"SYSTEM\\\" "
-      u"/RSSVCACCOUNT=\\\"NT AUTHORITY\" ^ \"SYSTEM\\\" /INSTANCEDIR=";
-  ASSERT_EQ(fixed.size(), 351U);
+      u"/SQLSVCACCOUNT=\"NT AUTHORITY\\SYSTEM\" "
+      u"/AGTSVCACCOUNT=\"NT AUTHORITY\\SYSTEM\" "
+      u"/ASSVCACCOUNT=\"NT AUTHORITY\\SYSTEM\" "
+      u"/ISSVCACCOUNT=\"NT AUTHORITY\\SYSTEM\" "
+      u"/RSSVCACCOUNT=\"NT AUTHORITY\\SYSTEM\" /INSTANCEDIR=";
+  ASSERT_EQ(fixed.size(), 321U);
   const Text tail =
       u" /SECURITYMODE=SQL /ADDCURRENTUSERASSQLADMIN=True /FEATURES=SQL,SQLEngine,Tools,SSMS";
   for (const auto& c : cases) {
@@ -121,14 +121,13 @@ TEST(InstallOrder, TheSqlInstallerGetsItsCommandLineAndThePathArrivesIntact) {
     ASSERT_GT(raw.size(), expected.size());
     EXPECT_EQ(raw.substr(raw.size() - expected.size() - 1), u" " + expected);
 
-    // Each service account splits into two arguments, as it always has.
+    // Each service account arrives as one argument.
     std::vector<Text> argv = {u"/ACTION=INSTALL",     u"/IACCEPTSQLSERVERLICENSETERMS=True",
                               u"/UIMODE=AutoAdvance", u"/INSTANCENAME=SQLEXPRESS",
                               u"/SAPWD=QelBurow",     u"/TCPENABLED=1"};
     for (const auto* account :
          {u"SQLSVCACCOUNT", u"AGTSVCACCOUNT", u"ASSVCACCOUNT", u"ISSVCACCOUNT", u"RSSVCACCOUNT"}) {
-      argv.push_back(u"/" + Text(account) + u"=\"NT");
-      argv.push_back(u"AUTHORITY ^ SYSTEM\"");
+      argv.push_back(u"/" + Text(account) + u"=NT AUTHORITY\\SYSTEM");
     }
     argv.push_back(u"/INSTANCEDIR=" + typed);
     for (const auto* rest : {u"/SECURITYMODE=SQL", u"/ADDCURRENTUSERASSQLADMIN=True",

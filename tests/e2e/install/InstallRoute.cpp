@@ -25,8 +25,10 @@ Text StubLogOf(const Medium& medium) {
   return medium / u"stubs.log";
 }
 
-InstallRun::InstallRun(const Medium& medium, const Environment& environment)
-    : log_(StubLogOf(medium)), wizard_(medium, WithLog(log_, environment)) {
+InstallRun::InstallRun(const Medium& medium, const Environment& environment, const Text& startIn)
+    : log_(StubLogOf(medium)),
+      wizard_(medium / u"KelvoInstall.exe", startIn.empty() ? medium.Path() : startIn,
+              WithLog(log_, environment)) {
   if (wizard_.Window() == nullptr) throw std::runtime_error("the wizard window did not appear");
 }
 

@@ -21,10 +21,12 @@ struct RunChoices {
   std::optional<SqlChoice> sql;  // empty: "SQL-Server nicht installieren!" when offered
 };
 
-// A medium with its stub log and the wizard on it; `environment` adds stub settings.
+// A medium with its stub log and the wizard on it; `environment` adds stub settings, `startIn`
+// is the wizard's working directory (empty: the medium).
 class InstallRun {
  public:
-  explicit InstallRun(const Medium& medium, const Environment& environment = {});
+  explicit InstallRun(const Medium& medium, const Environment& environment = {},
+                      const Text& startIn = {});
 
   WizardProcess& Wizard() { return wizard_; }
   // Walks from the welcome page to the start page with these choices.

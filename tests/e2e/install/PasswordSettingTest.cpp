@@ -60,5 +60,37 @@ TEST(PasswordSetting, TheHintShowsAndTheInstallerGetsThePasswordInUse) {
   }
 }
 
+// The settings file in each editor's encoding gives the installer the password that was typed.
+TEST(PasswordSetting, EachEncodingOfTheSettingsFileGivesTheTypedPassword) {
+  const std::string utf8 = "[SqlServer]\r\nSaPassword=P\xC3\xA4sswort \xC3\xB6\r\n";
+  std::string utf16 = "\xFF\xFE";
+  for (const char16_t c : Utf8ToText(utf8)) {
+    utf16.push_back(static_cast<char>(c & 0xFF));
+    utf16.push_back(static_cast<char>(c >> 8));
+  }
+  const struct {
+    const char* name;
+    std::string bytes;
+  } cases[] = {
+      {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8},
+      {"UTF-8 without a mark, as Notepad saves it", utf8},
+      {"UTF-16 with its mark (Notepad's \"Unicode\")", utf16},
+      {"ANSI code page 1252", "[SqlServer]\r\nSaPassword=P\xE4sswort \xF6\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Medium medium;
+    medium.WriteFile(u"KelvoInstall.ini", c.bytes);
+    medium.AddStub(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
+    medium.AddFolder(u"Daten");
+    InstallRun run(medium);
+    run.ToStartPage({.programFiles = false, .sql = SqlChoice{.databasePath = medium / u"Daten"}});
+    EXPECT_TRUE(run.Install().empty());
+    const auto log = run.Log();
+    ASSERT_EQ(log.size(), 1U);
+    EXPECT_EQ(log[0].Parameters()[4], u"/SAPWD=Pässwort ö");
+  }
+}
+
 }  // namespace
 }  // namespace kelvo::test

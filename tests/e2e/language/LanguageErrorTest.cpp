@@ -1,6 +1,8 @@
 // Language data that is missing or broken: the "Localizer Error" box, and nothing changes.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "e2e/language/ShippedTexts.h"
@@ -123,6 +125,9 @@ TEST(LanguageError, AMalformedFileIsNamedWithItsLineAndChangesNothing) {
        L" is not valid: line 3: "},
       {"empty", "", L" is not valid: line 1: "},
       {"huge", std::string(5 * 1024 * 1024, '#'), L" is larger than "},
+      {"one caption too long to draw at once",
+       entry + "msgstr \"" + std::string(3900 * 1024, 'x') + "\"\n",
+       L" is not valid: line 1: text longer than 65536 characters"},
   };
   for (const auto& broken : cases) {
     SCOPED_TRACE(broken.name);
@@ -147,6 +152,28 @@ TEST(LanguageError, AMalformedFileIsNamedWithItsLineAndChangesNothing) {
     wizard.PickLanguage(u"IT");
     ExpectWindowShows(wizard, u"KelvoInstall.IT.lng");
   }
+}
+
+// The editor's "Unicode" choice saves UTF-16 with its mark: such a file reads as its UTF-8 twin.
+TEST(LanguageError, AUtf16FileIsReadAsSuch) {
+  std::ifstream shipped(
+      std::filesystem::path(win32::Wide(BuiltProgramFolder() + u"\\" + Text(kEnglish))),
+      std::ios::binary);
+  const std::string utf8((std::istreambuf_iterator<char>(shipped)), {});
+  std::string utf16 = "\xFF\xFE";
+  for (const char16_t c : Utf8ToText(utf8)) {
+    utf16.push_back(static_cast<char>(c & 0xFF));
+    utf16.push_back(static_cast<char>(c >> 8));
+  }
+  Medium medium;
+  medium.WriteFile(kEnglish, utf16);
+  WizardProcess wizard(medium);
+  ASSERT_NE(wizard.Window(), nullptr);
+
+  wizard.PickLanguage(u"ENG");
+
+  EXPECT_TRUE(wizard.NoDialog());
+  ExpectWindowShows(wizard, kEnglish);
 }
 
 }  // namespace

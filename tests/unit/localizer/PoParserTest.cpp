@@ -128,6 +128,40 @@ INSTANTIATE_TEST_SUITE_P(
                   "msgid_plural"}),
     [](const auto& test) { return std::string(test.param.name); });
 
+// An editor's "Unicode" (UTF-16 with its mark) reads as the same entries, lines included; a text
+// too long to draw at once is refused naming its entry's line.
+TEST(PoEncodings, Utf16IsReadAsSuchAndOverlongTextsAreRefused) {
+  const Text text = u"# Übersetzung\nmsgctxt \"a\"\nmsgid \"Größe\"\nmsgstr \"Size 😀\"\n";
+  for (const bool bigEndian : {false, true}) {
+    SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t c : text) {
+      const char high = static_cast<char>(c >> 8);
+      const char low = static_cast<char>(c & 0xFF);
+      bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    const auto read = ParsePo(bytes);
+    ASSERT_FALSE(read.error) << read.error->what;
+    ASSERT_EQ(read.entries.size(), 1u);
+    EXPECT_EQ(read.entries[0].msgid, u"Größe");
+    EXPECT_EQ(read.entries[0].msgstr, u"Size 😀");
+    EXPECT_EQ(read.entries[0].line, 2);
+
+    const auto broken = ParsePo(bytes + "\x41");  // an odd last byte
+    ASSERT_TRUE(broken.error);
+    EXPECT_NE(broken.error->what.find("UTF-16"), std::string::npos);
+    EXPECT_NE(broken.error->what.find("UTF-8"), std::string::npos);
+  }
+
+  const std::string entry = "msgctxt \"b\"\nmsgid \"x\"\nmsgstr \"";
+  const std::string head = "msgctxt \"a\"\nmsgid \"x\"\nmsgstr \"y\"\n\n";
+  EXPECT_FALSE(ParsePo(head + entry + std::string(64 * 1024, 'w') + "\"\n").error);
+  const auto overlong = ParsePo(head + entry + std::string(64 * 1024 + 1, 'w') + "\"\n");
+  ASSERT_TRUE(overlong.error);
+  EXPECT_EQ(overlong.error->line, 5);
+  EXPECT_NE(overlong.error->what.find("longer than 65536"), std::string::npos);
+}
+
 // What the generator writes, the run time reads back unchanged.
 TEST(PoRoundTrip, WrittenTextsReadBackExactly) {
   const Text texts[] = {

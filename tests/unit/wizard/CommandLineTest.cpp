@@ -134,20 +134,20 @@ INSTANTIATE_TEST_SUITE_P(Wizard, ArgumentRoundTrip,
                                          u"tab\there", u"end\\", u"q\" /ACTION=UNINSTALL \"",
                                          u"\\\\?\\C:\\x y"));
 
-// The fixed switches, character for character, as the installer has always been given them.
+// The fixed switches, character for character, with each service account quoted as one argument.
 constexpr TextView kFixedSwitches =
     u"/ACTION=INSTALL /IACCEPTSQLSERVERLICENSETERMS=True /UIMODE=AutoAdvance "
     u"/INSTANCENAME=SQLEXPRESS /SAPWD=QelBurow /TCPENABLED=1 "
-    u"/SQLSVCACCOUNT=\\\"NT AUTHORITY\" ^ \"SYSTEM\\\" "
-    u"/AGTSVCACCOUNT=\\\"NT AUTHORITY\" ^ \"SYSTEM\\\" "
-    u"/ASSVCACCOUNT=\\\"NT AUTHORITY\" ^ \"SYSTEM\\\" "
-    u"/ISSVCACCOUNT=\\\"NT AUTHORITY\" ^ \"SYSTEM\\\" "
-    u"/RSSVCACCOUNT=\\\"NT AUTHORITY\" ^ \"SYSTEM\\\" /INSTANCEDIR=";
+    u"/SQLSVCACCOUNT=\"NT AUTHORITY\\SYSTEM\" "
+    u"/AGTSVCACCOUNT=\"NT AUTHORITY\\SYSTEM\" "
+    u"/ASSVCACCOUNT=\"NT AUTHORITY\\SYSTEM\" "
+    u"/ISSVCACCOUNT=\"NT AUTHORITY\\SYSTEM\" "
+    u"/RSSVCACCOUNT=\"NT AUTHORITY\\SYSTEM\" /INSTANCEDIR=";
 constexpr TextView kClosingSwitches =
     u" /SECURITYMODE=SQL /ADDCURRENTUSERASSQLADMIN=True /FEATURES=SQL,SQLEngine,Tools,SSMS";
 
 TEST(SqlServerCommandLine, PlainPathGivesTheUnchangedLine) {
-  ASSERT_EQ(kFixedSwitches.size(), 351u);
+  ASSERT_EQ(kFixedSwitches.size(), 321u);
   for (const Text path : {u"C:\\SQLDaten", u"D:\\Daten\\", u"Daten", u"C:\\Größe"}) {
     EXPECT_EQ(SqlServerCommandLine(path, u"QelBurow"),
               Text(kFixedSwitches) + path + Text(kClosingSwitches));
@@ -162,13 +162,11 @@ TEST(SqlServerCommandLine, OutsideValuesArriveAsOneArgumentEach) {
   for (const auto& c : {Case{u"C:\\Data Base\\", u"QelBurow"}, Case{u"", u"QelBurow"},
                         Case{u"x /SECURITYMODE=Windows", u"p w\"d\\"}, Case{u"C:\\Ä\\", u""}}) {
     const auto args = ParseArguments(SqlServerCommandLine(c.path, c.password));
-    ASSERT_EQ(args.size(), 20u);
+    ASSERT_EQ(args.size(), 15u);
     EXPECT_EQ(args[4], u"/SAPWD=" + c.password);
-    EXPECT_EQ(args[16], u"/INSTANCEDIR=" + c.path);
-    EXPECT_EQ(args[17], u"/SECURITYMODE=SQL");
-    // The service accounts reach the installer as they always have.
-    EXPECT_EQ(args[6], u"/SQLSVCACCOUNT=\"NT");
-    EXPECT_EQ(args[7], u"AUTHORITY ^ SYSTEM\"");
+    EXPECT_EQ(args[11], u"/INSTANCEDIR=" + c.path);
+    EXPECT_EQ(args[12], u"/SECURITYMODE=SQL");
+    EXPECT_EQ(args[6], u"/SQLSVCACCOUNT=NT AUTHORITY\\SYSTEM");
   }
 }
 

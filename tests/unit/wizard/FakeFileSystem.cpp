@@ -43,4 +43,24 @@ bool FakeFileSystem::CreateOneDirectory(const Text& path) {
   return true;
 }
 
+Text FakeFileSystem::FullPath(const Text& path) const {
+  // "/" becomes "\\", "." goes and ".." takes the folder before it, as GetFullPathNameW does.
+  std::vector<Text> parts;
+  std::size_t start = 0;
+  for (;;) {
+    const auto end = path.find_first_of(u"\\/", start);
+    const Text part = path.substr(start, end == Text::npos ? Text::npos : end - start);
+    if (part == u"..") {
+      if (parts.size() > 1) parts.pop_back();
+    } else if (part != u"." || parts.empty()) {
+      parts.push_back(part);
+    }
+    if (end == Text::npos) break;
+    start = end + 1;
+  }
+  Text full;
+  for (std::size_t i = 0; i < parts.size(); ++i) full += (i == 0 ? u"" : u"\\") + parts[i];
+  return full;
+}
+
 }  // namespace kelvo::test

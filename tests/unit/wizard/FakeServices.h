@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <map>
+#include <set>
 #include <stdexcept>
 
 #include "dialogs/DialogPresenter.h"
@@ -11,6 +12,7 @@
 #include "platform/ProcessLauncher.h"
 #include "platform/Shell.h"
 #include "platform/StringSource.h"
+#include "platform/SystemInfo.h"
 #include "unit/wizard/EventLog.h"
 #include "wizard/ProgramStrings.h"
 
@@ -44,6 +46,42 @@ class FakeLauncher : public ProcessLauncher {
 
  private:
   EventLog& log_;
+};
+
+// A 64-bit Windows without SQL Server; variables are looked up in a table.
+class FakeSystem : public SystemInfo {
+ public:
+  bool is64Bit = true;
+  std::set<Text> instances;
+  std::map<Text, Text> environment;  // names in upper case
+
+  bool Is64BitWindows() const override { return is64Bit; }
+  bool SqlServerInstanceRegistered(const Text& name) const override {
+    return instances.contains(name);
+  }
+  Text ExpandEnvironmentVariables(const Text& text) const override {
+    Text out;
+    std::size_t at = 0;
+    for (;;) {
+      const auto open = text.find(u'%', at);
+      const auto close = open == Text::npos ? Text::npos : text.find(u'%', open + 1);
+      if (close == Text::npos) return out + text.substr(at);
+      const auto found = environment.find(AsciiUpper(text.substr(open + 1, close - open - 1)));
+      if (found == environment.end()) {
+        out += text.substr(at, close - at);
+        at = close;
+        continue;
+      }
+      out += text.substr(at, open - at) + found->second;
+      at = close + 1;
+    }
+  }
+  // Latin-1 stands in for the ANSI code page.
+  Text FromAnsiCodePage(std::string_view bytes) const override {
+    Text out;
+    for (const char c : bytes) out.push_back(static_cast<unsigned char>(c));
+    return out;
+  }
 };
 
 class FakeShell : public Shell {

@@ -2,6 +2,7 @@
 // The plain state record of the wizard window.
 #include <functional>
 #include <map>
+#include <set>
 
 #include "platform/WizardView.h"
 #include "unit/wizard/EventLog.h"
@@ -17,6 +18,7 @@ class FakeView : public WizardView {
   Page page = Page::tsWelcome;
   std::map<CheckBox, bool> boxes;
   int version = 1;
+  std::set<int> disabledVersions;
   Text databasePath;
   Text language;
   bool waitPanel = false;
@@ -37,7 +39,12 @@ class FakeView : public WizardView {
   }
   void SetChecked(CheckBox box, bool checked) override { boxes[box] = checked; }
   int ServerVersion() const override { return version; }
+  void SetServerVersion(int index) override { version = index; }
+  void EnableServerVersion(int index, bool enabled) override {
+    if (!enabled) disabledVersions.insert(index);
+  }
   Text DatabasePath() const override { return databasePath; }
+  void SetDatabasePath(const Text& path) override { databasePath = path; }
   Text LanguageText() const override { return language; }
   void SetLanguageText(const Text& text) override { language = text; }
   void SetWaitPanelVisible(bool visible) override {

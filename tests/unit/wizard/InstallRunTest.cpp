@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "unit/wizard/CaseName.h"
@@ -9,10 +11,12 @@ namespace kelvo::test {
 namespace {
 
 constexpr std::uint32_t kAccessViolation = 0xC0000005;
+constexpr int kYesAnswer = 6;
+constexpr int kNoAnswer = 7;
 
-const std::string kSetup = "start:Setup.exe";
-const std::string kSql64 = "start:SQLEXPR_x64_DEU.exe";
-const std::string kSql32 = "start:SQLEXPR_x86_DEU.exe";
+const std::string kSetup = "start:D:\\Kelvo\\Setup\\Setup.exe";
+const std::string kSql64 = "start:D:\\Kelvo\\SqlExpressX64\\SQLEXPR_x64_DEU.exe";
+const std::string kSql32 = "start:D:\\Kelvo\\SqlExpress\\SQLEXPR_x86_DEU.exe";
 const std::string kPump = "pump";
 const std::string kFinished = "page:tsFertig";
 const std::string kBeep = "beep:32";
@@ -81,9 +85,9 @@ class InstallRun : public testing::TestWithParam<RunCase> {};
 TEST_P(InstallRun, StartsReportsAndEndsAsDecided) {
   const RunCase& c = GetParam();
   WizardRig rig;
-  if (c.setupPresent) rig.files.files.insert(u"Setup\\Setup.exe");
-  if (c.sql32Present) rig.files.files.insert(u"SqlExpress\\SQLEXPR_x86_DEU.exe");
-  if (c.sql64Present) rig.files.files.insert(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
+  if (c.setupPresent) rig.files.files.insert(rig.OnMedium(u"Setup\\Setup.exe"));
+  if (c.sql32Present) rig.files.files.insert(rig.OnMedium(u"SqlExpress\\SQLEXPR_x86_DEU.exe"));
+  if (c.sql64Present) rig.files.files.insert(rig.OnMedium(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe"));
   rig.view.page = Page::tsStart;
   rig.view.cursor = ScreenCursor::HourGlass;  // whatever was in force, default comes back
   rig.view.boxes = {{CheckBox::chkProgrammdateien, c.setup}, {CheckBox::chkSQLServer, c.sql}};
@@ -160,9 +164,10 @@ INSTANTIATE_TEST_SUITE_P(Wizard, InstallRun, testing::Values(
   CaseName<RunCase>);
 // clang-format on
 
-TEST(InstallRunStarts, EachInstallerFromItsFolderWithItsParameters) {
+TEST(InstallRunStarts, EachInstallerByItsFullPathFromItsFolderWithItsParameters) {
   WizardRig rig;
-  rig.files.files = {u"Setup\\Setup.exe", u"SqlExpressX64\\SQLEXPR_x64_DEU.exe"};
+  rig.files.files = {rig.OnMedium(u"Setup\\Setup.exe"),
+                     rig.OnMedium(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe")};
   rig.view.boxes = {{CheckBox::chkProgrammdateien, true}, {CheckBox::chkSQLServer, true}};
   rig.view.databasePath = u"D:\\SQL Daten\\";
   rig.settings.saPassword = u"Geheim 1";
@@ -174,13 +179,13 @@ TEST(InstallRunStarts, EachInstallerFromItsFolderWithItsParameters) {
 
   ASSERT_EQ(rig.launcher.requests.size(), 2u);
   const LaunchRequest& setup = rig.launcher.requests[0];
-  EXPECT_EQ(setup.file, u"Setup.exe");
-  EXPECT_EQ(setup.directory, u"Setup");
+  EXPECT_EQ(setup.file, u"D:\\Kelvo\\Setup\\Setup.exe");
+  EXPECT_EQ(setup.directory, u"D:\\Kelvo\\Setup");
   EXPECT_EQ(setup.parameters, u"");
   EXPECT_TRUE(setup.wait);
   const LaunchRequest& sql = rig.launcher.requests[1];
-  EXPECT_EQ(sql.file, u"SQLEXPR_x64_DEU.exe");
-  EXPECT_EQ(sql.directory, u"SqlExpressX64");
+  EXPECT_EQ(sql.file, u"D:\\Kelvo\\SqlExpressX64\\SQLEXPR_x64_DEU.exe");
+  EXPECT_EQ(sql.directory, u"D:\\Kelvo\\SqlExpressX64");
   EXPECT_EQ(sql.parameters, SqlServerCommandLine(u"D:\\SQL Daten\\", u"Geheim 1"));
   EXPECT_NE(sql.parameters.find(u"/SAPWD=\"Geheim 1\""), Text::npos);
   EXPECT_TRUE(sql.wait);
@@ -188,7 +193,7 @@ TEST(InstallRunStarts, EachInstallerFromItsFolderWithItsParameters) {
 
 TEST(InstallRunStarts, DefaultPasswordAndPlainPathGiveTheFixedLine) {
   WizardRig rig;
-  rig.files.files = {u"SqlExpress\\SQLEXPR_x86_DEU.exe"};
+  rig.files.files = {rig.OnMedium(u"SqlExpress\\SQLEXPR_x86_DEU.exe")};
   rig.view.boxes = {{CheckBox::chkSQLServer, true}};
   rig.view.version = 0;
   rig.view.databasePath = u"C:\\SQLDaten";
@@ -204,7 +209,8 @@ TEST(InstallRunStarts, DefaultPasswordAndPlainPathGiveTheFixedLine) {
 // Clicks that reach the handlers while an installer runs or the window pumps change nothing.
 TEST(InstallRunReentry, ClicksDuringTheRunAreIgnored) {
   WizardRig rig;
-  rig.files.files = {u"Setup\\Setup.exe", u"SqlExpressX64\\SQLEXPR_x64_DEU.exe"};
+  rig.files.files = {rig.OnMedium(u"Setup\\Setup.exe"),
+                     rig.OnMedium(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe")};
   rig.view.page = Page::tsStart;
   rig.view.boxes = {{CheckBox::chkProgrammdateien, true}, {CheckBox::chkSQLServer, true}};
   rig.presenter.taskAnswers = {6, 6, 6, 6};
@@ -248,11 +254,106 @@ TEST(InstallRunReentry, RunCanBeRepeatedAfterAnEarlyEnd) {
 
   wizard.btnStartClick();
   EXPECT_EQ(rig.view.page, Page::tsStart);
-  rig.files.files.insert(u"Setup\\Setup.exe");
+  rig.files.files.insert(rig.OnMedium(u"Setup\\Setup.exe"));
   wizard.btnStartClick();
 
   EXPECT_EQ(rig.launcher.requests.size(), 1u);
   EXPECT_EQ(rig.view.page, Page::tsFertig);
+}
+
+// An installer that cannot be started from this medium stops the run as a missing one does.
+TEST(InstallRunStops, CommandLineOrPathTooLongStopsTheRunWithItsReason) {
+  const Text program = u"D:\\Kelvo\\SqlExpressX64\\SQLEXPR_x64_DEU.exe";
+  const Text fixedPart = SqlServerCommandLine(u"C:\\DB", u"");
+  // "<program>" and a blank, then the parameters; the password fills the line up to the limit.
+  const std::size_t room = kMaxCommandLineLength - (program.size() + 3) - (fixedPart.size() - 2);
+  const struct {
+    const char* name;
+    std::size_t passwordLength;
+    bool pathTooLong;
+    std::string box;  // empty: started, no box
+  } cases[] = {
+      {"a line at the limit starts", room, false, ""},
+      {"one character more does not", room + 1, false,
+       "box[Fehler]:Das Programm \"SqlExpressX64\\SQLEXPR_x64_DEU.exe\" kann nicht gestartet "
+       "werden: Seine Befehlszeile ist mit 32767 Zeichen länger als die erlaubten 32766 "
+       "Zeichen.\r\nBitte kürzen Sie die Werte in KelvoInstall.ini."},
+      {"a medium path too long to start from", 8, true,
+       "box[Fehler]:Das Programm \"SqlExpressX64\\SQLEXPR_x64_DEU.exe\" kann nicht gestartet "
+       "werden: Der Pfad des Installationsmediums ist zu lang.\r\nKopieren Sie das Medium in "
+       "einen Ordner mit kürzerem Pfad, z. B. C:\\Kelvo, und starten Sie die Installation dort."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WizardRig rig;
+    rig.files.files = {program};
+    rig.view.page = Page::tsStart;
+    rig.view.boxes = {{CheckBox::chkSQLServer, true}};
+    rig.view.databasePath = u"C:\\DB";
+    rig.settings.saPassword = Text(c.passwordLength, u'p');
+    if (c.pathTooLong)
+      rig.launcher.script = {{{.shellError = 2, .exitCode = {}, .pathTooLong = true}}};
+    Wizard wizard = rig.Make();
+
+    wizard.btnStartClick();
+
+    if (c.box.empty()) {
+      ASSERT_EQ(rig.launcher.requests.size(), 1u);
+      EXPECT_EQ(CommandLineLength(program, rig.launcher.requests[0].parameters),
+                kMaxCommandLineLength);
+      EXPECT_EQ(rig.view.page, Page::tsFertig);
+      continue;
+    }
+    EXPECT_EQ(rig.launcher.requests.size(), c.pathTooLong ? 1u : 0u);
+    EXPECT_FALSE(rig.view.waitPanel);
+    EXPECT_NE(std::find(rig.log.events.begin(), rig.log.events.end(), c.box), rig.log.events.end())
+        << testing::PrintToString(rig.log.events);
+    EXPECT_EQ(rig.view.page, Page::tsStart);
+  }
+}
+
+// A registered SQLEXPRESS instance: the operator may skip the server, and skipping is the default.
+TEST(InstallRunInstance, ExistingInstanceAsksBeforeTheServerAndSkipIsTheDefault) {
+  const struct {
+    const char* name;
+    bool registered;
+    int answer;
+    bool serverStarted;
+  } cases[] = {
+      {"no instance: no question", false, kYesAnswer, true},
+      {"skipped", true, kYesAnswer, false},
+      {"installed all the same", true, kNoAnswer, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WizardRig rig;
+    rig.files.files = {rig.OnMedium(u"Setup\\Setup.exe"),
+                       rig.OnMedium(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe")};
+    if (c.registered) rig.system.instances = {u"SQLEXPRESS"};
+    rig.view.page = Page::tsStart;
+    rig.view.boxes = {{CheckBox::chkProgrammdateien, true}, {CheckBox::chkSQLServer, true}};
+    rig.presenter.taskAnswers = {c.answer};
+    Wizard wizard = rig.Make();
+
+    wizard.btnStartClick();
+
+    ASSERT_EQ(rig.presenter.taskDialogs.size(), c.registered ? 1u : 0u);
+    if (c.registered) {
+      const TaskDialogSpec& asked = rig.presenter.taskDialogs[0];
+      EXPECT_EQ(asked.title, u"Auswahl");
+      EXPECT_EQ(asked.instruction, u"Der SQL-Server \"SQLEXPRESS\" ist bereits installiert!");
+      EXPECT_EQ(asked.defaultId, kYesAnswer);
+      // Asked after the setup program ran, before the server would start.
+      const auto& events = rig.log.events;
+      const auto question =
+          std::find(events.begin(), events.end(),
+                    "task:Der SQL-Server \"SQLEXPRESS\" ist bereits installiert!");
+      EXPECT_EQ(std::find(events.begin(), question, kSetup) != question, true);
+      EXPECT_EQ(std::find(events.begin(), question, kSql64), question);
+    }
+    EXPECT_EQ(rig.launcher.requests.size(), c.serverStarted ? 2u : 1u);
+    EXPECT_EQ(rig.view.page, Page::tsFertig);
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "unit/wizard/CaseName.h"
 
 #include "unit/wizard/WizardFixture.h"
+#include "wizard/CommandLine.h"
 #include "wizard/ResourceStrings.h"
 
 namespace kelvo::test {
@@ -47,8 +48,8 @@ TEST_P(NavigationTransitions, FollowTheTable) {
   rig.files.dirs = {u"C:", u"C:\\Existing"};
   rig.files.files = {u"C:\\AFile"};
   rig.files.refused = {u"C:\\Locked"};
-  if (t.sqlExpress) rig.files.dirs.insert(u"SqlExpress");
-  if (t.sqlExpressX64) rig.files.dirs.insert(u"SqlExpressX64");
+  if (t.sqlExpress) rig.files.dirs.insert(rig.OnMedium(u"SqlExpress"));
+  if (t.sqlExpressX64) rig.files.dirs.insert(rig.OnMedium(u"SqlExpressX64"));
   rig.view.page = t.from;
   rig.view.boxes = {{CheckBox::chkProgrammdateienNicht, t.programFilesOptOut},
                     {CheckBox::chkSQLServerNicht, t.serverOptOut},
@@ -144,9 +145,9 @@ INSTANTIATE_TEST_SUITE_P(Wizard, NavigationTransitions, testing::Values(
              .to = Page::tsStart, .endProgramFiles = true, .endServer = true,
              .dialogs = {kCreationQuestion},
              .created = {u"C:\\New", u"C:\\New\\Kelvo", u"C:\\New\\Kelvo\\Daten"}},
-  Transition{.name = "ServerWeiterBlanksAreAName", .from = Page::tsSQLServer,
-             .press = kWeiterServer, .path = u"  ", .answers = {kNo}, .to = Page::tsSQLServer,
-             .dialogs = {kCreationQuestion}},
+  Transition{.name = "ServerWeiterOnlyBlanksAreEmpty", .from = Page::tsSQLServer,
+             .press = kWeiterServer, .path = u" \t ", .to = Page::tsSQLServer,
+             .dialogs = {kErrorDialog}},
   Transition{.name = "ServerWeiterCreationFails", .from = Page::tsSQLServer,
              .press = kWeiterServer, .path = u"C:\\Locked\\Daten", .answers = {kYes},
              .to = Page::tsSQLServer, .dialogs = {kCreationQuestion, kErrorDialog}},
@@ -295,7 +296,7 @@ TEST(NavigationAcrossPresses, InstallerFolderIsLookedForOnEveryPress) {
   wizard.btnWeiterProgrammdateienClick();
   EXPECT_EQ(rig.view.page, Page::tsStart);
 
-  rig.files.dirs.insert(u"SqlExpressX64");
+  rig.files.dirs.insert(rig.OnMedium(u"SqlExpressX64"));
   wizard.btnZurueckStartClick();
   wizard.btnWeiterProgrammdateienClick();
   EXPECT_EQ(rig.view.page, Page::tsSQLServer);
@@ -313,17 +314,77 @@ TEST(NavigationAcrossPresses, DialogTextsFollowTheCurrentLanguage) {
   EXPECT_EQ(rig.presenter.taskDialogs[1].instruction, u"Cancel?");
 }
 
-TEST(NavigationAcrossPresses, PathIsTestedExactlyAsTyped) {
-  WizardRig rig;
-  rig.files.dirs = {u"C:", u"C:\\Daten"};
-  rig.view.page = Page::tsSQLServer;
-  rig.view.databasePath = u" C:\\Daten";  // a leading blank makes it another, relative name
-  Wizard wizard = rig.Make();
+// What the operator typed becomes one full path: the one tested, created, shown and handed to
+// the SQL installer; anything that is not absolute is refused with its own message.
+TEST(NavigationDatabaseFolder, TypedTextBecomesOneFullPathOrIsRefused) {
+  const struct {
+    const char* name;
+    Text typed;
+    std::optional<Text> folder;  // empty: refused
+  } cases[] = {
+      {"absolute", u"C:\\Daten", u"C:\\Daten"},
+      {"blanks and tabs around it", u"  C:\\Daten\t ", u"C:\\Daten"},
+      {"a variable as the address bar expands it", u"%ProgramData%\\Kelvo",
+       u"C:\\ProgramData\\Kelvo"},
+      {"dots and slashes resolved", u"C:/Daten/../DB", u"C:\\DB"},
+      {"UNC", u"\\\\srv\\share\\db", u"\\\\srv\\share\\db"},
+      {"relative to the working directory", u"daten\\db", std::nullopt},
+      {"an unknown variable stays a relative name", u"%NIRGENDS%\\Kelvo", std::nullopt},
+      {"drive-relative", u"C:db2", std::nullopt},
+      {"a bare drive", u"C:", std::nullopt},
+      {"root of the current drive", u"\\Daten", std::nullopt},
+      {"a server without a share", u"\\\\srv", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WizardRig rig;
+    rig.files.dirs = {u"C:", u"\\\\srv\\share", u"D:\\Kelvo\\SqlExpressX64"};
+    rig.files.files = {rig.OnMedium(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe")};
+    rig.system.environment = {{u"PROGRAMDATA", u"C:\\ProgramData"}};
+    rig.view.page = Page::tsSQLServer;
+    rig.view.boxes[CheckBox::chkProgrammdateienNicht] = true;
+    rig.view.databasePath = c.typed;
+    rig.presenter.taskAnswers = {kYes};
+    Wizard wizard = rig.Make();
 
-  wizard.btnWeiterSQLServerClick();
+    wizard.btnWeiterSQLServerClick();
 
-  ASSERT_EQ(rig.presenter.taskDialogs.size(), 1u);
-  EXPECT_EQ(rig.presenter.taskDialogs[0].instruction, u"Verzeichnis existiert nicht!");
+    if (!c.folder) {
+      EXPECT_EQ(rig.view.page, Page::tsSQLServer);
+      ASSERT_EQ(rig.presenter.taskDialogs.size(), 1u);
+      EXPECT_EQ(rig.presenter.taskDialogs[0].content,
+                NativeStringText(res::kPathNotAbsoluteContent));
+      EXPECT_TRUE(rig.files.creationAttempts.empty());
+      continue;
+    }
+    ASSERT_EQ(rig.view.page, Page::tsStart);
+    EXPECT_EQ(rig.view.databasePath, *c.folder);
+    EXPECT_TRUE(rig.files.DirectoryExists(*c.folder));
+    for (const Text& attempt : rig.files.creationAttempts) {
+      EXPECT_EQ(attempt, c.folder->substr(0, attempt.size()));
+    }
+    wizard.btnStartClick();
+    ASSERT_EQ(rig.launcher.requests.size(), 1u);
+    EXPECT_EQ(rig.launcher.requests[0].parameters, SqlServerCommandLine(*c.folder, u"QelBurow"));
+  }
+}
+
+// On 32-bit Windows only the 32-bit server can be installed.
+TEST(NavigationServerVersions, ThirtyTwoBitWindowsOffersOnlyTheThirtyTwoBitServer) {
+  for (const bool is64Bit : {true, false}) {
+    SCOPED_TRACE(is64Bit ? "64-bit" : "32-bit");
+    WizardRig rig;
+    rig.system.is64Bit = is64Bit;
+    rig.files.dirs.insert(rig.OnMedium(u"SqlExpressX64"));
+    rig.view.page = Page::tsProgrammdateien;
+    Wizard wizard = rig.Make();
+
+    wizard.btnWeiterProgrammdateienClick();
+
+    EXPECT_EQ(rig.view.page, Page::tsSQLServer);
+    EXPECT_EQ(rig.view.version, is64Bit ? 1 : 0);
+    EXPECT_EQ(rig.view.disabledVersions, is64Bit ? std::set<int>{} : std::set<int>{1});
+  }
 }
 
 }  // namespace

@@ -20,12 +20,17 @@ struct WizardRig {
   FakeStrings strings;
   FakeLanguage language;
   MessageDialogs dialogs{presenter, strings};
+  FakeSystem system;
   Settings settings;
+  Text medium = u"D:\\Kelvo";
 
   Wizard Make() {
-    return Wizard(
-        WizardServices{view, files, launcher, shell, dialogs, strings, language, settings});
+    return Wizard(WizardServices{view, files, launcher, shell, dialogs, strings, language, system,
+                                 settings, medium});
   }
+
+  // A path on the medium.
+  Text OnMedium(const Text& relative) const { return medium + u"\\" + relative; }
 };
 
 }  // namespace kelvo::test

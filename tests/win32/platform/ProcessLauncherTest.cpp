@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iostream>
+
 #include "PlatformFixtures.h"
 #include "support/StubLog.h"
 #include "win32/Handles.h"
@@ -134,6 +137,43 @@ TEST_F(ProcessLauncherTest, MissingProgramGivesTheShellsFileNotFound) {
     EXPECT_FALSE(result.exitCode.has_value());
   }
   EXPECT_TRUE(test::ReadStubLog(log).empty());
+}
+
+// Past the shell's limits a program starts by its short-name form; where there is none, or the
+// system cannot start by it (Wine 8 cannot), the result says the path is too long.
+TEST_F(ProcessLauncherTest, DeepProgramsStartByTheirShortNamesOrReportThePathTooLong) {
+  const struct {
+    std::size_t folderNames;  // 8: each name is its own short name
+    bool mayStart;
+  } cases[] = {{60, true}, {8, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folderNames);
+    Text folder = temp / (c.mayStart ? u"long" : u"short");
+    ASSERT_TRUE(::CreateDirectoryW(Wide(folder), nullptr));
+    while (folder.size() < 250) {
+      folder += u"\\" + Text(c.folderNames, u'd');
+      ASSERT_TRUE(::CreateDirectoryW(Wide(u"\\\\?\\" + folder), nullptr));
+    }
+    const Text program = folder + u"\\SQLEXPR_x64_DEU.exe";
+    ASSERT_TRUE(
+        ::CopyFileW(Wide(test::StubFolder() + u"\\Setup.exe"), Wide(u"\\\\?\\" + program), FALSE));
+    ASSERT_GT(program.size(), std::size_t{MAX_PATH});
+
+    const LaunchResult result = launcher.Launch({program, u"/A=1", folder, true});
+
+    std::cout << "program path of " << program.size() << " characters, names of " << c.folderNames
+              << ": " << (result.pathTooLong ? "too long" : "started") << "\n";
+    if (result.pathTooLong || !c.mayStart) {
+      EXPECT_TRUE(result.pathTooLong);
+      EXPECT_GT(result.shellError, 0);
+      EXPECT_TRUE(test::ReadStubLog(log).empty());
+      continue;
+    }
+    EXPECT_EQ(result.shellError, 0);
+    const StubRecord record = OnlyRecord();
+    EXPECT_EQ(record.Parameters(), std::vector<Text>{u"/A=1"});
+    std::filesystem::remove(std::filesystem::path(Wide(log)));
+  }
 }
 
 TEST(ShellErrorFromSystemErrorTest, FailuresNeverReadAsSuccess) {

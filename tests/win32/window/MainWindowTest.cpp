@@ -4,9 +4,11 @@
 #include "localizer/LanguageRuntime.h"
 #include "support/NativeStrings.h"
 #include "win32/dialogs/Win32DialogPresenter.h"
+#include "win32/platform/ProgramFolder.h"
 #include "win32/platform/Win32FileSystem.h"
 #include "win32/platform/Win32ProcessLauncher.h"
 #include "win32/platform/Win32Shell.h"
+#include "win32/platform/Win32SystemInfo.h"
 #include "win32/window/Application.h"
 #include "win32/window/MainWindow.h"
 
@@ -27,10 +29,12 @@ struct WindowFixture : ::testing::Test {
   Win32FileSystem files;
   Win32ProcessLauncher launcher;
   Win32Shell shell;
+  Win32SystemInfo system;
   NoLanguages language;
   FormModel form{FrmKelvoInstallDefinition()};
   MainWindow window{application, form};
-  Wizard wizard{{window, files, launcher, shell, dialogs, strings, language, Settings{}}};
+  Wizard wizard{{window, files, launcher, shell, dialogs, strings, language, system, Settings{},
+                 ProgramFolder()}};
 
   WindowFixture() {
     application.Initialize();
