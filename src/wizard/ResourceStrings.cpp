@@ -34,10 +34,21 @@ constexpr NativeString kStrings[] = {
     {kRestartRequired,
      u"Die Installation ist abgeschlossen. Der Computer muss neu gestartet werden, damit alle "
      u"Änderungen wirksam werden."},
+    {kStripMinimize, u"Minimieren"},
+    {kStripMaximize, u"Maximieren"},
+    {kStripRestore, u"Wiederherstellen"},
+    {kStripClose, u"Schließen"},
+    {kBrowseButton, u"Durchsuchen"},
+    {kActionPress, u"Drücken"},
+    {kActionCheck, u"Aktivieren"},
+    {kActionUncheck, u"Deaktivieren"},
+    {kActionOpen, u"Öffnen"},
 };
 
 }  // namespace
 
-std::span<const NativeString> WizardStrings() { return kStrings; }
+std::span<const NativeString> WizardStrings() {
+  return kStrings;
+}
 
 }  // namespace kelvo::res

@@ -27,8 +27,7 @@ struct WizardServices {
 
 class Wizard {
  public:
-  explicit Wizard(WizardServices services)
-      : s_(std::move(services)), LMDStarter1(s_.launcher) {}
+  explicit Wizard(WizardServices services) : s_(std::move(services)), LMDStarter1(s_.launcher) {}
 
   // Window creation and showing, the language box (Wizard.cpp, LanguageHandlers.cpp).
   void AdvMetroFormCreate();
@@ -51,6 +50,9 @@ class Wizard {
   void btnFertigBeendenClick();
   void hlabHinweisDownloadManagementStudioClick();
   Text GetProgramPath();
+
+  // The resource strings in the interface language.
+  const StringSource& Strings() const { return s_.strings; }
 
   // True while a handler runs that must not be entered again (the installation run).
   bool Busy() const { return busy_; }

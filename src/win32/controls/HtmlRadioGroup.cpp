@@ -14,6 +14,7 @@ void HtmlRadioGroup::Create(HWND parent, int id, const RECT& bounds, const std::
     item->SetHtml(items[i]);
     item->Create(hwnd(), id + 1 + index, ItemBounds(i, items.size()), false, tabStop && i == 0,
                  [this, index] { SetItemIndex(index); });
+    item->SetOnArrow([this, index](int step) { Step(index, step); });
     items_.push_back(std::move(item));
   }
 }
@@ -42,6 +43,19 @@ void HtmlRadioGroup::SetItemIndex(int index) {
     ::SetWindowLongPtrW(items_[i]->hwnd(), GWL_STYLE,
                         selected ? (style | WS_TABSTOP) : (style & ~LONG_PTR{WS_TABSTOP}));
   }
+}
+
+void HtmlRadioGroup::Step(int from, int step) {
+  const int count = static_cast<int>(items_.size());
+  const int to = ((from + step) % count + count) % count;
+  SetItemIndex(to);
+  ::SetFocus(items_[static_cast<std::size_t>(to)]->hwnd());
+}
+
+AccessibleFacts HtmlRadioGroup::Facts() const {
+  AccessibleFacts facts = Control::Facts();
+  facts.role = ROLE_SYSTEM_GROUPING;
+  return facts;
 }
 
 RECT HtmlRadioGroup::ItemBounds(std::size_t index, std::size_t count) const {

@@ -1,6 +1,7 @@
 #pragma once
 // A flat button with a glyph and a caption centred together; it takes no keyboard focus and
-// answers BM_CLICK like a system button.
+// answers BM_CLICK like a system button. Its access letter is underlined while the window
+// shows keyboard cues.
 #include <functional>
 
 #include "platform/Text.h"
@@ -35,9 +36,13 @@ class SpeedButton : public Control {
   // The caption stays the window text but is not drawn (glyph-only buttons).
   void HideCaption() { captionShown_ = false; }
   void SetGlyph(GlyphPainter painter, int glyphSize96, bool captionLeftOfGlyph);
+  // The letter that Alt presses it with (A-Z, 0-9); 0: none.
+  void SetAccessKey(char16_t key);
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  AccessibleFacts Facts() const override;
+  bool DoDefaultAction() override;
 
  private:
   void Paint();
@@ -49,6 +54,7 @@ class SpeedButton : public Control {
   int glyphSize96_ = 0;
   bool captionLeftOfGlyph_ = false;
   bool captionShown_ = true;
+  char16_t accessKey_ = 0;
   bool hot_ = false;
   bool pressed_ = false;
   std::function<void()> onClick_;

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ResourceIds.h"
@@ -10,7 +11,10 @@
 #include "win32/ui/AlphaBitmap.h"
 #include "win32/ui/BufferedPaint.h"
 #include "wizard/EventBindings.h"
+#include "wizard/PageKeys.h"
 #include "wizard/PasswordHint.h"
+#include "wizard/ResourceStrings.h"
+#include "wizard/WindowPlacement.h"
 
 namespace kelvo::win32 {
 
@@ -113,6 +117,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::Create(Wizard& wizard) {
   wizard_ = &wizard;
+  theme_.strings = &wizard.Strings();
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.style = CS_DBLCLKS;
@@ -132,13 +137,15 @@ void MainWindow::Create(Wizard& wizard) {
   monitor.cbSize = sizeof(monitor);
   ::GetMonitorInfoW(::MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
   const RECT& work = monitor.rcWork;
+  // Never beyond the work area: the caption strip must stay within reach to drag the window.
+  const ScreenBox placed =
+      CentredInWorkArea(width, height, {work.left, work.top, work.right, work.bottom});
   shownCaption_ = form_.Caption();
   window_ = ::CreateWindowExW(
       WS_EX_CONTROLPARENT, kClassName, Wide(shownCaption_),
       WS_POPUP | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_SYSMENU | WS_CLIPCHILDREN,
-      work.left + (work.right - work.left - width) / 2,
-      work.top + (work.bottom - work.top - height) / 2, width, height, application_.Handle(),
-      nullptr, ModuleInstance(), this);
+      placed.left, placed.top, placed.Width(), placed.Height(), application_.Handle(), nullptr,
+      ModuleInstance(), this);
   if (window_ == nullptr) throw std::runtime_error("the wizard window cannot be created");
 
   browseGlyph_.reset(static_cast<HBITMAP>(::LoadImageW(
@@ -147,27 +154,100 @@ void MainWindow::Create(Wizard& wizard) {
   LoadIcons();
   CreateCaptionStrip();
   for (const auto& control : definition.controls) CreateControl(control);
+  ArrangeTabOrder();
+  AssignAccessKeys();
+  pathField_->SetButtonName(theme_.String(res::kBrowseButton));
+  // Access letters are underlined only after Alt, unless the user always wants them.
+  BOOL cues = FALSE;
+  ::SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &cues, 0);
+  ::SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(cues ? UIS_CLEAR : UIS_SET, UISF_HIDEACCEL),
+                 0);
+  application_.SetKeyFilter([this](const MSG& message) { return FilterKey(message); });
   // A monitor of another DPI than the system's.
   if (WindowDpi(window_) != theme_.dpi) ApplyDpi(WindowDpi(window_));
   wizard.AdvMetroFormCreate();
 }
 
+HWND MainWindow::WindowOf(const ControlDefinition& control) const {
+  if (control.kind == ControlKind::ComboBox) return languageBox_;
+  return byName_.at(control.name)->hwnd();
+}
+
+void MainWindow::ArrangeTabOrder() {
+  std::vector<const ControlDefinition*> ordered;
+  for (const auto& control : form_.Definition().controls) {
+    if (control.tabOrder >= 0) ordered.push_back(&control);
+  }
+  // The last one moved to the top comes first: the highest tab order goes up first.
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const auto* a, const auto* b) { return a->tabOrder > b->tabOrder; });
+  for (const auto* control : ordered) {
+    ::SetWindowPos(WindowOf(*control), HWND_TOP, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+}
+
+void MainWindow::FocusFirstTabStop() {
+  HWND first = ::GetNextDlgTabItem(window_, nullptr, FALSE);
+  if (first == nullptr || !::IsChild(window_, first)) first = window_;
+  if (::IsWindowVisible(window_) && ::GetActiveWindow() == window_) {
+    ::SetFocus(first);
+  } else {
+    focusOnActivate_ = first;
+  }
+}
+
+void MainWindow::AssignAccessKeys() {
+  accessKeys_.clear();
+  const auto buttons =
+      BarButtonsOf(form_.Definition(), PageControlName(static_cast<int>(activePage_)));
+  std::vector<Text> captions;
+  for (const auto* button : buttons) captions.push_back(form_.Control(button->name).caption);
+  const std::vector<char16_t> keys = AccessKeys(captions);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    buttons_.at(buttons[i]->name)->SetAccessKey(keys[i]);
+    if (keys[i] != 0) accessKeys_[keys[i]] = buttons[i]->name;
+  }
+}
+
+bool MainWindow::AcceptsOperatorInput() const {
+  return window_ != nullptr && ::IsWindowEnabled(window_) && wizard_ != nullptr && !wizard_->Busy();
+}
+
+bool MainWindow::FilterKey(const MSG& message) {
+  if (message.hwnd != window_ && !::IsChild(window_, message.hwnd)) return false;
+  if (message.message != WM_SYSKEYDOWN) return false;
+  if (message.wParam == VK_MENU) {
+    // The system's rule: Alt shows the keyboard cues.
+    ::SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL), 0);
+    return false;
+  }
+  const auto found = accessKeys_.find(static_cast<char16_t>(message.wParam));
+  if (found == accessKeys_.end()) return false;
+  ::SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL), 0);
+  PressBarButton(found->second);
+  return true;
+}
+
+void MainWindow::PressBarButton(std::string_view name) {
+  if (!AcceptsOperatorInput() || name.empty()) return;
+  RunClickHandler(name);
+}
+
 void MainWindow::CreateCaptionStrip() {
   struct StripButton {
     int id;
-    const char16_t* text;
     StripGlyph glyph;
     const ButtonLook* look;
   };
   const StripButton strip[] = {
-      {kMinimizeButtonId, u"Minimieren", StripGlyph::Minimize, &kStripLook},
-      {kMaximizeButtonId, u"Maximieren", StripGlyph::Maximize, &kStripLook},
-      {kCloseButtonId, u"Schließen", StripGlyph::Close, &kCloseLook},
+      {kMinimizeButtonId, StripGlyph::Minimize, &kStripLook},
+      {kMaximizeButtonId, StripGlyph::Maximize, &kStripLook},
+      {kCloseButtonId, StripGlyph::Close, &kCloseLook},
   };
   for (std::size_t i = 0; i < 3; ++i) {
     auto button = std::make_unique<SpeedButton>(theme_, *strip[i].look);
     const int id = strip[i].id;
-    button->SetCaption(strip[i].text);
     button->HideCaption();
     button->Create(window_, id, StripButtonBounds(i), [this, id] {
       if (id == kCloseButtonId) {
@@ -189,6 +269,15 @@ void MainWindow::CreateCaptionStrip() {
         10, false);
     stripButtons_[i] = std::move(button);
   }
+  NameStripButtons();
+}
+
+void MainWindow::NameStripButtons() {
+  // Their names are read out by screen readers, in the interface language.
+  stripButtons_[0]->SetCaption(theme_.String(res::kStripMinimize));
+  stripButtons_[1]->SetCaption(
+      theme_.String(::IsZoomed(window_) ? res::kStripRestore : res::kStripMaximize));
+  stripButtons_[2]->SetCaption(theme_.String(res::kStripClose));
 }
 
 HWND MainWindow::ParentOf(const ControlDefinition& control) const {
@@ -309,6 +398,9 @@ void MainWindow::ApplyTexts() {
   theme_.text.fontName = form_.Font().name;
   theme_.text.fontHeight96 = form_.Font().height;
   for (const auto& control : form_.Definition().controls) ApplyText(control);
+  NameStripButtons();
+  if (pathField_ != nullptr) pathField_->SetButtonName(theme_.String(res::kBrowseButton));
+  if (!buttons_.empty()) AssignAccessKeys();
   if (theme_.Font() != languageBoxFont_) {
     languageBoxFont_ = theme_.Font();
     ::SendMessageW(languageBox_, WM_SETFONT, reinterpret_cast<WPARAM>(languageBoxFont_), TRUE);
@@ -470,10 +562,9 @@ void MainWindow::ShowPage(Page page) {
     const HWND pageWindow = surfaces_.at(PageControlName(i))->hwnd();
     ::ShowWindow(pageWindow, i == static_cast<int>(page) ? SW_SHOW : SW_HIDE);
   }
-  // Keyboard focus must not stay in a page that is no longer shown.
-  const HWND focus = ::GetFocus();
-  if (focus != nullptr && ::IsChild(window_, focus) && !::IsWindowVisible(focus))
-    ::SetFocus(window_);
+  AssignAccessKeys();
+  // The page's first input takes the keyboard; none stays in a page no longer shown.
+  FocusFirstTabStop();
 }
 
 bool MainWindow::Checked(CheckBox box) const {
@@ -493,10 +584,7 @@ Text MainWindow::DatabasePath() const {
 }
 
 Text MainWindow::LanguageText() const {
-  const int length = ::GetWindowTextLengthW(languageBox_);
-  std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
-  const int copied = ::GetWindowTextW(languageBox_, buffer.data(), length + 1);
-  return FromWide(buffer.data(), static_cast<std::size_t>(copied));
+  return TextOfWindow(languageBox_);
 }
 
 void MainWindow::SetLanguageText(const Text& text) {
@@ -622,8 +710,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       Layout();
       for (auto& button : stripButtons_) button->Invalidate();
-      ::SetWindowTextW(stripButtons_[1]->hwnd(),
-                       ::IsZoomed(window_) ? L"Wiederherstellen" : L"Maximieren");
+      NameStripButtons();
       return 0;
     case WM_DPICHANGED: {
       ApplyDpi(HIWORD(wParam));
@@ -643,6 +730,29 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       PaintCaptionStrip(paint.dc(), paint.client());
       return 0;
     }
+    case WM_COMMAND:
+      // The dialog keys: Enter presses the page's forward button, Escape its "Beenden".
+      if (HIWORD(wParam) == BN_CLICKED && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+        const std::string_view page = PageControlName(static_cast<int>(activePage_));
+        PressBarButton(LOWORD(wParam) == IDOK ? ForwardButtonOf(form_.Definition(), page)
+                                              : CancelButtonOf(form_.Definition(), page));
+        return 0;
+      }
+      break;
+    case kAcceptsOperatorInput:
+      return AcceptsOperatorInput() ? 1 : 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = ::GetFocus();
+        if (focus != nullptr && ::IsChild(window_, focus)) focusOnActivate_ = focus;
+        return 0;
+      }
+      if (focusOnActivate_ == nullptr || !::IsChild(window_, focusOnActivate_) ||
+          !::IsWindowVisible(focusOnActivate_)) {
+        focusOnActivate_ = ::GetNextDlgTabItem(window_, nullptr, FALSE);
+      }
+      ::SetFocus(focusOnActivate_ != nullptr ? focusOnActivate_ : window_);
+      return 0;
     case WM_CLOSE:
       // The installation run is waiting for an installer: the window stays until it ends.
       if (wizard_ != nullptr && wizard_->Busy()) return 0;

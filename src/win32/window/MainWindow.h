@@ -64,6 +64,16 @@ class MainWindow final : public WizardView {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
   void CreateCaptionStrip();
+  void NameStripButtons();
+  // Tab goes through a page's inputs in their tab order: the window's order of its children.
+  void ArrangeTabOrder();
+  HWND WindowOf(const ControlDefinition& control) const;
+  void FocusFirstTabStop();
+  void AssignAccessKeys();
+  bool AcceptsOperatorInput() const;
+  // Enter, Escape and Alt + a letter press the shown page's bar buttons.
+  bool FilterKey(const MSG& message);
+  void PressBarButton(std::string_view name);
   void CreateControl(const ControlDefinition& control);
   HWND ParentOf(const ControlDefinition& control) const;
   void RunClickHandler(std::string_view control);
@@ -113,6 +123,9 @@ class MainWindow final : public WizardView {
   HFONT measuredFont_ = nullptr;
   int measuredWidth_ = 0;
   std::array<std::unique_ptr<SpeedButton>, 3> stripButtons_;
+  // The shown page's access letters and the buttons they press.
+  std::map<char16_t, std::string_view> accessKeys_;
+  HWND focusOnActivate_ = nullptr;
 };
 
 }  // namespace kelvo::win32
