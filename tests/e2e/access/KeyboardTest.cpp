@@ -1,0 +1,121 @@
+// The keyboard alone: the whole wizard with real key strokes, the dialogs answered by keys, and
+// the access letters that Alt shows.
+#include <gtest/gtest.h>
+
+#include "AccessFixture.h"
+#include "support/WindowFinder.h"
+
+namespace kelvo::test {
+namespace {
+
+using PersonAtTheKeyboard = PersonAtTheWizard;
+
+TEST_F(PersonAtTheKeyboard, DoesTheWholeWizard) {
+  // The language box has the focus: the arrows pick a language, the texts follow at once.
+  ASSERT_TRUE(
+      WaitUntil([&] { return ::IsChild(Control(id::kLanguages), FocusedWindow(Window())); }, 3000));
+  PressKeys("Down");
+  EXPECT_TRUE(WaitUntil([&] { return Wizard().TextOf(id::kWelcomeNext) == u"Next"; }, 5000));
+  PressKeys("Up");
+  ASSERT_TRUE(WaitUntil([&] { return Wizard().TextOf(id::kWelcomeNext) == u"Weiter"; }, 5000));
+
+  // Escape asks the cancel question; No keeps the page.
+  PressKeys("Escape");
+  HWND question = Dialog(L"Auswahl");
+  ASSERT_NE(question, nullptr);
+  PressKeys("alt+n");
+  ASSERT_TRUE(WaitForWindowGone(question, 5000));
+  EXPECT_EQ(Wizard().Page(), WizardPage::Welcome);
+
+  // Enter goes forward; the page's box takes the focus and Space toggles it.
+  PressKeys("Return");
+  ASSERT_TRUE(Reaches(WizardPage::ProgramFiles));
+  EXPECT_TRUE(
+      WaitUntil([&] { return FocusedWindow(Window()) == Control(id::kNoProgramFiles); }, 3000));
+  PressKeys("space");
+  EXPECT_TRUE(WaitUntil([&] { return Wizard().Checked(id::kNoProgramFiles); }, 3000));
+  PressKeys("space");
+  EXPECT_TRUE(WaitUntil([&] { return !Wizard().Checked(id::kNoProgramFiles); }, 3000));
+
+  // Alt + the underlined letters: back and forward again.
+  PressKeys("alt+z");
+  ASSERT_TRUE(Reaches(WizardPage::Welcome));
+  PressKeys("alt+w");
+  ASSERT_TRUE(Reaches(WizardPage::ProgramFiles));
+  PressKeys("Return");
+  ASSERT_TRUE(Reaches(WizardPage::SqlServer));
+
+  // The tab order: the opt-out box, the version group, the path field.
+  EXPECT_TRUE(
+      WaitUntil([&] { return FocusedWindow(Window()) == Control(id::kNoSqlServer); }, 3000));
+  PressKeys("Tab");
+  EXPECT_TRUE(WaitUntil([&] { return FocusedWindow(Window()) == Control(id::kVersion64); }, 3000));
+  PressKeys("Up");
+  EXPECT_TRUE(WaitUntil([&] { return Wizard().Checked(id::kVersion32); }, 3000));
+  EXPECT_FALSE(Wizard().Checked(id::kVersion64));
+  EXPECT_EQ(FocusedWindow(Window()), Control(id::kVersion32));
+  PressKeys("Down");
+  EXPECT_TRUE(WaitUntil([&] { return Wizard().Checked(id::kVersion64); }, 3000));
+  PressKeys("Tab");
+  const HWND edit = ::GetWindow(Control(id::kDatabasePath), GW_CHILD);
+  EXPECT_TRUE(WaitUntil([&] { return FocusedWindow(Window()) == edit; }, 3000));
+
+  // An empty path and Enter in the field: the error, closed with Enter.
+  PressKeys("Return");
+  HWND error = Dialog(L"Fehler");
+  ASSERT_NE(error, nullptr);
+  PressKeys("Return");
+  ASSERT_TRUE(WaitForWindowGone(error, 5000));
+  EXPECT_EQ(Wizard().Page(), WizardPage::SqlServer);
+
+  // A new folder typed into the field; Enter there, and Enter answers the creation question
+  // with its default, Yes.
+  const Text folder = medium_ / u"Datenbank";
+  ::SetFocus(nullptr);
+  PressKeys("shift+Tab");
+  PressKeys("Tab");
+  EXPECT_TRUE(WaitUntil([&] { return FocusedWindow(Window()) == edit; }, 3000));
+  TypeText(TextToUtf8(folder));
+  ASSERT_EQ(Wizard().TextOf(id::kDatabasePath), folder);
+  PressKeys("Return");
+  question = Dialog(L"Auswahl");
+  ASSERT_NE(question, nullptr);
+  PressKeys("Return");
+  ASSERT_TRUE(Reaches(WizardPage::Start));
+  EXPECT_TRUE(IsFolder(folder));
+  EXPECT_TRUE(Wizard().Checked(id::kSqlServer));
+
+  // Enter installs; the finished page follows once the stubs have run.
+  PressKeys("Return");
+  EXPECT_TRUE(WaitUntil([&] { return Wizard().Page() == WizardPage::Finished; }, 60000));
+}
+
+TEST_F(PersonAtTheKeyboard, EscapeAndYesEndTheProgram) {
+  PressKeys("Escape");
+  const HWND question = Dialog(L"Auswahl");
+  ASSERT_NE(question, nullptr);
+  PressKeys("Return");
+  EXPECT_TRUE(Wizard().WaitForExit(10000));
+}
+
+// The access letters follow the language, and keys do nothing while a dialog is up.
+TEST_F(PersonAtTheKeyboard, AccessLettersFollowTheLanguageAndWaitForTheDialog) {
+  Wizard().PickLanguage(u"ENG");
+  ActivateByStrip();
+  PressKeys("alt+n");  // "Next"
+  ASSERT_TRUE(Reaches(WizardPage::ProgramFiles));
+  PressKeys("alt+b");  // "Back"
+  ASSERT_TRUE(Reaches(WizardPage::Welcome));
+
+  PressKeys("Escape");
+  const HWND question = Dialog(L"Auswahl");
+  ASSERT_NE(question, nullptr);
+  // Meant for the wizard, taken by the dialog: the page stays.
+  PressKeys("alt+n");
+  ASSERT_TRUE(WaitForWindowGone(question, 5000));
+  EXPECT_EQ(Wizard().Page(), WizardPage::Welcome);
+  EXPECT_FALSE(AnyDialog(Wizard()));
+}
+
+}  // namespace
+}  // namespace kelvo::test
