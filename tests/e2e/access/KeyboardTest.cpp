@@ -2,13 +2,24 @@
 // the access letters that Alt shows.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "AccessFixture.h"
 #include "support/WindowFinder.h"
 
 namespace kelvo::test {
 namespace {
 
-using PersonAtTheKeyboard = PersonAtTheWizard;
+class PersonAtTheKeyboard : public PersonAtTheWizard {
+ protected:
+  // Waits for the dialog with this title, answers it with a key and waits until it is gone.
+  void AnswerByKey(const wchar_t* title, const std::string& key) {
+    const HWND dialog = Dialog(title);
+    ASSERT_NE(dialog, nullptr) << "no dialog";
+    PressKeys(key);
+    ASSERT_TRUE(WaitForWindowGone(dialog, 5000));
+  }
+};
 
 TEST_F(PersonAtTheKeyboard, DoesTheWholeWizard) {
   // The language box has the focus: the arrows pick a language, the texts follow at once.
@@ -21,10 +32,7 @@ TEST_F(PersonAtTheKeyboard, DoesTheWholeWizard) {
 
   // Escape asks the cancel question; No keeps the page.
   PressKeys("Escape");
-  HWND question = Dialog(L"Auswahl");
-  ASSERT_NE(question, nullptr);
-  PressKeys("alt+n");
-  ASSERT_TRUE(WaitForWindowGone(question, 5000));
+  AnswerByKey(L"Auswahl", "alt+n");
   EXPECT_EQ(Wizard().Page(), WizardPage::Welcome);
 
   // Enter goes forward; the page's box takes the focus and Space toggles it.
@@ -62,10 +70,7 @@ TEST_F(PersonAtTheKeyboard, DoesTheWholeWizard) {
 
   // An empty path and Enter in the field: the error, closed with Enter.
   PressKeys("Return");
-  HWND error = Dialog(L"Fehler");
-  ASSERT_NE(error, nullptr);
-  PressKeys("Return");
-  ASSERT_TRUE(WaitForWindowGone(error, 5000));
+  AnswerByKey(L"Fehler", "Return");
   EXPECT_EQ(Wizard().Page(), WizardPage::SqlServer);
 
   // A new folder typed into the field; Enter there, and Enter answers the creation question
@@ -78,9 +83,7 @@ TEST_F(PersonAtTheKeyboard, DoesTheWholeWizard) {
   TypeText(TextToUtf8(folder));
   ASSERT_EQ(Wizard().TextOf(id::kDatabasePath), folder);
   PressKeys("Return");
-  question = Dialog(L"Auswahl");
-  ASSERT_NE(question, nullptr);
-  PressKeys("Return");
+  AnswerByKey(L"Auswahl", "Return");
   ASSERT_TRUE(Reaches(WizardPage::Start));
   EXPECT_TRUE(IsFolder(folder));
   EXPECT_TRUE(Wizard().Checked(id::kSqlServer));
@@ -108,11 +111,8 @@ TEST_F(PersonAtTheKeyboard, AccessLettersFollowTheLanguageAndWaitForTheDialog) {
   ASSERT_TRUE(Reaches(WizardPage::Welcome));
 
   PressKeys("Escape");
-  const HWND question = Dialog(L"Auswahl");
-  ASSERT_NE(question, nullptr);
   // Meant for the wizard, taken by the dialog: the page stays.
-  PressKeys("alt+n");
-  ASSERT_TRUE(WaitForWindowGone(question, 5000));
+  AnswerByKey(L"Auswahl", "alt+n");
   EXPECT_EQ(Wizard().Page(), WizardPage::Welcome);
   EXPECT_FALSE(AnyDialog(Wizard()));
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "support/Medium.h"
+#include "support/PageWalk.h"
 #include "support/WindowFinder.h"
 #include "support/WizardProcess.h"
 
@@ -35,15 +36,27 @@ std::wstring Take(BSTR text) {
   return taken;
 }
 
-bool ReadControl(HWND window, Read& read) {
+// The window's client object as a screen reader asks for it, and the id of the object itself.
+IAccessible* ClientObjectOf(HWND window) {
   IAccessible* object = nullptr;
   if (FAILED(::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
                                           reinterpret_cast<void**>(&object)))) {
-    return false;
+    return nullptr;
   }
+  return object;
+}
+
+VARIANT Self() {
   VARIANT self{};
   self.vt = VT_I4;
   self.lVal = CHILDID_SELF;
+  return self;
+}
+
+bool ReadControl(HWND window, Read& read) {
+  IAccessible* object = ClientObjectOf(window);
+  if (object == nullptr) return false;
+  const VARIANT self = Self();
   VARIANT value{};
   if (SUCCEEDED(object->get_accRole(self, &value)) && value.vt == VT_I4) read.role = value.lVal;
   ::VariantInit(&value);
@@ -59,15 +72,9 @@ bool ReadControl(HWND window, Read& read) {
 }
 
 bool DoDefaultAction(HWND window) {
-  IAccessible* object = nullptr;
-  if (FAILED(::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                          reinterpret_cast<void**>(&object)))) {
-    return false;
-  }
-  VARIANT self{};
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  const HRESULT result = object->accDoDefaultAction(self);
+  IAccessible* object = ClientObjectOf(window);
+  if (object == nullptr) return false;
+  const HRESULT result = object->accDoDefaultAction(Self());
   object->Release();
   return SUCCEEDED(result);
 }
@@ -168,16 +175,8 @@ TEST(ScreenReader, ReadsEveryControlOnEveryPageInGermanAndEnglish) {
     ASSERT_TRUE(ReadControl(wizard.Control(id::kWelcomeNext), next));
     EXPECT_EQ(next.shortcut, language.nextShortcut);
 
-    ExpectEveryControlRead(wizard, language);
-    wizard.Click(id::kWelcomeNext);
-    ExpectEveryControlRead(wizard, language);
-    wizard.Click(id::kNext2);
-    ASSERT_EQ(wizard.Page(), WizardPage::SqlServer);
-    ExpectEveryControlRead(wizard, language);
-    wizard.SetText(id::kDatabasePath, medium.Path());
-    wizard.Click(id::kNext3);
-    ASSERT_EQ(wizard.Page(), WizardPage::Start);
-    ExpectEveryControlRead(wizard, language);
+    WalkToTheStartPage(wizard, medium, [&] { ExpectEveryControlRead(wizard, language); });
+    EXPECT_EQ(wizard.Page(), WizardPage::Start);
   }
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "support/Medium.h"
+#include "support/PageWalk.h"
 #include "support/WizardProcess.h"
 #include "wizard/FormDefinition.h"
 
@@ -207,17 +208,8 @@ TEST(TextFit, EveryTextHasRoomOnEveryPageInEveryLanguage) {
     ASSERT_NE(wizard.Window(), nullptr);
     ::SetWindowPos(wizard.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     wizard.PickLanguage(language);
-    ExpectTextsFit(wizard, dpi);
-    wizard.Click(id::kWelcomeNext);
-    ASSERT_EQ(wizard.Page(), WizardPage::ProgramFiles);
-    ExpectTextsFit(wizard, dpi);
-    wizard.Click(id::kNext2);
-    ASSERT_EQ(wizard.Page(), WizardPage::SqlServer);
-    ExpectTextsFit(wizard, dpi);
-    wizard.SetText(id::kDatabasePath, medium.Path());
-    wizard.Click(id::kNext3);
+    WalkToTheStartPage(wizard, medium, [&] { ExpectTextsFit(wizard, dpi); });
     ASSERT_EQ(wizard.Page(), WizardPage::Start);
-    ExpectTextsFit(wizard, dpi);
     ::PostMessageW(wizard.Control(id::kInstall), BM_CLICK, 0, 0);
     ASSERT_TRUE(WaitUntil([&] { return wizard.Page() == WizardPage::Finished; }, 60000));
     ExpectTextsFit(wizard, dpi);

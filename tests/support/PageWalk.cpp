@@ -1,0 +1,24 @@
+#include "support/PageWalk.h"
+
+#include <gtest/gtest.h>
+
+namespace kelvo::test {
+
+void WalkToTheStartPage(WizardProcess& wizard, const Medium& medium,
+                        const std::function<void()>& atPage) {
+  const struct {
+    int button;
+    WizardPage next;
+  } steps[] = {{id::kWelcomeNext, WizardPage::ProgramFiles},
+               {id::kNext2, WizardPage::SqlServer},
+               {id::kNext3, WizardPage::Start}};
+  atPage();
+  for (const auto& step : steps) {
+    if (step.next == WizardPage::Start) wizard.SetText(id::kDatabasePath, medium.Path());
+    wizard.Click(step.button);
+    ASSERT_EQ(wizard.Page(), step.next);
+    atPage();
+  }
+}
+
+}  // namespace kelvo::test

@@ -1,0 +1,15 @@
+#pragma once
+// The way through the first four pages on a medium with an installer folder, looking at each.
+#include <functional>
+
+#include "support/Medium.h"
+#include "support/WizardProcess.h"
+
+namespace kelvo::test {
+
+// Calls `atPage` on the welcome, program-files, database-server and start pages in turn; the
+// medium's own folder is the database directory. Stops early if a page is not reached.
+void WalkToTheStartPage(WizardProcess& wizard, const Medium& medium,
+                        const std::function<void()>& atPage);
+
+}  // namespace kelvo::test
