@@ -4,6 +4,12 @@
 
 namespace kelvo::test {
 
+void AddTheInstallers(const Medium& medium) {
+  medium.AddFolder(u"SqlExpressX64");
+  medium.AddStub(u"Setup\\Setup.exe");
+  medium.AddStub(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
+}
+
 void WalkToTheStartPage(WizardProcess& wizard, const Medium& medium,
                         const std::function<void()>& atPage) {
   const struct {

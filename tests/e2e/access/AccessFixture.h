@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/Medium.h"
+#include "support/PageWalk.h"
 #include "support/RealInput.h"
 #include "support/WizardDialogs.h"
 #include "support/WizardProcess.h"
@@ -14,9 +15,7 @@ class PersonAtTheWizard : public testing::Test {
  protected:
   void SetUp() override {
     if (!RealInputAvailable()) GTEST_SKIP() << "no xdotool on the display";
-    medium_.AddFolder(u"SqlExpressX64");
-    medium_.AddStub(u"Setup\\Setup.exe");
-    medium_.AddStub(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
+    AddTheInstallers(medium_);
     wizard_ = std::make_unique<WizardProcess>(medium_);
     ASSERT_NE(wizard_->Window(), nullptr);
     ::SetWindowPos(Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);

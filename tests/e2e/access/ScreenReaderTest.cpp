@@ -165,9 +165,7 @@ TEST(ScreenReader, ReadsEveryControlOnEveryPageInGermanAndEnglish) {
   for (const Language& language : languages) {
     SCOPED_TRACE(TextToUtf8(language.box));
     Medium medium;
-    medium.AddFolder(u"SqlExpressX64");
-    medium.AddStub(u"Setup\\Setup.exe");
-    medium.AddStub(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
+    AddTheInstallers(medium);
     WizardProcess wizard(medium);
     ASSERT_NE(wizard.Window(), nullptr);
     if (Text(language.box) != u"DEU") wizard.PickLanguage(language.box);

@@ -201,9 +201,7 @@ TEST(TextFit, EveryTextHasRoomOnEveryPageInEveryLanguage) {
   for (const char16_t* language : {u"DEU", u"ENG", u"IT"}) {
     SCOPED_TRACE(TextToUtf8(language));
     Medium medium;
-    medium.AddFolder(u"SqlExpressX64");
-    medium.AddStub(u"Setup\\Setup.exe");
-    medium.AddStub(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
+    AddTheInstallers(medium);
     WizardProcess wizard(medium);
     ASSERT_NE(wizard.Window(), nullptr);
     ::SetWindowPos(wizard.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
