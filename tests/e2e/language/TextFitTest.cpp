@@ -144,9 +144,10 @@ Ink InkWithRoom(HWND page, HWND control, int fromColumn) {
 }
 
 // The part of a label that no other control covers, in its own coordinates: a control whose top
-// edge lies inside the label ends the room below; one whose left edge lies inside it, beside the
-// text's lines, ends the room at the right. A control that begins above and left of the label
-// holds it as a whole (a label lying over a smaller one) and takes no room from its text.
+// edge lies inside the label, under the text's columns, ends the room below; one whose left edge
+// lies inside it, beside the text's lines, ends the room at the right. A control that begins above
+// and left of the label holds it as a whole (a label lying over a smaller one) and takes no room
+// from its text.
 RECT UncoveredPart(HWND page, HWND label, const Ink& ink) {
   RECT own{};
   ::GetWindowRect(label, &own);
@@ -157,7 +158,7 @@ RECT UncoveredPart(HWND page, HWND label, const Ink& ink) {
     ::GetWindowRect(other, &cover);
     RECT overlap{};
     if (!::IntersectRect(&overlap, &own, &cover)) continue;
-    if (cover.top > own.top) {
+    if (cover.top > own.top && cover.left - own.left <= ink.right) {
       room.bottom = std::min(room.bottom, cover.top - own.top);
     } else if (cover.left > own.left && cover.top < own.top + ink.bottom + 1) {
       room.right = std::min(room.right, cover.left - own.left);
