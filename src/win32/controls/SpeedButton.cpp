@@ -24,9 +24,10 @@ void SpeedButton::SetGlyph(GlyphPainter painter, int glyphSize96, bool captionLe
   Invalidate();
 }
 
-void SpeedButton::SetAccessKey(char16_t key) {
-  if (accessKey_ == key) return;
+void SpeedButton::SetAccessKey(char16_t key, bool cueShown) {
+  if (accessKey_ == key && cueShown_ == cueShown) return;
   accessKey_ = key;
+  cueShown_ = cueShown;
   Invalidate();
 }
 
@@ -57,10 +58,10 @@ void SpeedButton::Paint() {
   const COLORREF textColor = hot_ ? look_.hotText : look_.text;
 
   SelectObjectScope font(dc, theme_.Font());
-  const Text shown = captionShown_ ? MarkAccessKey(caption_, accessKey_) : Text();
-  // The system's rule: the access letter is underlined only while keyboard cues are shown.
-  const bool hideCue = (::SendMessageW(hwnd(), WM_QUERYUISTATE, 0, 0) & UISF_HIDEACCEL) != 0;
-  const UINT format = DT_SINGLELINE | DT_NOCLIP | (hideCue ? DT_HIDEPREFIX : 0U);
+  // Without keyboard cues the letter is not marked at all (not every DrawText hides it).
+  const Text shown =
+      captionShown_ ? MarkAccessKey(caption_, cueShown_ ? accessKey_ : char16_t{0}) : Text();
+  const UINT format = DT_SINGLELINE | DT_NOCLIP;
   RECT measured{};
   ::DrawTextW(dc, reinterpret_cast<const wchar_t*>(shown.data()), static_cast<int>(shown.size()),
               &measured, format | DT_CALCRECT);
@@ -124,9 +125,6 @@ LRESULT SpeedButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         Invalidate();
       }
       return 0;
-    case WM_UPDATEUISTATE:
-      Invalidate();
-      break;
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT:

@@ -1,7 +1,6 @@
 #pragma once
 // A flat button with a glyph and a caption centred together; it takes no keyboard focus and
-// answers BM_CLICK like a system button. Its access letter is underlined while the window
-// shows keyboard cues.
+// answers BM_CLICK like a system button.
 #include <functional>
 
 #include "platform/Text.h"
@@ -36,8 +35,9 @@ class SpeedButton : public Control {
   // The caption stays the window text but is not drawn (glyph-only buttons).
   void HideCaption() { captionShown_ = false; }
   void SetGlyph(GlyphPainter painter, int glyphSize96, bool captionLeftOfGlyph);
-  // The letter that Alt presses it with (A-Z, 0-9); 0: none.
-  void SetAccessKey(char16_t key);
+  // The letter that Alt presses it with (A-Z, 0-9); 0: none. It is underlined only while the
+  // window shows keyboard cues.
+  void SetAccessKey(char16_t key, bool cueShown);
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -55,6 +55,7 @@ class SpeedButton : public Control {
   bool captionLeftOfGlyph_ = false;
   bool captionShown_ = true;
   char16_t accessKey_ = 0;
+  bool cueShown_ = false;
   bool hot_ = false;
   bool pressed_ = false;
   std::function<void()> onClick_;

@@ -155,13 +155,11 @@ void MainWindow::Create(Wizard& wizard) {
   CreateCaptionStrip();
   for (const auto& control : definition.controls) CreateControl(control);
   ArrangeTabOrder();
-  AssignAccessKeys();
   pathField_->SetButtonName(theme_.String(res::kBrowseButton));
   // Access letters are underlined only after Alt, unless the user always wants them.
   BOOL cues = FALSE;
   ::SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &cues, 0);
-  ::SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(cues ? UIS_CLEAR : UIS_SET, UISF_HIDEACCEL),
-                 0);
+  cuesShown_ = cues != FALSE;
   application_.SetKeyFilter([this](const MSG& message) { return FilterKey(message); });
   // A monitor of another DPI than the system's.
   if (WindowDpi(window_) != theme_.dpi) ApplyDpi(WindowDpi(window_));
@@ -199,15 +197,24 @@ void MainWindow::FocusFirstTabStop() {
 
 void MainWindow::AssignAccessKeys() {
   accessKeys_.clear();
-  const auto buttons =
-      BarButtonsOf(form_.Definition(), PageControlName(static_cast<int>(activePage_)));
-  std::vector<Text> captions;
-  for (const auto* button : buttons) captions.push_back(form_.Control(button->name).caption);
-  const std::vector<char16_t> keys = AccessKeys(captions);
-  for (std::size_t i = 0; i < buttons.size(); ++i) {
-    buttons_.at(buttons[i]->name)->SetAccessKey(keys[i]);
-    if (keys[i] != 0) accessKeys_[keys[i]] = buttons[i]->name;
+  for (int page = 0; page < 5; ++page) {
+    const auto buttons = BarButtonsOf(form_.Definition(), PageControlName(page));
+    std::vector<Text> captions;
+    for (const auto* button : buttons) captions.push_back(form_.Control(button->name).caption);
+    const std::vector<char16_t> keys = AccessKeys(captions);
+    for (std::size_t i = 0; i < buttons.size(); ++i) {
+      buttons_.at(buttons[i]->name)->SetAccessKey(keys[i], cuesShown_);
+      if (keys[i] != 0 && page == static_cast<int>(activePage_)) {
+        accessKeys_[keys[i]] = buttons[i]->name;
+      }
+    }
   }
+}
+
+void MainWindow::ShowKeyboardCues() {
+  if (cuesShown_) return;
+  cuesShown_ = true;
+  AssignAccessKeys();
 }
 
 bool MainWindow::AcceptsOperatorInput() const {
@@ -217,14 +224,11 @@ bool MainWindow::AcceptsOperatorInput() const {
 bool MainWindow::FilterKey(const MSG& message) {
   if (message.hwnd != window_ && !::IsChild(window_, message.hwnd)) return false;
   if (message.message != WM_SYSKEYDOWN) return false;
-  if (message.wParam == VK_MENU) {
-    // The system's rule: Alt shows the keyboard cues.
-    ::SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL), 0);
-    return false;
-  }
+  // The system's rule: Alt shows the keyboard cues.
+  ShowKeyboardCues();
+  if (message.wParam == VK_MENU) return false;
   const auto found = accessKeys_.find(static_cast<char16_t>(message.wParam));
   if (found == accessKeys_.end()) return false;
-  ::SendMessageW(window_, WM_CHANGEUISTATE, MAKEWPARAM(UIS_CLEAR, UISF_HIDEACCEL), 0);
   PressBarButton(found->second);
   return true;
 }
@@ -738,6 +742,11 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                                               : CancelButtonOf(form_.Definition(), page));
         return 0;
       }
+      break;
+    case WM_SYSCOMMAND:
+      // Alt alone shows the keyboard cues; it does not put the window into menu mode, where
+      // the next key would be lost. Alt + Space still opens the window menu.
+      if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == 0) return 0;
       break;
     case kAcceptsOperatorInput:
       return AcceptsOperatorInput() ? 1 : 0;

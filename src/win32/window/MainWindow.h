@@ -70,6 +70,7 @@ class MainWindow final : public WizardView {
   HWND WindowOf(const ControlDefinition& control) const;
   void FocusFirstTabStop();
   void AssignAccessKeys();
+  void ShowKeyboardCues();
   bool AcceptsOperatorInput() const;
   // Enter, Escape and Alt + a letter press the shown page's bar buttons.
   bool FilterKey(const MSG& message);
@@ -126,6 +127,8 @@ class MainWindow final : public WizardView {
   // The shown page's access letters and the buttons they press.
   std::map<char16_t, std::string_view> accessKeys_;
   HWND focusOnActivate_ = nullptr;
+  // Keyboard cues (the access letters underlined): after Alt, or always if the user chose so.
+  bool cuesShown_ = false;
 };
 
 }  // namespace kelvo::win32

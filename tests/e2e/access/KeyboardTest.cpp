@@ -2,9 +2,11 @@
 // the access letters that Alt shows.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "AccessFixture.h"
+#include "support/ScreenPicture.h"
 #include "support/WindowFinder.h"
 
 namespace kelvo::test {
@@ -91,6 +93,65 @@ TEST_F(PersonAtTheKeyboard, DoesTheWholeWizard) {
   // Enter installs; the finished page follows once the stubs have run.
   PressKeys("Return");
   EXPECT_TRUE(WaitUntil([&] { return Wizard().Page() == WizardPage::Finished; }, 60000));
+}
+
+int DarkPixels(const Picture& picture) {
+  int count = 0;
+  for (const bool dark : picture.dark) count += dark ? 1 : 0;
+  return count;
+}
+
+// The user's choice of always seeing the access letters, off for the programs started while it
+// lives; the earlier choice comes back.
+class KeyboardCuesHidden {
+ public:
+  KeyboardCuesHidden() {
+    ::SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &earlier_, 0);
+    Set(FALSE);
+  }
+  ~KeyboardCuesHidden() { Set(earlier_); }
+  KeyboardCuesHidden(const KeyboardCuesHidden&) = delete;
+  KeyboardCuesHidden& operator=(const KeyboardCuesHidden&) = delete;
+
+ private:
+  static void Set(BOOL shown) {
+    ::SystemParametersInfoW(SPI_SETKEYBOARDCUES, 0,
+                            reinterpret_cast<void*>(static_cast<INT_PTR>(shown)),
+                            SPIF_UPDATEINIFILE | SPIF_SENDCHANGE);
+  }
+  BOOL earlier_ = FALSE;
+};
+
+class PersonWhoHidesTheCues : public PersonAtTheKeyboard {
+ protected:
+  void SetUp() override {
+    hidden_ = std::make_unique<KeyboardCuesHidden>();
+    PersonAtTheKeyboard::SetUp();
+  }
+  void TearDown() override {
+    PersonAtTheKeyboard::TearDown();
+    hidden_.reset();
+  }
+  std::unique_ptr<KeyboardCuesHidden> hidden_;
+};
+
+// The access letters are underlined only once Alt has been pressed, the system's rule, and Alt
+// alone takes no key that follows.
+TEST_F(PersonWhoHidesTheCues, AltShowsTheAccessLetters) {
+  RECT button{};
+  ::GetWindowRect(Control(id::kWelcomeNext), &button);
+  const Picture before = Capture(button);
+  PressKeys("alt");
+  Picture after;
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        after = Capture(button);
+        return !(after == before);
+      },
+      3000));
+  EXPECT_GT(DarkPixels(after), DarkPixels(before)) << "no underline drawn";
+  PressKeys("Return");
+  EXPECT_TRUE(Reaches(WizardPage::ProgramFiles));
 }
 
 TEST_F(PersonAtTheKeyboard, EscapeAndYesEndTheProgram) {
