@@ -15,6 +15,7 @@ class BrowseEdit : public Control {
   void Create(HWND parent, int id, const RECT& bounds, bool tabStop);
   void SetFont(const std::u16string& name, int height96);
   Text Value() const;  // the whole text, never shortened
+  HWND Field() const { return edit_; }
   void SetValue(const Text& value);
   void Layout();
   // The browse button's name for screen readers.

@@ -11,6 +11,7 @@
 #include "win32/ui/AlphaBitmap.h"
 #include "win32/ui/BufferedPaint.h"
 #include "wizard/EventBindings.h"
+#include "wizard/HtmlText.h"
 #include "wizard/PageKeys.h"
 #include "wizard/PasswordHint.h"
 #include "wizard/ResourceStrings.h"
@@ -155,6 +156,7 @@ void MainWindow::Create(Wizard& wizard) {
   CreateCaptionStrip();
   for (const auto& control : definition.controls) CreateControl(control);
   ArrangeTabOrder();
+  NameSystemControls();
   pathField_->SetButtonName(theme_.String(res::kBrowseButton));
   // Access letters are underlined only after Alt, unless the user always wants them.
   BOOL cues = FALSE;
@@ -169,6 +171,24 @@ void MainWindow::Create(Wizard& wizard) {
 HWND MainWindow::WindowOf(const ControlDefinition& control) const {
   if (control.kind == ControlKind::ComboBox) return languageBox_;
   return byName_.at(control.name)->hwnd();
+}
+
+void MainWindow::NameSystemControls() {
+  const auto labelText = [this](std::string_view label) {
+    return [this, label] { return HtmlPlainText(form_.Control(label).caption); };
+  };
+  const struct {
+    HWND window;
+    LONG role;
+    std::string_view label;
+  } named[] = {{pathField_->Field(), ROLE_SYSTEM_TEXT, "LMDHTMLLabel10"},
+               {languageBox_, ROLE_SYSTEM_COMBOBOX, "Label1"},
+               {::GetWindow(languageBox_, GW_CHILD), ROLE_SYSTEM_TEXT, "Label1"}};
+  for (const auto& entry : named) {
+    if (entry.window == nullptr) continue;
+    namedSystemControls_.push_back(
+        std::make_unique<NamedSystemControl>(entry.window, entry.role, labelText(entry.label)));
+  }
 }
 
 void MainWindow::ArrangeTabOrder() {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "win32/accessibility/NamedSystemControl.h"
 #include "win32/controls/BrowseEdit.h"
 #include "win32/controls/HtmlCheck.h"
 #include "win32/controls/HtmlLabel.h"
@@ -71,6 +72,8 @@ class MainWindow final : public WizardView {
   void FocusFirstTabStop();
   void AssignAccessKeys();
   void ShowKeyboardCues();
+  // The system's edit field and language box, named for screen readers by their labels.
+  void NameSystemControls();
   bool AcceptsOperatorInput() const;
   // Enter, Escape and Alt + a letter press the shown page's bar buttons.
   bool FilterKey(const MSG& message);
@@ -124,6 +127,7 @@ class MainWindow final : public WizardView {
   HFONT measuredFont_ = nullptr;
   int measuredWidth_ = 0;
   std::array<std::unique_ptr<SpeedButton>, 3> stripButtons_;
+  std::vector<std::unique_ptr<NamedSystemControl>> namedSystemControls_;
   // The shown page's access letters and the buttons they press.
   std::map<char16_t, std::string_view> accessKeys_;
   HWND focusOnActivate_ = nullptr;

@@ -26,6 +26,7 @@ struct Read {
   LONG role = 0;
   LONG state = 0;
   std::wstring name;
+  std::wstring value;
   std::wstring action;
   std::wstring shortcut;
 };
@@ -63,6 +64,8 @@ bool ReadControl(HWND window, Read& read) {
   if (SUCCEEDED(object->get_accState(self, &value)) && value.vt == VT_I4) read.state = value.lVal;
   BSTR text = nullptr;
   if (object->get_accName(self, &text) == S_OK) read.name = Take(text);
+  text = nullptr;
+  if (object->get_accValue(self, &text) == S_OK) read.value = Take(text);
   text = nullptr;
   if (object->get_accDefaultAction(self, &text) == S_OK) read.action = Take(text);
   text = nullptr;
@@ -143,6 +146,26 @@ void ExpectEveryControlRead(WizardProcess& wizard, const Language& language) {
     if (child.className == L"KelvoSpeedButton") {
       EXPECT_EQ(got.action, language.press);
     }
+  }
+
+  // The system's edit fields and language box are named by the labels that explain them.
+  const HWND languages = wizard.Control(id::kLanguages);
+  const struct {
+    HWND window;
+    LONG role;
+    int label;
+  } systemControls[] = {
+      {::GetWindow(wizard.Control(id::kDatabasePath), GW_CHILD), ROLE_SYSTEM_TEXT, id::kLabel10},
+      {languages, ROLE_SYSTEM_COMBOBOX, id::kLanguageLabel},
+      {::GetWindow(languages, GW_CHILD), ROLE_SYSTEM_TEXT, id::kLanguageLabel}};
+  for (const auto& control : systemControls) {
+    SCOPED_TRACE(testing::Message() << "system control named by " << control.label);
+    Read got;
+    ASSERT_TRUE(ReadControl(control.window, got));
+    EXPECT_EQ(got.role, control.role);
+    EXPECT_EQ(got.name, WindowText(wizard.Control(control.label)));
+    EXPECT_EQ(got.value, WindowText(control.window));
+    EXPECT_NE(got.state & STATE_SYSTEM_FOCUSABLE, 0);
   }
 
   // The strip's and the browse button's names follow the language.
