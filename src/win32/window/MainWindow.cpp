@@ -11,8 +11,6 @@
 #include "win32/ui/AlphaBitmap.h"
 #include "win32/ui/BufferedPaint.h"
 #include "wizard/EventBindings.h"
-#include "wizard/HtmlText.h"
-#include "wizard/PageKeys.h"
 #include "wizard/PasswordHint.h"
 #include "wizard/ResourceStrings.h"
 #include "wizard/WindowPlacement.h"
@@ -166,96 +164,6 @@ void MainWindow::Create(Wizard& wizard) {
   // A monitor of another DPI than the system's.
   if (WindowDpi(window_) != theme_.dpi) ApplyDpi(WindowDpi(window_));
   wizard.AdvMetroFormCreate();
-}
-
-HWND MainWindow::WindowOf(const ControlDefinition& control) const {
-  if (control.kind == ControlKind::ComboBox) return languageBox_;
-  return byName_.at(control.name)->hwnd();
-}
-
-void MainWindow::NameSystemControls() {
-  const auto labelText = [this](std::string_view label) {
-    return [this, label] { return HtmlPlainText(form_.Control(label).caption); };
-  };
-  const struct {
-    HWND window;
-    LONG role;
-    std::string_view label;
-  } named[] = {{pathField_->Field(), ROLE_SYSTEM_TEXT, "LMDHTMLLabel10"},
-               {languageBox_, ROLE_SYSTEM_COMBOBOX, "Label1"},
-               {::GetWindow(languageBox_, GW_CHILD), ROLE_SYSTEM_TEXT, "Label1"}};
-  for (const auto& entry : named) {
-    if (entry.window == nullptr) continue;
-    namedSystemControls_.push_back(
-        std::make_unique<NamedSystemControl>(entry.window, entry.role, labelText(entry.label)));
-  }
-}
-
-void MainWindow::ArrangeTabOrder() {
-  std::vector<const ControlDefinition*> ordered;
-  for (const auto& control : form_.Definition().controls) {
-    if (control.tabOrder >= 0) ordered.push_back(&control);
-  }
-  // The last one moved to the top comes first: the highest tab order goes up first.
-  std::stable_sort(ordered.begin(), ordered.end(),
-                   [](const auto* a, const auto* b) { return a->tabOrder > b->tabOrder; });
-  for (const auto* control : ordered) {
-    ::SetWindowPos(WindowOf(*control), HWND_TOP, 0, 0, 0, 0,
-                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  }
-}
-
-void MainWindow::FocusFirstTabStop() {
-  HWND first = ::GetNextDlgTabItem(window_, nullptr, FALSE);
-  if (first == nullptr || !::IsChild(window_, first)) first = window_;
-  if (::IsWindowVisible(window_) && ::GetActiveWindow() == window_) {
-    ::SetFocus(first);
-  } else {
-    focusOnActivate_ = first;
-  }
-}
-
-void MainWindow::AssignAccessKeys() {
-  accessKeys_.clear();
-  for (int page = 0; page < 5; ++page) {
-    const auto buttons = BarButtonsOf(form_.Definition(), PageControlName(page));
-    std::vector<Text> captions;
-    for (const auto* button : buttons) captions.push_back(form_.Control(button->name).caption);
-    const std::vector<char16_t> keys = AccessKeys(captions);
-    for (std::size_t i = 0; i < buttons.size(); ++i) {
-      buttons_.at(buttons[i]->name)->SetAccessKey(keys[i], cuesShown_);
-      if (keys[i] != 0 && page == static_cast<int>(activePage_)) {
-        accessKeys_[keys[i]] = buttons[i]->name;
-      }
-    }
-  }
-}
-
-void MainWindow::ShowKeyboardCues() {
-  if (cuesShown_) return;
-  cuesShown_ = true;
-  AssignAccessKeys();
-}
-
-bool MainWindow::AcceptsOperatorInput() const {
-  return window_ != nullptr && ::IsWindowEnabled(window_) && wizard_ != nullptr && !wizard_->Busy();
-}
-
-bool MainWindow::FilterKey(const MSG& message) {
-  if (message.hwnd != window_ && !::IsChild(window_, message.hwnd)) return false;
-  if (message.message != WM_SYSKEYDOWN) return false;
-  // The system's rule: Alt shows the keyboard cues.
-  ShowKeyboardCues();
-  if (message.wParam == VK_MENU) return false;
-  const auto found = accessKeys_.find(static_cast<char16_t>(message.wParam));
-  if (found == accessKeys_.end()) return false;
-  PressBarButton(found->second);
-  return true;
-}
-
-void MainWindow::PressBarButton(std::string_view name) {
-  if (!AcceptsOperatorInput() || name.empty()) return;
-  RunClickHandler(name);
 }
 
 void MainWindow::CreateCaptionStrip() {
@@ -757,9 +665,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       // The dialog keys: Enter presses the page's forward button, Escape its "Beenden".
       if (HIWORD(wParam) == BN_CLICKED && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
-        const std::string_view page = PageControlName(static_cast<int>(activePage_));
-        PressBarButton(LOWORD(wParam) == IDOK ? ForwardButtonOf(form_.Definition(), page)
-                                              : CancelButtonOf(form_.Definition(), page));
+        PressDialogKey(LOWORD(wParam) == IDOK);
         return 0;
       }
       break;
@@ -776,11 +682,12 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         if (focus != nullptr && ::IsChild(window_, focus)) focusOnActivate_ = focus;
         return 0;
       }
+      // The control that had the focus gets it back, else the page's first input.
       if (focusOnActivate_ == nullptr || !::IsChild(window_, focusOnActivate_) ||
           !::IsWindowVisible(focusOnActivate_)) {
-        focusOnActivate_ = ::GetNextDlgTabItem(window_, nullptr, FALSE);
+        focusOnActivate_ = FirstTabStop();
       }
-      ::SetFocus(focusOnActivate_ != nullptr ? focusOnActivate_ : window_);
+      ::SetFocus(focusOnActivate_);
       return 0;
     case WM_CLOSE:
       // The installation run is waiting for an installer: the window stays until it ends.

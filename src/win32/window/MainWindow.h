@@ -69,6 +69,7 @@ class MainWindow final : public WizardView {
   // Tab goes through a page's inputs in their tab order: the window's order of its children.
   void ArrangeTabOrder();
   HWND WindowOf(const ControlDefinition& control) const;
+  HWND FirstTabStop() const;
   void FocusFirstTabStop();
   void AssignAccessKeys();
   void ShowKeyboardCues();
@@ -78,6 +79,8 @@ class MainWindow final : public WizardView {
   // Enter, Escape and Alt + a letter press the shown page's bar buttons.
   bool FilterKey(const MSG& message);
   void PressBarButton(std::string_view name);
+  // Enter presses the page's forward button, Escape its "Beenden".
+  void PressDialogKey(bool enter);
   void CreateControl(const ControlDefinition& control);
   HWND ParentOf(const ControlDefinition& control) const;
   void RunClickHandler(std::string_view control);
