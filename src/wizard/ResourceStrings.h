@@ -7,9 +7,9 @@
 namespace kelvo::res {
 
 // Page navigation and cancelling.
-inline constexpr int kCancelInstruction = 65023;  // "Abbrechen?"
+inline constexpr int kCancelInstruction = 65023;      // "Abbrechen?"
 inline constexpr int kCancelContent = 64992;
-inline constexpr int kErrorInstruction = 65001;  // "Fehler!"
+inline constexpr int kErrorInstruction = 65001;       // "Fehler!"
 inline constexpr int kEmptyPathContent = 65002;
 inline constexpr int kMissingDirInstruction = 65003;
 inline constexpr int kMissingDirContent = 65004;
@@ -21,13 +21,13 @@ inline constexpr int kConfigNotFound = 64993;
 
 // The installation run.
 inline constexpr int kSetupNotFound = 64994;
-inline constexpr int kSqlSetupNotFound = 64998;  // one argument: the installer's path
-inline constexpr int kErrorPrefix = 64980;       // "Fehler " + code
-inline constexpr int kSetupStartFailed = 64981;  // after the code
+inline constexpr int kSqlSetupNotFound = 64998;       // one argument: the installer's path
+inline constexpr int kErrorPrefix = 64980;            // "Fehler " + code
+inline constexpr int kSetupStartFailed = 64981;       // after the code
 inline constexpr int kSetupException = 64982;
-inline constexpr int kSqlStartFailed = 64983;  // after the code, before the path
-inline constexpr int kSqlException = 64984;    // before the path
-inline constexpr int kProgramFailed = 64985;   // arguments: path, exit code
+inline constexpr int kSqlStartFailed = 64983;         // after the code, before the path
+inline constexpr int kSqlException = 64984;           // before the path
+inline constexpr int kProgramFailed = 64985;          // arguments: path, exit code
 inline constexpr int kRestartRequired = 64986;
 
 // What the window's own controls are called and what they do, for screen readers.
