@@ -48,6 +48,15 @@ constexpr NativeString kStrings[] = {
     {kSqlInstanceContent,
      u"Eine zweite Installation unter diesem Namen würde nach einigen Minuten fehlschlagen. Soll "
      u"die Installation des SQL-Servers übersprungen werden?"},
+    {kStripMinimize, u"Minimieren"},
+    {kStripMaximize, u"Maximieren"},
+    {kStripRestore, u"Wiederherstellen"},
+    {kStripClose, u"Schließen"},
+    {kBrowseButton, u"Durchsuchen"},
+    {kActionPress, u"Drücken"},
+    {kActionCheck, u"Aktivieren"},
+    {kActionUncheck, u"Deaktivieren"},
+    {kActionOpen, u"Öffnen"},
 };
 
 }  // namespace

@@ -37,6 +37,17 @@ inline constexpr int kCommandLineTooLong = 64942;      // arguments: program, le
 inline constexpr int kSqlInstanceInstruction = 64943;  // argument: the instance's name
 inline constexpr int kSqlInstanceContent = 64944;
 
+// What the window's own controls are called and what they do, for screen readers.
+inline constexpr int kStripMinimize = 64950;
+inline constexpr int kStripMaximize = 64951;
+inline constexpr int kStripRestore = 64952;
+inline constexpr int kStripClose = 64953;
+inline constexpr int kBrowseButton = 64954;
+inline constexpr int kActionPress = 64955;
+inline constexpr int kActionCheck = 64956;
+inline constexpr int kActionUncheck = 64957;
+inline constexpr int kActionOpen = 64958;
+
 std::span<const NativeString> WizardStrings();
 
 }  // namespace kelvo::res

@@ -55,6 +55,9 @@ class Wizard {
   void hlabHinweisDownloadManagementStudioClick();
   Text GetProgramPath();
 
+  // The resource strings in the interface language.
+  const StringSource& Strings() const { return s_.strings; }
+
   // True while a handler runs that must not be entered again (the installation run).
   bool Busy() const { return busy_; }
 

@@ -34,6 +34,7 @@ void BrowseEdit::Create(HWND parent, int id, const RECT& bounds, bool tabStop) {
       0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (tabStop ? WS_TABSTOP : 0U), 0, 0,
       0, 0, hwnd(), reinterpret_cast<HMENU>(kEditId), ModuleInstance(), nullptr);
   ::SendMessageW(edit_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+  button_.HideCaption();
   button_.Create(hwnd(), id + 1, {}, [this] { Browse(); });
   button_.SetGlyph(
       [this](HDC dc, const RECT& square, COLORREF) {
@@ -68,10 +69,7 @@ void BrowseEdit::SetFont(const std::u16string& name, int height96) {
 }
 
 Text BrowseEdit::Value() const {
-  const int length = ::GetWindowTextLengthW(edit_);
-  std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
-  const int copied = ::GetWindowTextW(edit_, buffer.data(), length + 1);
-  return FromWide(buffer.data(), static_cast<std::size_t>(copied));
+  return TextOfWindow(edit_);
 }
 
 void BrowseEdit::SetValue(const Text& value) {
@@ -115,6 +113,12 @@ void BrowseEdit::Browse() {
     ::CoTaskMemFree(chosen);
   }
   ::CoTaskMemFree(computer);
+}
+
+AccessibleFacts BrowseEdit::Facts() const {
+  AccessibleFacts facts;
+  facts.role = ROLE_SYSTEM_GROUPING;
+  return facts;
 }
 
 LRESULT BrowseEdit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -15,11 +15,16 @@ class BrowseEdit : public Control {
   void Create(HWND parent, int id, const RECT& bounds, bool tabStop);
   void SetFont(const std::u16string& name, int height96);
   Text Value() const;  // the whole text, never shortened
+  HWND Field() const { return edit_; }
   void SetValue(const Text& value);
   void Layout();
+  // The browse button's name for screen readers.
+  void SetButtonName(const Text& name) { button_.SetCaption(name); }
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // A group of the field and its button; its window text is the path, not a name.
+  AccessibleFacts Facts() const override;
 
  private:
   static constexpr ButtonLook kBrowseLook{RGB(0xF0, 0xF0, 0xF0), RGB(0xE5, 0xF1, 0xFB),

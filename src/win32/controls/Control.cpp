@@ -8,6 +8,27 @@ HINSTANCE ModuleInstance() {
   return ::GetModuleHandleW(nullptr);
 }
 
+Control* Control::FromWindow(HWND window) {
+  if (window == nullptr || ::GetWindowLongPtrW(window, GWLP_WNDPROC) !=
+                               reinterpret_cast<LONG_PTR>(&Control::Procedure)) {
+    return nullptr;
+  }
+  return reinterpret_cast<Control*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+}
+
+std::u16string TextOfWindow(HWND window) {
+  const int length = ::GetWindowTextLengthW(window);
+  std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
+  const int copied = ::GetWindowTextW(window, buffer.data(), length + 1);
+  return {reinterpret_cast<const char16_t*>(buffer.data()), static_cast<std::size_t>(copied)};
+}
+
+AccessibleFacts Control::Facts() const {
+  AccessibleFacts facts;
+  facts.name = TextOfWindow(hwnd_);
+  return facts;
+}
+
 Control::~Control() {
   if (hwnd_ != nullptr) {
     ::SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
@@ -91,6 +112,31 @@ LRESULT CALLBACK Control::Procedure(HWND window, UINT message, WPARAM wParam, LP
     ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     control->hwnd_ = nullptr;
     return ::DefWindowProcW(window, message, wParam, lParam);
+  }
+  switch (message) {
+    case WM_NCHITTEST: {
+      // The window's resizing edges lie under its children: let the mouse through there.
+      const HWND root = ::GetAncestor(window, GA_ROOT);
+      if (root != nullptr && root != window) {
+        const LRESULT rootHit = ::SendMessageW(root, WM_NCHITTEST, wParam, lParam);
+        if (rootHit >= HTLEFT && rootHit <= HTBOTTOMRIGHT) return HTTRANSPARENT;
+      }
+      if (control->MouseTransparent()) return HTTRANSPARENT;
+      break;
+    }
+    case WM_GETOBJECT:
+      if (const LRESULT answer =
+              AnswerGetObject(window, wParam, lParam,
+                              [](HWND target) {
+                                return static_cast<AccessibleSource*>(Control::FromWindow(target));
+                              });
+          answer != 0) {
+        return answer;
+      }
+      break;
+    default:
+      if (RunPostedDefaultAction(window, message, control)) return 0;
+      break;
   }
   if (control->paintedByParent_) {
     switch (message) {

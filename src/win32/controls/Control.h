@@ -5,9 +5,11 @@
 
 #include <string>
 
+#include "win32/accessibility/AccessibleFacts.h"
+
 namespace kelvo::win32 {
 
-class Control {
+class Control : public AccessibleSource {
  public:
   Control() = default;
   virtual ~Control();
@@ -15,6 +17,8 @@ class Control {
   Control& operator=(const Control&) = delete;
 
   HWND hwnd() const { return hwnd_; }
+  // The control object of a window of our classes, or nullptr.
+  static Control* FromWindow(HWND window);
   // Moves the window only when its place changes: a language switch re-lays every control.
   void Place(const RECT& bounds);
   // Repaints the control; a control its parent paints repaints that part of the parent.
@@ -29,6 +33,10 @@ class Control {
   // overlapping labels and boxes never hide each other's text.
   void SetPaintedByParent() { paintedByParent_ = true; }
   virtual void PaintContent(HDC, const RECT&) {}
+  // A control that lets the mouse through to what lies below it, as the system's labels do.
+  virtual bool MouseTransparent() const { return false; }
+  // Screen readers: a plain client named by its window text unless the control says more.
+  AccessibleFacts Facts() const override;
   // Stores and shows a new caption; the window text (without markup) is what screen readers and
   // tests read. An unchanged caption costs nothing.
   void UpdateCaption(std::u16string& stored, const std::u16string& caption,
@@ -50,6 +58,9 @@ inline constexpr UINT kPaintOnParent = WM_APP + 1;
 
 // Moves a child window to `bounds` (in its parent's client coordinates) unless it is there.
 void PlaceWindow(HWND window, const RECT& bounds);
+
+// The whole window text of any window.
+std::u16string TextOfWindow(HWND window);
 
 // The program's module, for classes and resources.
 HINSTANCE ModuleInstance();

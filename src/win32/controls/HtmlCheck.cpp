@@ -6,6 +6,7 @@
 
 #include "win32/ui/BufferedPaint.h"
 #include "wizard/HtmlText.h"
+#include "wizard/ResourceStrings.h"
 
 namespace kelvo::win32 {
 
@@ -35,6 +36,26 @@ void HtmlCheck::Click() {
     SetChecked(true);
   }
   if (onClick_) onClick_();
+}
+
+AccessibleFacts HtmlCheck::Facts() const {
+  AccessibleFacts facts = Control::Facts();
+  facts.role = mode_ == Mode::CheckBox ? ROLE_SYSTEM_CHECKBUTTON : ROLE_SYSTEM_RADIOBUTTON;
+  facts.state = STATE_SYSTEM_FOCUSABLE | (checked_ ? STATE_SYSTEM_CHECKED : 0);
+  if (readOnly_) {
+    facts.state |= STATE_SYSTEM_READONLY;
+  } else if (mode_ == Mode::CheckBox && checked_) {
+    facts.defaultAction = theme_.String(res::kActionUncheck);
+  } else if (mode_ == Mode::CheckBox || !checked_) {
+    facts.defaultAction = theme_.String(res::kActionCheck);
+  }
+  return facts;
+}
+
+bool HtmlCheck::DoDefaultAction() {
+  if (readOnly_) return false;
+  Click();
+  return true;
 }
 
 void HtmlCheck::PaintContent(HDC dc, const RECT& client) {
@@ -70,7 +91,14 @@ LRESULT HtmlCheck::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       Click();
       return 0;
     case WM_GETDLGCODE:
-      return DLGC_BUTTON | (mode_ == Mode::RadioItem ? DLGC_RADIOBUTTON : 0);
+      // A radio item moves the selection with the arrows itself.
+      return DLGC_BUTTON | (mode_ == Mode::RadioItem ? DLGC_RADIOBUTTON | DLGC_WANTARROWS : 0);
+    case WM_KEYDOWN:
+      if (mode_ == Mode::RadioItem && onArrow_) {
+        if (wParam == VK_UP || wParam == VK_LEFT) onArrow_(-1);
+        if (wParam == VK_DOWN || wParam == VK_RIGHT) onArrow_(1);
+      }
+      return 0;
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK:
       if (!readOnly_) ::SetFocus(hwnd());

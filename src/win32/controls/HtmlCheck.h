@@ -27,10 +27,14 @@ class HtmlCheck : public Control {
   void SetHtml(const Text& html);
   bool Checked() const { return checked_; }
   void SetChecked(bool checked);
+  // Radio items: an arrow key asks the group to select the item before (-1) or after (+1).
+  void SetOnArrow(std::function<void(int step)> onArrow) { onArrow_ = std::move(onArrow); }
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void PaintContent(HDC dc, const RECT& client) override;
+  AccessibleFacts Facts() const override;
+  bool DoDefaultAction() override;
 
  private:
   void Click();
@@ -43,6 +47,7 @@ class HtmlCheck : public Control {
   bool readOnly_ = false;
   bool pressed_ = false;
   std::function<void()> onClick_;
+  std::function<void(int)> onArrow_;
 };
 
 }  // namespace kelvo::win32

@@ -1,6 +1,7 @@
 #include "win32/controls/HtmlLabel.h"
 
 #include "wizard/HtmlText.h"
+#include "wizard/ResourceStrings.h"
 
 namespace kelvo::win32 {
 
@@ -26,6 +27,25 @@ int HtmlLabel::NaturalWidth(Theme& theme, const Text& html) {
   }
   ::ReleaseDC(nullptr, dc);
   return size.cx;
+}
+
+AccessibleFacts HtmlLabel::Facts() const {
+  AccessibleFacts facts = Control::Facts();
+  if (onClick_) {
+    facts.role = ROLE_SYSTEM_LINK;
+    facts.state = STATE_SYSTEM_LINKED;
+    facts.defaultAction = theme_.String(res::kActionOpen);
+  } else {
+    facts.role = ROLE_SYSTEM_STATICTEXT;
+    facts.state = STATE_SYSTEM_READONLY;
+  }
+  return facts;
+}
+
+bool HtmlLabel::DoDefaultAction() {
+  if (!onClick_) return false;
+  onClick_();
+  return true;
 }
 
 void HtmlLabel::PaintContent(HDC dc, const RECT& client) {

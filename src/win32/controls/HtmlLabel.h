@@ -23,6 +23,10 @@ class HtmlLabel : public Control {
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   void PaintContent(HDC dc, const RECT& client) override;
+  // Only the clickable label keeps the mouse; the others let it through to the inputs below.
+  bool MouseTransparent() const override { return !onClick_; }
+  AccessibleFacts Facts() const override;
+  bool DoDefaultAction() override;
 
  private:
   Theme& theme_;

@@ -14,6 +14,7 @@ void HtmlRadioGroup::Create(HWND parent, int id, const RECT& bounds, const std::
     item->SetHtml(items[i]);
     item->Create(hwnd(), id + 1 + index, ItemBounds(i, items.size()), false, tabStop && i == 0,
                  [this, index] { SetItemIndex(index); });
+    item->SetOnArrow([this, index](int step) { Step(index, step); });
     items_.push_back(std::move(item));
   }
 }
@@ -47,6 +48,25 @@ void HtmlRadioGroup::SetItemIndex(int index) {
 void HtmlRadioGroup::EnableItem(int index, bool enabled) {
   if (index < 0 || static_cast<std::size_t>(index) >= items_.size()) return;
   ::EnableWindow(items_[static_cast<std::size_t>(index)]->hwnd(), enabled ? TRUE : FALSE);
+}
+
+void HtmlRadioGroup::Step(int from, int step) {
+  const int count = static_cast<int>(items_.size());
+  int to = from;
+  // A disabled item (the 64-bit server on 32-bit Windows) is passed over, as a click cannot
+  // pick it either.
+  do {
+    to = ((to + step) % count + count) % count;
+  } while (to != from && !::IsWindowEnabled(items_[static_cast<std::size_t>(to)]->hwnd()));
+  if (to == from) return;
+  SetItemIndex(to);
+  ::SetFocus(items_[static_cast<std::size_t>(to)]->hwnd());
+}
+
+AccessibleFacts HtmlRadioGroup::Facts() const {
+  AccessibleFacts facts = Control::Facts();
+  facts.role = ROLE_SYSTEM_GROUPING;
+  return facts;
 }
 
 RECT HtmlRadioGroup::ItemBounds(std::size_t index, std::size_t count) const {

@@ -25,9 +25,12 @@ class HtmlRadioGroup : public Control {
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  AccessibleFacts Facts() const override;
 
  private:
   RECT ItemBounds(std::size_t index, std::size_t count) const;
+  // Arrow keys: select and focus the item `step` away, round the group.
+  void Step(int from, int step);
 
   Theme& theme_;
   COLORREF background_;

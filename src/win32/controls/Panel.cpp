@@ -15,6 +15,13 @@ void Panel::SetCaption(const Text& caption) {
   UpdateCaption(caption_, caption, caption);
 }
 
+AccessibleFacts Panel::Facts() const {
+  AccessibleFacts facts = Control::Facts();
+  facts.role = caption_.empty() ? ROLE_SYSTEM_TOOLBAR : ROLE_SYSTEM_STATICTEXT;
+  facts.state = caption_.empty() ? 0 : STATE_SYSTEM_READONLY;
+  return facts;
+}
+
 LRESULT Panel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_ERASEBKGND:

@@ -17,6 +17,8 @@ class Panel : public Control {
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // A bar holds buttons; the wait panel says its caption.
+  AccessibleFacts Facts() const override;
 
  private:
   Theme& theme_;

@@ -3,6 +3,8 @@
 #include <windowsx.h>
 
 #include "win32/ui/BufferedPaint.h"
+#include "wizard/PageKeys.h"
+#include "wizard/ResourceStrings.h"
 
 namespace kelvo::win32 {
 
@@ -22,6 +24,27 @@ void SpeedButton::SetGlyph(GlyphPainter painter, int glyphSize96, bool captionLe
   Invalidate();
 }
 
+void SpeedButton::SetAccessKey(char16_t key, bool cueShown) {
+  if (accessKey_ == key && cueShown_ == cueShown) return;
+  accessKey_ = key;
+  cueShown_ = cueShown;
+  Invalidate();
+}
+
+AccessibleFacts SpeedButton::Facts() const {
+  AccessibleFacts facts = Control::Facts();
+  facts.role = ROLE_SYSTEM_PUSHBUTTON;
+  facts.defaultAction = theme_.String(res::kActionPress);
+  if (accessKey_ != 0) facts.shortcut = Text(u"Alt+") + accessKey_;
+  return facts;
+}
+
+bool SpeedButton::DoDefaultAction() {
+  if (!onClick_) return false;
+  onClick_();
+  return true;
+}
+
 void SpeedButton::Paint() {
   BufferedPaint paint(hwnd());
   const RECT& client = paint.client();
@@ -35,10 +58,14 @@ void SpeedButton::Paint() {
   const COLORREF textColor = hot_ ? look_.hotText : look_.text;
 
   SelectObjectScope font(dc, theme_.Font());
-  const Text shown = captionShown_ ? caption_ : Text();
-  SIZE textSize{};
-  ::GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(shown.data()),
-                          static_cast<int>(shown.size()), &textSize);
+  // Without keyboard cues the letter is not marked at all (not every DrawText hides it).
+  const Text shown =
+      captionShown_ ? MarkAccessKey(caption_, cueShown_ ? accessKey_ : char16_t{0}) : Text();
+  const UINT format = DT_SINGLELINE | DT_NOCLIP;
+  RECT measured{};
+  ::DrawTextW(dc, reinterpret_cast<const wchar_t*>(shown.data()), static_cast<int>(shown.size()),
+              &measured, format | DT_CALCRECT);
+  const SIZE textSize{measured.right - measured.left, measured.bottom - measured.top};
   const int glyph = glyph_ ? theme_.S(glyphSize96_) : 0;
   const int gap = glyph > 0 && !shown.empty() ? theme_.S(6) : 0;
   const int total = glyph + gap + textSize.cx;
@@ -51,8 +78,11 @@ void SpeedButton::Paint() {
   }
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, textColor);
-  ::TextOutW(dc, textX, (client.bottom - textSize.cy) / 2,
-             reinterpret_cast<const wchar_t*>(shown.data()), static_cast<int>(shown.size()));
+  RECT textRect{textX, (client.bottom - textSize.cy) / 2, 0, 0};
+  textRect.right = textRect.left + textSize.cx;
+  textRect.bottom = textRect.top + textSize.cy;
+  ::DrawTextW(dc, reinterpret_cast<const wchar_t*>(shown.data()), static_cast<int>(shown.size()),
+              &textRect, format);
 }
 
 LRESULT SpeedButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

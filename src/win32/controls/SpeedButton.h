@@ -35,9 +35,14 @@ class SpeedButton : public Control {
   // The caption stays the window text but is not drawn (glyph-only buttons).
   void HideCaption() { captionShown_ = false; }
   void SetGlyph(GlyphPainter painter, int glyphSize96, bool captionLeftOfGlyph);
+  // The letter that Alt presses it with (A-Z, 0-9); 0: none. It is underlined only while the
+  // window shows keyboard cues.
+  void SetAccessKey(char16_t key, bool cueShown);
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  AccessibleFacts Facts() const override;
+  bool DoDefaultAction() override;
 
  private:
   void Paint();
@@ -49,6 +54,8 @@ class SpeedButton : public Control {
   int glyphSize96_ = 0;
   bool captionLeftOfGlyph_ = false;
   bool captionShown_ = true;
+  char16_t accessKey_ = 0;
+  bool cueShown_ = false;
   bool hot_ = false;
   bool pressed_ = false;
   std::function<void()> onClick_;

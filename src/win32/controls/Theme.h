@@ -4,6 +4,7 @@
 
 #include <array>
 
+#include "platform/StringSource.h"
 #include "win32/Handles.h"
 #include "win32/ui/Dpi.h"
 #include "win32/ui/FontCache.h"
@@ -18,6 +19,10 @@ struct Theme {
   // png24black as resolved from the icon holder; indexes without a picture stay empty.
   std::array<HBITMAP, 6> glyphs{};
   HBITMAP browseGlyph = nullptr;
+  // Resource strings in the interface language: names and actions told to screen readers.
+  const StringSource* strings = nullptr;
+
+  Text String(int id) const { return strings != nullptr ? strings->Load(id) : Text(); }
 
   int S(int value96) const { return Scale(value96, dpi); }
   HFONT Font(bool bold = false, bool underline = false) {

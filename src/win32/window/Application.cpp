@@ -84,6 +84,7 @@ int Application::Run(HWND mainWindow, const std::function<void()>& onShow) {
 
   MSG message{};
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
+    if (keyFilter_ && keyFilter_(message)) continue;
     if (::IsWindow(mainWindow) && ::IsDialogMessageW(mainWindow, &message)) continue;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);

@@ -30,6 +30,9 @@ class Application {
 
   void ProcessMessages(bool dropInput);
 
+  // Sees every message of the loop before the dialog keys do; true when it took the message.
+  void SetKeyFilter(std::function<bool(const MSG&)> filter) { keyFilter_ = std::move(filter); }
+
   // Shows the main window (running `onShow` first, before it is painted) and dispatches
   // messages until it is destroyed.
   int Run(HWND mainWindow, const std::function<void()>& onShow);
@@ -40,6 +43,7 @@ class Application {
   UniqueWindow window_;
   ScreenCursor cursor_ = ScreenCursor::Default;
   bool oleInitialized_ = false;
+  std::function<bool(const MSG&)> keyFilter_;
 };
 
 }  // namespace kelvo::win32

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "ResourceIds.h"
@@ -11,6 +12,8 @@
 #include "win32/ui/BufferedPaint.h"
 #include "wizard/EventBindings.h"
 #include "wizard/PasswordHint.h"
+#include "wizard/ResourceStrings.h"
+#include "wizard/WindowPlacement.h"
 
 namespace kelvo::win32 {
 
@@ -113,6 +116,7 @@ MainWindow::~MainWindow() {
 
 void MainWindow::Create(Wizard& wizard) {
   wizard_ = &wizard;
+  theme_.strings = &wizard.Strings();
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.style = CS_DBLCLKS;
@@ -132,13 +136,15 @@ void MainWindow::Create(Wizard& wizard) {
   monitor.cbSize = sizeof(monitor);
   ::GetMonitorInfoW(::MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
   const RECT& work = monitor.rcWork;
+  // Never beyond the work area: the caption strip must stay within reach to drag the window.
+  const ScreenBox placed =
+      CentredInWorkArea(width, height, {work.left, work.top, work.right, work.bottom});
   shownCaption_ = form_.Caption();
   window_ = ::CreateWindowExW(
       WS_EX_CONTROLPARENT, kClassName, Wide(shownCaption_),
       WS_POPUP | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_SYSMENU | WS_CLIPCHILDREN,
-      work.left + (work.right - work.left - width) / 2,
-      work.top + (work.bottom - work.top - height) / 2, width, height, application_.Handle(),
-      nullptr, ModuleInstance(), this);
+      placed.left, placed.top, placed.Width(), placed.Height(), application_.Handle(), nullptr,
+      ModuleInstance(), this);
   if (window_ == nullptr) throw std::runtime_error("the wizard window cannot be created");
 
   browseGlyph_.reset(static_cast<HBITMAP>(::LoadImageW(
@@ -147,6 +153,14 @@ void MainWindow::Create(Wizard& wizard) {
   LoadIcons();
   CreateCaptionStrip();
   for (const auto& control : definition.controls) CreateControl(control);
+  ArrangeTabOrder();
+  NameSystemControls();
+  pathField_->SetButtonName(theme_.String(res::kBrowseButton));
+  // Access letters are underlined only after Alt, unless the user always wants them.
+  BOOL cues = FALSE;
+  ::SystemParametersInfoW(SPI_GETKEYBOARDCUES, 0, &cues, 0);
+  cuesShown_ = cues != FALSE;
+  application_.SetKeyFilter([this](const MSG& message) { return FilterKey(message); });
   // A monitor of another DPI than the system's.
   if (WindowDpi(window_) != theme_.dpi) ApplyDpi(WindowDpi(window_));
   wizard.AdvMetroFormCreate();
@@ -155,19 +169,17 @@ void MainWindow::Create(Wizard& wizard) {
 void MainWindow::CreateCaptionStrip() {
   struct StripButton {
     int id;
-    const char16_t* text;
     StripGlyph glyph;
     const ButtonLook* look;
   };
   const StripButton strip[] = {
-      {kMinimizeButtonId, u"Minimieren", StripGlyph::Minimize, &kStripLook},
-      {kMaximizeButtonId, u"Maximieren", StripGlyph::Maximize, &kStripLook},
-      {kCloseButtonId, u"Schließen", StripGlyph::Close, &kCloseLook},
+      {kMinimizeButtonId, StripGlyph::Minimize, &kStripLook},
+      {kMaximizeButtonId, StripGlyph::Maximize, &kStripLook},
+      {kCloseButtonId, StripGlyph::Close, &kCloseLook},
   };
   for (std::size_t i = 0; i < 3; ++i) {
     auto button = std::make_unique<SpeedButton>(theme_, *strip[i].look);
     const int id = strip[i].id;
-    button->SetCaption(strip[i].text);
     button->HideCaption();
     button->Create(window_, id, StripButtonBounds(i), [this, id] {
       if (id == kCloseButtonId) {
@@ -189,6 +201,15 @@ void MainWindow::CreateCaptionStrip() {
         10, false);
     stripButtons_[i] = std::move(button);
   }
+  NameStripButtons();
+}
+
+void MainWindow::NameStripButtons() {
+  // Their names are read out by screen readers, in the interface language.
+  stripButtons_[0]->SetCaption(theme_.String(res::kStripMinimize));
+  stripButtons_[1]->SetCaption(
+      theme_.String(::IsZoomed(window_) ? res::kStripRestore : res::kStripMaximize));
+  stripButtons_[2]->SetCaption(theme_.String(res::kStripClose));
 }
 
 HWND MainWindow::ParentOf(const ControlDefinition& control) const {
@@ -309,6 +330,9 @@ void MainWindow::ApplyTexts() {
   theme_.text.fontName = form_.Font().name;
   theme_.text.fontHeight96 = form_.Font().height;
   for (const auto& control : form_.Definition().controls) ApplyText(control);
+  NameStripButtons();
+  if (pathField_ != nullptr) pathField_->SetButtonName(theme_.String(res::kBrowseButton));
+  if (!buttons_.empty()) AssignAccessKeys();
   if (theme_.Font() != languageBoxFont_) {
     languageBoxFont_ = theme_.Font();
     ::SendMessageW(languageBox_, WM_SETFONT, reinterpret_cast<WPARAM>(languageBoxFont_), TRUE);
@@ -470,10 +494,9 @@ void MainWindow::ShowPage(Page page) {
     const HWND pageWindow = surfaces_.at(PageControlName(i))->hwnd();
     ::ShowWindow(pageWindow, i == static_cast<int>(page) ? SW_SHOW : SW_HIDE);
   }
-  // Keyboard focus must not stay in a page that is no longer shown.
-  const HWND focus = ::GetFocus();
-  if (focus != nullptr && ::IsChild(window_, focus) && !::IsWindowVisible(focus))
-    ::SetFocus(window_);
+  AssignAccessKeys();
+  // The page's first input takes the keyboard; none stays in a page no longer shown.
+  FocusFirstTabStop();
 }
 
 bool MainWindow::Checked(CheckBox box) const {
@@ -505,10 +528,7 @@ void MainWindow::SetDatabasePath(const Text& path) {
 }
 
 Text MainWindow::LanguageText() const {
-  const int length = ::GetWindowTextLengthW(languageBox_);
-  std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
-  const int copied = ::GetWindowTextW(languageBox_, buffer.data(), length + 1);
-  return FromWide(buffer.data(), static_cast<std::size_t>(copied));
+  return TextOfWindow(languageBox_);
 }
 
 void MainWindow::SetLanguageText(const Text& text) {
@@ -634,8 +654,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SIZE:
       Layout();
       for (auto& button : stripButtons_) button->Invalidate();
-      ::SetWindowTextW(stripButtons_[1]->hwnd(),
-                       ::IsZoomed(window_) ? L"Wiederherstellen" : L"Maximieren");
+      NameStripButtons();
       return 0;
     case WM_DPICHANGED: {
       ApplyDpi(HIWORD(wParam));
@@ -655,6 +674,33 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       PaintCaptionStrip(paint.dc(), paint.client());
       return 0;
     }
+    case WM_COMMAND:
+      // The dialog keys: Enter presses the page's forward button, Escape its "Beenden".
+      if (HIWORD(wParam) == BN_CLICKED && (LOWORD(wParam) == IDOK || LOWORD(wParam) == IDCANCEL)) {
+        PressDialogKey(LOWORD(wParam) == IDOK);
+        return 0;
+      }
+      break;
+    case WM_SYSCOMMAND:
+      // Alt alone shows the keyboard cues; it does not put the window into menu mode, where
+      // the next key would be lost. Alt + Space still opens the window menu.
+      if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == 0) return 0;
+      break;
+    case kAcceptsOperatorInput:
+      return AcceptsOperatorInput() ? 1 : 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wParam) == WA_INACTIVE) {
+        const HWND focus = ::GetFocus();
+        if (focus != nullptr && ::IsChild(window_, focus)) focusOnActivate_ = focus;
+        return 0;
+      }
+      // The control that had the focus gets it back, else the page's first input.
+      if (focusOnActivate_ == nullptr || !::IsChild(window_, focusOnActivate_) ||
+          !::IsWindowVisible(focusOnActivate_)) {
+        focusOnActivate_ = FirstTabStop();
+      }
+      ::SetFocus(focusOnActivate_);
+      return 0;
     case WM_CLOSE:
       // The installation run is waiting for an installer: the window stays until it ends.
       if (wizard_ != nullptr && wizard_->Busy()) return 0;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "win32/accessibility/NamedSystemControl.h"
 #include "win32/controls/BrowseEdit.h"
 #include "win32/controls/HtmlCheck.h"
 #include "win32/controls/HtmlLabel.h"
@@ -70,6 +71,22 @@ class MainWindow final : public WizardView {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
   void CreateCaptionStrip();
+  void NameStripButtons();
+  // Tab goes through a page's inputs in their tab order: the window's order of its children.
+  void ArrangeTabOrder();
+  HWND WindowOf(const ControlDefinition& control) const;
+  HWND FirstTabStop() const;
+  void FocusFirstTabStop();
+  void AssignAccessKeys();
+  void ShowKeyboardCues();
+  // The system's edit field and language box, named for screen readers by their labels.
+  void NameSystemControls();
+  bool AcceptsOperatorInput() const;
+  // Enter, Escape and Alt + a letter press the shown page's bar buttons.
+  bool FilterKey(const MSG& message);
+  void PressBarButton(std::string_view name);
+  // Enter presses the page's forward button, Escape its "Beenden".
+  void PressDialogKey(bool enter);
   void CreateControl(const ControlDefinition& control);
   HWND ParentOf(const ControlDefinition& control) const;
   void RunClickHandler(std::string_view control);
@@ -119,6 +136,12 @@ class MainWindow final : public WizardView {
   HFONT measuredFont_ = nullptr;
   int measuredWidth_ = 0;
   std::array<std::unique_ptr<SpeedButton>, 3> stripButtons_;
+  std::vector<std::unique_ptr<NamedSystemControl>> namedSystemControls_;
+  // The shown page's access letters and the buttons they press.
+  std::map<char16_t, std::string_view> accessKeys_;
+  HWND focusOnActivate_ = nullptr;
+  // Keyboard cues (the access letters underlined): after Alt, or always if the user chose so.
+  bool cuesShown_ = false;
 };
 
 }  // namespace kelvo::win32

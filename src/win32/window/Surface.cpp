@@ -39,6 +39,12 @@ void Surface::Paint() {
   }
 }
 
+AccessibleFacts Surface::Facts() const {
+  AccessibleFacts facts;
+  facts.role = border_ ? ROLE_SYSTEM_PAGETABLIST : ROLE_SYSTEM_PROPERTYPAGE;
+  return facts;
+}
+
 LRESULT Surface::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:

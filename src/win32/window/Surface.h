@@ -18,6 +18,8 @@ class Surface : public Control {
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  // A page, or the page control that holds them; their window texts are internal names.
+  AccessibleFacts Facts() const override;
 
  private:
   void Paint();

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "support/Medium.h"
+#include "support/RealInput.h"
 #include "support/StubLog.h"
 #include "support/WizardProcess.h"
 #include "win32/Handles.h"
@@ -67,17 +68,19 @@ TEST(DownloadLink, AClickAnywhereOnTheHintOpensTheDownloadPage) {
   wizard.Click(id::kNext2);
   ASSERT_EQ(wizard.Page(), WizardPage::SqlServer);
 
-  // The whole label answers, not only the underlined word.
+  // The whole label answers to real clicks, not only the underlined word; its top-left corner
+  // lies under the page's first label, which lets the clicks through.
+  if (!RealInputAvailable()) GTEST_SKIP() << "no xdotool on the display";
+  ::SetWindowPos(wizard.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   const HWND hint = wizard.Control(id::kDownloadHint);
-  RECT client{};
-  ::GetClientRect(hint, &client);
-  const POINT points[] = {{2, 2}, {client.right - 3, client.bottom - 3}};
-  for (const POINT& at : points) {
-    ::PostMessageW(hint, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(at.x, at.y));
-    ::PostMessageW(hint, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  const POINT aims[] = {CentreOf(hint), InsideCorner(hint, 0, 3), InsideCorner(hint, 1, 3),
+                        InsideCorner(hint, 2, 3), InsideCorner(hint, 3, 3)};
+  for (const POINT& aim : aims) {
+    const std::size_t before = ReadStubLog(log).size();
+    ClickAt(aim);
+    EXPECT_TRUE(WaitUntil([&] { return ReadStubLog(log).size() == before + 1; }))
+        << "no page opened by a click at " << aim.x << "," << aim.y;
   }
-  ASSERT_TRUE(WaitUntil([&] { return ReadStubLog(log).size() == 2U; }))
-      << "the browser was not asked twice";
 
   for (const auto& record : ReadStubLog(log)) {
     EXPECT_EQ(record.Parameters(),

@@ -1,6 +1,7 @@
 // Every label and check box has room for its text on every page in every language. Measured on
 // screen from outside: the control gets the page's whole height with its neighbours hidden, and
-// the dark pixels of its text must lie inside the size it really has.
+// the dark pixels of its text must lie inside the size it really has; a label's text must also
+// stay clear of every other control that lies over a part of it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -9,45 +10,13 @@
 #include <vector>
 
 #include "support/Medium.h"
+#include "support/PageWalk.h"
+#include "support/ScreenPicture.h"
 #include "support/WizardProcess.h"
 #include "wizard/FormDefinition.h"
 
 namespace kelvo::test {
 namespace {
-
-// Dark pixels of a screen area, row by row.
-struct Picture {
-  int width = 0;
-  int height = 0;
-  std::vector<bool> dark;
-  bool operator==(const Picture&) const = default;
-};
-
-Picture Capture(const RECT& area) {
-  Picture picture{area.right - area.left, area.bottom - area.top, {}};
-  BITMAPINFO info{};
-  info.bmiHeader = {
-      sizeof(BITMAPINFOHEADER), picture.width, -picture.height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
-  void* bits = nullptr;
-  HDC screen = ::GetDC(nullptr);
-  HDC memory = ::CreateCompatibleDC(screen);
-  HBITMAP bitmap = ::CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = ::SelectObject(memory, bitmap);
-  ::BitBlt(memory, 0, 0, picture.width, picture.height, screen, area.left, area.top, SRCCOPY);
-  ::GdiFlush();
-  const auto* pixels = static_cast<const std::uint8_t*>(bits);
-  const auto count =
-      static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height);
-  for (std::size_t i = 0; i < count; ++i) {
-    const auto* p = pixels + i * 4;
-    picture.dark.push_back(p[0] + p[1] + p[2] < 3 * 96);
-  }
-  ::SelectObject(memory, old);
-  ::DeleteObject(bitmap);
-  ::DeleteDC(memory);
-  ::ReleaseDC(nullptr, screen);
-  return picture;
-}
 
 // Puts the window above all others on the screen. Wine keeps the stacking of windows of
 // different programs loosely, so it is lowered and raised: that restacks it for certain.
@@ -141,6 +110,30 @@ Ink InkWithRoom(HWND page, HWND control, int fromColumn) {
   return ink;
 }
 
+// The part of a label that no other control covers, in its own coordinates: a control whose top
+// edge lies inside the label, under the text's columns, ends the room below; one whose left edge
+// lies inside it, beside the text's lines, ends the room at the right. A control that begins above
+// and left of the label holds it as a whole (a label lying over a smaller one) and takes no room
+// from its text.
+RECT UncoveredPart(HWND page, HWND label, const Ink& ink) {
+  RECT own{};
+  ::GetWindowRect(label, &own);
+  RECT room{0, 0, own.right - own.left, own.bottom - own.top};
+  for (HWND other : VisibleChildren(page)) {
+    if (other == label) continue;
+    RECT cover{};
+    ::GetWindowRect(other, &cover);
+    RECT overlap{};
+    if (!::IntersectRect(&overlap, &own, &cover)) continue;
+    if (cover.top > own.top && cover.left - own.left <= ink.right) {
+      room.bottom = std::min(room.bottom, cover.top - own.top);
+    } else if (cover.left > own.left && cover.top < own.top + ink.bottom + 1) {
+      room.right = std::min(room.right, cover.left - own.left);
+    }
+  }
+  return room;
+}
+
 void ExpectTextsFit(WizardProcess& wizard, int dpi) {
   const FormDefinition& form = FrmKelvoInstallDefinition();
   const int pageIndex = static_cast<int>(wizard.Page());
@@ -162,6 +155,10 @@ void ExpectTextsFit(WizardProcess& wizard, int dpi) {
     const int needed = check ? ink.bottom - ink.top + 1 : ink.bottom + 1;
     EXPECT_LE(needed, size.bottom) << "text cut off at the bottom";
     EXPECT_LT(ink.right, size.right - 1) << "text cut off at the right";
+    if (check) continue;  // a box's caption is centred beside its box, over nothing
+    const RECT room = UncoveredPart(page, shown, ink);
+    EXPECT_LE(needed, room.bottom) << "text runs under a control below it";
+    EXPECT_LT(ink.right, room.right) << "text runs under a control beside it";
   }
 }
 
@@ -172,24 +169,13 @@ TEST(TextFit, EveryTextHasRoomOnEveryPageInEveryLanguage) {
   for (const char16_t* language : {u"DEU", u"ENG", u"IT"}) {
     SCOPED_TRACE(TextToUtf8(language));
     Medium medium;
-    medium.AddFolder(u"SqlExpressX64");
-    medium.AddStub(u"Setup\\Setup.exe");
-    medium.AddStub(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
+    AddTheInstallers(medium);
     WizardProcess wizard(medium);
     ASSERT_NE(wizard.Window(), nullptr);
     ::SetWindowPos(wizard.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     wizard.PickLanguage(language);
-    ExpectTextsFit(wizard, dpi);
-    wizard.Click(id::kWelcomeNext);
-    ASSERT_EQ(wizard.Page(), WizardPage::ProgramFiles);
-    ExpectTextsFit(wizard, dpi);
-    wizard.Click(id::kNext2);
-    ASSERT_EQ(wizard.Page(), WizardPage::SqlServer);
-    ExpectTextsFit(wizard, dpi);
-    wizard.SetText(id::kDatabasePath, medium.Path());
-    wizard.Click(id::kNext3);
+    WalkToTheStartPage(wizard, medium, [&] { ExpectTextsFit(wizard, dpi); });
     ASSERT_EQ(wizard.Page(), WizardPage::Start);
-    ExpectTextsFit(wizard, dpi);
     ::PostMessageW(wizard.Control(id::kInstall), BM_CLICK, 0, 0);
     ASSERT_TRUE(WaitUntil([&] { return wizard.Page() == WizardPage::Finished; }, 60000));
     ExpectTextsFit(wizard, dpi);

@@ -77,7 +77,8 @@ TEST(ProgramFile, IsA32BitGuiProgramImportingOnlySystemLibraries) {
   const std::set<std::string> system = {
       "kernel32.dll", "user32.dll",   "gdi32.dll",         "shell32.dll",  "comctl32.dll",
       "ole32.dll",    "oleaut32.dll", "advapi32.dll",      "msvcrt.dll",   "shlwapi.dll",
-      "msimg32.dll",  "uxtheme.dll",  "windowscodecs.dll", "comdlg32.dll", "version.dll"};
+      "msimg32.dll",  "uxtheme.dll",  "windowscodecs.dll", "comdlg32.dll", "version.dll",
+      "oleacc.dll"};
   const auto& directory =
       pe.headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
   ASSERT_NE(directory.VirtualAddress, 0U);

@@ -1,0 +1,46 @@
+#pragma once
+// What a screen reader is told about one window: its role, name, value, state and what its
+// default action does. Windows of our own classes answer WM_GETOBJECT with these.
+#include <windows.h>
+
+#include <oleacc.h>
+
+#include "platform/Text.h"
+
+namespace kelvo::win32 {
+
+struct AccessibleFacts {
+  LONG role = ROLE_SYSTEM_CLIENT;
+  Text name;
+  Text value;
+  // Beyond what the window itself shows: invisible, unavailable and focused are added from it.
+  LONG state = 0;
+  Text defaultAction;  // empty: none
+  Text shortcut;
+};
+
+// A window that describes itself to screen readers.
+class AccessibleSource {
+ public:
+  virtual ~AccessibleSource() = default;
+  virtual AccessibleFacts Facts() const = 0;
+  // Does what a click does; false when the window has no default action.
+  virtual bool DoDefaultAction() { return false; }
+};
+
+// Finds the source of a window at the moment it is asked: the window may be gone by then.
+using AccessibleSourceLookup = AccessibleSource* (*)(HWND window);
+
+// The answer to WM_GETOBJECT (OBJID_CLIENT) for `window`; 0 for any other object id.
+LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam, AccessibleSourceLookup lookup);
+
+// Runs a default action that AnswerGetObject's object posted to the window; false when the
+// message is another one.
+bool RunPostedDefaultAction(HWND window, UINT message, AccessibleSource* source);
+
+// Sent by a control to its top-level window: nonzero when operator actions may run now (no
+// dialog up, no installation run).
+inline constexpr UINT kAcceptsOperatorInput = WM_APP + 2;
+bool AcceptsOperatorInput(HWND window);
+
+}  // namespace kelvo::win32

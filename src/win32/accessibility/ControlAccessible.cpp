@@ -1,0 +1,239 @@
+#include <atomic>
+
+#include "win32/accessibility/AccessibleFacts.h"
+
+namespace kelvo::win32 {
+
+namespace {
+
+// COM interfaces have no virtual destructor: the object deletes itself in Release.
+#if defined(__GNUC__)
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+#endif
+
+// One control as a screen reader sees it. It holds only the window handle and asks the
+// window's source on every call, so a client that keeps it past the window gets an error.
+class ControlAccessible final : public IAccessible {
+ public:
+  ControlAccessible(HWND window, AccessibleSourceLookup lookup)
+      : window_(window), lookup_(lookup) {}
+  ~ControlAccessible() = default;
+  ControlAccessible(const ControlAccessible&) = delete;
+  ControlAccessible& operator=(const ControlAccessible&) = delete;
+
+  // IUnknown
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
+    if (object == nullptr) return E_POINTER;
+    if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible) {
+      *object = static_cast<IAccessible*>(this);
+      AddRef();
+      return S_OK;
+    }
+    *object = nullptr;
+    return E_NOINTERFACE;
+  }
+  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
+  ULONG STDMETHODCALLTYPE Release() override {
+    const ULONG left = --references_;
+    if (left == 0) delete this;
+    return left;
+  }
+
+  // IDispatch: no type information; clients use the IAccessible methods.
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+    if (count == nullptr) return E_POINTER;
+    *count = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
+                                   UINT*) override {
+    return E_NOTIMPL;
+  }
+
+  // IAccessible
+  HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+    if (parent == nullptr) return E_POINTER;
+    *parent = nullptr;
+    if (!::IsWindow(window_)) return RPC_E_DISCONNECTED;
+    return ::AccessibleObjectFromWindow(window_, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
+                                        reinterpret_cast<void**>(parent));
+  }
+  HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
+    if (count == nullptr) return E_POINTER;
+    *count = 0;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT, IDispatch** child) override {
+    if (child == nullptr) return E_POINTER;
+    *child = nullptr;
+    return E_INVALIDARG;
+  }
+  HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+    return TextOf(child, name, [](const AccessibleFacts& facts) { return facts.name; });
+  }
+  HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+    return TextOf(child, value, [](const AccessibleFacts& facts) { return facts.value; });
+  }
+  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
+    return TextOf(child, text, [](const AccessibleFacts&) { return Text(); });
+  }
+  HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+    if (role == nullptr) return E_POINTER;
+    ::VariantInit(role);
+    AccessibleSource* source = nullptr;
+    if (const HRESULT result = Source(child, source); result != S_OK) return result;
+    role->vt = VT_I4;
+    role->lVal = source->Facts().role;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+    if (state == nullptr) return E_POINTER;
+    ::VariantInit(state);
+    AccessibleSource* source = nullptr;
+    if (const HRESULT result = Source(child, source); result != S_OK) return result;
+    LONG bits = source->Facts().state;
+    if (!::IsWindowVisible(window_)) bits |= STATE_SYSTEM_INVISIBLE;
+    if (!::IsWindowEnabled(window_)) bits |= STATE_SYSTEM_UNAVAILABLE;
+    const HWND focus = ::GetFocus();
+    if (focus != nullptr && (focus == window_ || ::IsChild(window_, focus))) {
+      bits |= STATE_SYSTEM_FOCUSED;
+    }
+    state->vt = VT_I4;
+    state->lVal = bits;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
+    return TextOf(child, help, [](const AccessibleFacts&) { return Text(); });
+  }
+  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT, LONG* topic) override {
+    if (file != nullptr) *file = nullptr;
+    if (topic != nullptr) *topic = 0;
+    return S_FALSE;
+  }
+  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
+    return TextOf(child, shortcut, [](const AccessibleFacts& facts) { return facts.shortcut; });
+  }
+  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
+    if (focus == nullptr) return E_POINTER;
+    ::VariantInit(focus);
+    const HWND focused = ::GetFocus();
+    if (focused != nullptr && (focused == window_ || ::IsChild(window_, focused))) {
+      focus->vt = VT_I4;
+      focus->lVal = CHILDID_SELF;
+    }
+    return focus->vt == VT_EMPTY ? S_FALSE : S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
+    if (selection == nullptr) return E_POINTER;
+    ::VariantInit(selection);
+    return S_FALSE;
+  }
+  HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+    return TextOf(child, action, [](const AccessibleFacts& facts) { return facts.defaultAction; });
+  }
+  HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override {
+    AccessibleSource* source = nullptr;
+    if (const HRESULT result = Source(child, source); result != S_OK) return result;
+    if ((flags & SELFLAG_TAKEFOCUS) == 0) return S_FALSE;
+    if ((source->Facts().state & STATE_SYSTEM_FOCUSABLE) == 0) return S_FALSE;
+    if (!AcceptsOperatorInput(window_)) return E_ACCESSDENIED;
+    ::SetFocus(window_);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
+                                        VARIANT child) override {
+    if (left == nullptr || top == nullptr || width == nullptr || height == nullptr) {
+      return E_POINTER;
+    }
+    AccessibleSource* source = nullptr;
+    if (const HRESULT result = Source(child, source); result != S_OK) return result;
+    RECT area{};
+    ::GetWindowRect(window_, &area);
+    *left = area.left;
+    *top = area.top;
+    *width = area.right - area.left;
+    *height = area.bottom - area.top;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE accNavigate(LONG, VARIANT, VARIANT* end) override {
+    if (end != nullptr) ::VariantInit(end);
+    return S_FALSE;
+  }
+  HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* child) override {
+    if (child == nullptr) return E_POINTER;
+    ::VariantInit(child);
+    RECT area{};
+    ::GetWindowRect(window_, &area);
+    if (!::PtInRect(&area, POINT{x, y})) return S_FALSE;
+    child->vt = VT_I4;
+    child->lVal = CHILDID_SELF;
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
+    AccessibleSource* source = nullptr;
+    if (const HRESULT result = Source(child, source); result != S_OK) return result;
+    if (source->Facts().defaultAction.empty()) return DISP_E_MEMBERNOTFOUND;
+    // Not while a dialog or the installation run is up, as for a click.
+    if (!AcceptsOperatorInput(window_)) return E_ACCESSDENIED;
+    // Later, from the message loop: a click may open a modal dialog, and the client must not
+    // wait for the operator's answer to it.
+    ::PostMessageW(window_, kDoDefaultAction, 0, 0);
+    return S_OK;
+  }
+  HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
+
+  static constexpr UINT kDoDefaultAction = WM_APP + 3;
+
+ private:
+  HRESULT Source(const VARIANT& child, AccessibleSource*& source) const {
+    if (child.vt != VT_I4 || child.lVal != CHILDID_SELF) return E_INVALIDARG;
+    source = ::IsWindow(window_) ? lookup_(window_) : nullptr;
+    return source != nullptr ? S_OK : RPC_E_DISCONNECTED;
+  }
+
+  template <typename Pick>
+  HRESULT TextOf(const VARIANT& child, BSTR* out, Pick pick) const {
+    if (out == nullptr) return E_POINTER;
+    *out = nullptr;
+    AccessibleSource* source = nullptr;
+    if (const HRESULT result = Source(child, source); result != S_OK) return result;
+    const Text text = pick(source->Facts());
+    if (text.empty()) return S_FALSE;
+    *out = ::SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.data()),
+                               static_cast<UINT>(text.size()));
+    return *out != nullptr ? S_OK : E_OUTOFMEMORY;
+  }
+
+  HWND window_;
+  AccessibleSourceLookup lookup_;
+  std::atomic<ULONG> references_{1};
+};
+
+}  // namespace
+
+LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam, AccessibleSourceLookup lookup) {
+  if (static_cast<LONG>(lParam) != OBJID_CLIENT) return 0;
+  auto* object = new ControlAccessible(window, lookup);
+  const LRESULT result = ::LresultFromObject(IID_IAccessible, wParam, object);
+  object->Release();
+  return result;
+}
+
+bool AcceptsOperatorInput(HWND window) {
+  const HWND root = ::GetAncestor(window, GA_ROOT);
+  return root != nullptr && ::IsWindowEnabled(root) &&
+         ::SendMessageW(root, kAcceptsOperatorInput, 0, 0) != 0;
+}
+
+bool RunPostedDefaultAction(HWND window, UINT message, AccessibleSource* source) {
+  if (message != ControlAccessible::kDoDefaultAction || source == nullptr) return false;
+  if (AcceptsOperatorInput(window)) source->DoDefaultAction();
+  return true;
+}
+
+}  // namespace kelvo::win32

@@ -1,0 +1,87 @@
+#include "wizard/PageKeys.h"
+
+#include <algorithm>
+
+namespace kelvo {
+
+namespace {
+
+constexpr int kCrossGlyph = 3;
+
+bool IsKeyCharacter(char16_t c) {
+  return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
+const ControlDefinition* BarOf(const FormDefinition& form, std::string_view page) {
+  for (const auto& control : form.controls) {
+    if (control.kind == ControlKind::ButtonBar && control.parent == page) return &control;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+std::vector<const ControlDefinition*> BarButtonsOf(const FormDefinition& form,
+                                                   std::string_view page) {
+  std::vector<const ControlDefinition*> buttons;
+  const ControlDefinition* bar = BarOf(form, page);
+  if (bar == nullptr) return buttons;
+  for (const auto& control : form.controls) {
+    if (control.kind == ControlKind::SpeedButton && control.parent == bar->name) {
+      buttons.push_back(&control);
+    }
+  }
+  std::stable_sort(buttons.begin(), buttons.end(),
+                   [](const auto* a, const auto* b) { return a->bounds.left < b->bounds.left; });
+  return buttons;
+}
+
+std::string_view ForwardButtonOf(const FormDefinition& form, std::string_view page) {
+  const auto buttons = BarButtonsOf(form, page);
+  for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+    if ((*it)->side == BarSide::Right) return (*it)->name;
+  }
+  return {};
+}
+
+std::string_view CancelButtonOf(const FormDefinition& form, std::string_view page) {
+  for (const auto* button : BarButtonsOf(form, page)) {
+    if (button->glyph == kCrossGlyph) return button->name;
+  }
+  return {};
+}
+
+std::vector<char16_t> AccessKeys(const std::vector<Text>& captions) {
+  std::vector<char16_t> keys;
+  for (const auto& caption : captions) {
+    char16_t key = 0;
+    for (const char16_t c : caption) {
+      const char16_t upper = AsciiUpper(c);
+      if (IsKeyCharacter(upper) && std::find(keys.begin(), keys.end(), upper) == keys.end()) {
+        key = upper;
+        break;
+      }
+    }
+    keys.push_back(key);
+  }
+  return keys;
+}
+
+Text MarkAccessKey(const Text& caption, char16_t key) {
+  Text marked;
+  bool placed = key == 0;
+  for (const char16_t c : caption) {
+    if (c == u'&') {
+      marked += u"&&";
+      continue;
+    }
+    if (!placed && AsciiUpper(c) == key) {
+      marked += u'&';
+      placed = true;
+    }
+    marked += c;
+  }
+  return marked;
+}
+
+}  // namespace kelvo

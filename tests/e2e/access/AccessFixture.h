@@ -1,0 +1,49 @@
+#pragma once
+// What the tests of a person's input share: a wizard on a medium with both installers, raised
+// above everything on the display and activated by a real click on its caption strip.
+#include <gtest/gtest.h>
+
+#include "support/Medium.h"
+#include "support/PageWalk.h"
+#include "support/RealInput.h"
+#include "support/WizardDialogs.h"
+#include "support/WizardProcess.h"
+
+namespace kelvo::test {
+
+class PersonAtTheWizard : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!RealInputAvailable()) GTEST_SKIP() << "no xdotool on the display";
+    AddTheInstallers(medium_);
+    wizard_ = std::make_unique<WizardProcess>(medium_);
+    ASSERT_NE(wizard_->Window(), nullptr);
+    ::SetWindowPos(Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ActivateByStrip();
+  }
+
+  HWND Window() { return wizard_->Window(); }
+  HWND Control(int controlId) { return wizard_->Control(controlId); }
+  WizardProcess& Wizard() { return *wizard_; }
+
+  // A click on the strip's caption text: activates the window and changes nothing.
+  void ActivateByStrip() {
+    RECT window{};
+    ::GetWindowRect(Window(), &window);
+    ClickAt({window.left + 120, window.top + 12});
+    ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == Window(); }, 5000));
+  }
+
+  // Waits until the wizard shows `page`.
+  bool Reaches(WizardPage page) {
+    return WaitUntil([&] { return wizard_->Page() == page; }, 20000);
+  }
+
+  // A top-level dialog of the wizard with this title.
+  HWND Dialog(const wchar_t* title) { return wizard_->WaitForDialog(win32::FromWide(title)); }
+
+  Medium medium_;
+  std::unique_ptr<WizardProcess> wizard_;
+};
+
+}  // namespace kelvo::test

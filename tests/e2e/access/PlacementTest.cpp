@@ -1,0 +1,84 @@
+// Where the window opens: at 192 DPI on a screen too small for it, it is made to fit the work
+// area, so its caption strip is on the screen and drags the window.
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "support/Medium.h"
+#include "support/RealInput.h"
+#include "support/WizardProcess.h"
+
+namespace kelvo::test {
+namespace {
+
+constexpr wchar_t kDesktopKey[] = L"Control Panel\\Desktop";
+
+// The system's DPI for the programs started while it lives; the earlier setting comes back.
+class SystemDpi {
+ public:
+  explicit SystemDpi(DWORD dpi) {
+    DWORD value = 0;
+    DWORD size = sizeof(value);
+    if (::RegGetValueW(HKEY_CURRENT_USER, kDesktopKey, L"LogPixels", RRF_RT_REG_DWORD, nullptr,
+                       &value, &size) == ERROR_SUCCESS) {
+      earlier_ = value;
+    }
+    Set(dpi);
+  }
+  ~SystemDpi() {
+    if (earlier_) {
+      Set(*earlier_);
+    } else {
+      ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kDesktopKey, L"LogPixels");
+    }
+  }
+  SystemDpi(const SystemDpi&) = delete;
+  SystemDpi& operator=(const SystemDpi&) = delete;
+
+ private:
+  static void Set(DWORD dpi) {
+    ::RegSetKeyValueW(HKEY_CURRENT_USER, kDesktopKey, L"LogPixels", REG_DWORD, &dpi, sizeof(dpi));
+  }
+  std::optional<DWORD> earlier_;
+};
+
+TEST(Placement, At192DpiOnASmallScreenTheWindowFitsTheWorkArea) {
+  RECT work{};
+  ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  // 815 x 601 at 96 DPI is 1630 x 1202 at 192: larger than the test display.
+  ASSERT_LT(work.right - work.left, 1630);
+  ASSERT_LT(work.bottom - work.top, 1202);
+  Medium medium;
+  const SystemDpi dpi(192);
+  WizardProcess wizard(medium);
+  const HWND window = wizard.Window();
+  ASSERT_NE(window, nullptr);
+
+  RECT strip{};
+  ::GetWindowRect(wizard.Control(id::kStripClose), &strip);
+  ASSERT_EQ(strip.bottom - strip.top, 52) << "not laid out for 192 DPI";
+  RECT placed{};
+  ::GetWindowRect(window, &placed);
+  EXPECT_EQ(placed.left, work.left);
+  EXPECT_EQ(placed.right, work.right);
+  EXPECT_EQ(placed.top, work.top);
+  EXPECT_EQ(placed.bottom, work.bottom);
+
+  // A person drags it by its caption strip.
+  if (!RealInputAvailable()) GTEST_SKIP() << "no xdotool on the display";
+  ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  const POINT grip{placed.left + 300, placed.top + 26};
+  Drag(grip, {grip.x + 40, grip.y + 30});
+  RECT moved{};
+  EXPECT_TRUE(WaitUntil(
+      [&] {
+        ::GetWindowRect(window, &moved);
+        return moved.left != placed.left;
+      },
+      3000));
+  EXPECT_EQ(moved.left - placed.left, 40);
+  EXPECT_EQ(moved.top - placed.top, 30);
+}
+
+}  // namespace
+}  // namespace kelvo::test

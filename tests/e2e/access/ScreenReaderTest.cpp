@@ -1,0 +1,226 @@
+// What a screen reader gets, read from this separate process as one reads it: every control of
+// the window's own classes on every page, in German and in English.
+#include <gtest/gtest.h>
+#include <oleacc.h>
+
+#include <string>
+
+#include "support/Medium.h"
+#include "support/PageWalk.h"
+#include "support/WindowFinder.h"
+#include "support/WizardProcess.h"
+
+namespace kelvo::test {
+namespace {
+
+// A client of another process's objects needs COM on its thread.
+class ComScope {
+ public:
+  ComScope() { ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
+  ~ComScope() { ::CoUninitialize(); }
+  ComScope(const ComScope&) = delete;
+  ComScope& operator=(const ComScope&) = delete;
+};
+
+struct Read {
+  LONG role = 0;
+  LONG state = 0;
+  std::wstring name;
+  std::wstring value;
+  std::wstring action;
+  std::wstring shortcut;
+};
+
+std::wstring Take(BSTR text) {
+  std::wstring taken = text != nullptr ? std::wstring(text, ::SysStringLen(text)) : L"";
+  ::SysFreeString(text);
+  return taken;
+}
+
+// The window's client object as a screen reader asks for it, and the id of the object itself.
+IAccessible* ClientObjectOf(HWND window) {
+  IAccessible* object = nullptr;
+  if (FAILED(::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                          reinterpret_cast<void**>(&object)))) {
+    return nullptr;
+  }
+  return object;
+}
+
+VARIANT Self() {
+  VARIANT self{};
+  self.vt = VT_I4;
+  self.lVal = CHILDID_SELF;
+  return self;
+}
+
+bool ReadControl(HWND window, Read& read) {
+  IAccessible* object = ClientObjectOf(window);
+  if (object == nullptr) return false;
+  const VARIANT self = Self();
+  VARIANT value{};
+  if (SUCCEEDED(object->get_accRole(self, &value)) && value.vt == VT_I4) read.role = value.lVal;
+  ::VariantInit(&value);
+  if (SUCCEEDED(object->get_accState(self, &value)) && value.vt == VT_I4) read.state = value.lVal;
+  BSTR text = nullptr;
+  if (object->get_accName(self, &text) == S_OK) read.name = Take(text);
+  text = nullptr;
+  if (object->get_accValue(self, &text) == S_OK) read.value = Take(text);
+  text = nullptr;
+  if (object->get_accDefaultAction(self, &text) == S_OK) read.action = Take(text);
+  text = nullptr;
+  if (object->get_accKeyboardShortcut(self, &text) == S_OK) read.shortcut = Take(text);
+  object->Release();
+  return true;
+}
+
+bool DoDefaultAction(HWND window) {
+  IAccessible* object = ClientObjectOf(window);
+  if (object == nullptr) return false;
+  const HRESULT result = object->accDoDefaultAction(Self());
+  object->Release();
+  return SUCCEEDED(result);
+}
+
+// The role each of the window's own classes must report.
+LONG ExpectedRole(const ChildWindow& child) {
+  const std::wstring parentClass = ClassName(::GetParent(child.handle));
+  if (child.className == L"KelvoSpeedButton") return ROLE_SYSTEM_PUSHBUTTON;
+  if (child.className == L"KelvoHtmlCheck") {
+    return parentClass == L"KelvoRadioGroup" ? ROLE_SYSTEM_RADIOBUTTON : ROLE_SYSTEM_CHECKBUTTON;
+  }
+  if (child.className == L"KelvoHtmlLabel") {
+    return child.id == id::kDownloadHint ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_STATICTEXT;
+  }
+  if (child.className == L"KelvoRadioGroup") return ROLE_SYSTEM_GROUPING;
+  if (child.className == L"KelvoBrowseEdit") return ROLE_SYSTEM_GROUPING;
+  if (child.className == L"KelvoPanel") {
+    return child.id == id::kWaitPanel ? ROLE_SYSTEM_STATICTEXT : ROLE_SYSTEM_TOOLBAR;
+  }
+  if (child.className == L"KelvoSurface") {
+    return child.id == id::kPageControl ? ROLE_SYSTEM_PAGETABLIST : ROLE_SYSTEM_PROPERTYPAGE;
+  }
+  return -1;
+}
+
+struct Language {
+  const char16_t* box;
+  std::wstring minimize, maximize, close, browse, press;
+  std::wstring nextShortcut;
+};
+
+void ExpectEveryControlRead(WizardProcess& wizard, const Language& language) {
+  const HWND shownPage = wizard.Control(id::kWelcome + static_cast<int>(wizard.Page()));
+  for (const ChildWindow& child : Children(wizard.Window())) {
+    const LONG role = ExpectedRole(child);
+    if (role < 0) {
+      // Only the system's own language box and edit field are left to the system.
+      EXPECT_NE(child.className.rfind(L"Kelvo", 0), 0u) << "a class of ours without a role";
+      continue;
+    }
+    SCOPED_TRACE(testing::Message() << "control " << child.id);
+    Read got;
+    ASSERT_TRUE(ReadControl(child.handle, got));
+    EXPECT_EQ(got.role, role);
+    // Hidden pages and what they hold are invisible.
+    const bool onShownPage = child.handle == shownPage || ::IsChild(shownPage, child.handle);
+    const bool pageless = child.id == id::kPageControl ||
+                          (child.id >= id::kStripMinimize && child.id <= id::kStripClose);
+    if (child.id != id::kWaitPanel) {
+      EXPECT_EQ((got.state & STATE_SYSTEM_INVISIBLE) != 0, !onShownPage && !pageless);
+    }
+    const bool pageOrPanel = child.className == L"KelvoSurface" ||
+                             child.className == L"KelvoBrowseEdit" ||
+                             (child.className == L"KelvoPanel" && child.id != id::kWaitPanel);
+    if (!pageOrPanel) {
+      EXPECT_EQ(got.name, child.text);
+    }
+    if (child.className == L"KelvoHtmlCheck") {
+      const bool checked = ::SendMessageW(child.handle, BM_GETCHECK, 0, 0) == BST_CHECKED;
+      EXPECT_EQ((got.state & STATE_SYSTEM_CHECKED) != 0, checked);
+      EXPECT_NE(got.state & STATE_SYSTEM_FOCUSABLE, 0);
+      const bool summary = child.id == id::kProgramFiles || child.id == id::kSqlServer;
+      EXPECT_EQ((got.state & STATE_SYSTEM_READONLY) != 0, summary);
+      EXPECT_EQ(got.action.empty(), summary || (checked && role == ROLE_SYSTEM_RADIOBUTTON));
+    }
+    if (child.className == L"KelvoSpeedButton") {
+      EXPECT_EQ(got.action, language.press);
+    }
+  }
+
+  // The system's edit fields and language box are named by the labels that explain them.
+  const HWND languages = wizard.Control(id::kLanguages);
+  const struct {
+    HWND window;
+    LONG role;
+    int label;
+  } systemControls[] = {
+      {::GetWindow(wizard.Control(id::kDatabasePath), GW_CHILD), ROLE_SYSTEM_TEXT, id::kLabel10},
+      {languages, ROLE_SYSTEM_COMBOBOX, id::kLanguageLabel},
+      {::GetWindow(languages, GW_CHILD), ROLE_SYSTEM_TEXT, id::kLanguageLabel}};
+  for (const auto& control : systemControls) {
+    SCOPED_TRACE(testing::Message() << "system control named by " << control.label);
+    Read got;
+    ASSERT_TRUE(ReadControl(control.window, got));
+    EXPECT_EQ(got.role, control.role);
+    EXPECT_EQ(got.name, WindowText(wizard.Control(control.label)));
+    EXPECT_EQ(got.value, WindowText(control.window));
+    EXPECT_NE(got.state & STATE_SYSTEM_FOCUSABLE, 0);
+  }
+
+  // The strip's and the browse button's names follow the language.
+  const std::pair<int, std::wstring> named[] = {{id::kStripMinimize, language.minimize},
+                                                {id::kStripMaximize, language.maximize},
+                                                {id::kStripClose, language.close},
+                                                {id::kBrowse, language.browse}};
+  for (const auto& [control, name] : named) {
+    Read got;
+    ASSERT_TRUE(ReadControl(wizard.Control(control), got));
+    EXPECT_EQ(got.name, name) << control;
+  }
+}
+
+TEST(ScreenReader, ReadsEveryControlOnEveryPageInGermanAndEnglish) {
+  ComScope com;
+  const Language languages[] = {
+      {u"DEU", L"Minimieren", L"Maximieren", L"Schließen", L"Durchsuchen", L"Drücken", L"Alt+W"},
+      {u"ENG", L"Minimise", L"Maximise", L"Close", L"Browse", L"Press", L"Alt+N"}};
+  for (const Language& language : languages) {
+    SCOPED_TRACE(TextToUtf8(language.box));
+    Medium medium;
+    AddTheInstallers(medium);
+    WizardProcess wizard(medium);
+    ASSERT_NE(wizard.Window(), nullptr);
+    if (Text(language.box) != u"DEU") wizard.PickLanguage(language.box);
+    Read next;
+    ASSERT_TRUE(ReadControl(wizard.Control(id::kWelcomeNext), next));
+    EXPECT_EQ(next.shortcut, language.nextShortcut);
+
+    WalkToTheStartPage(wizard, medium, [&] { ExpectEveryControlRead(wizard, language); });
+    EXPECT_EQ(wizard.Page(), WizardPage::Start);
+  }
+}
+
+// The default action does what a click does: it ticks a box, selects an item and presses a
+// button.
+TEST(ScreenReader, DefaultActionsDoWhatAClickDoes) {
+  ComScope com;
+  Medium medium;
+  medium.AddFolder(u"SqlExpressX64");
+  WizardProcess wizard(medium);
+  ASSERT_NE(wizard.Window(), nullptr);
+  ASSERT_TRUE(DoDefaultAction(wizard.Control(id::kWelcomeNext)));
+  ASSERT_TRUE(WaitUntil([&] { return wizard.Page() == WizardPage::ProgramFiles; }, 5000));
+  ASSERT_TRUE(DoDefaultAction(wizard.Control(id::kNoProgramFiles)));
+  EXPECT_TRUE(WaitUntil([&] { return wizard.Checked(id::kNoProgramFiles); }, 5000));
+  ASSERT_TRUE(DoDefaultAction(wizard.Control(id::kNext2)));
+  ASSERT_TRUE(WaitUntil([&] { return wizard.Page() == WizardPage::SqlServer; }, 5000));
+  ASSERT_TRUE(DoDefaultAction(wizard.Control(id::kVersion32)));
+  EXPECT_TRUE(WaitUntil([&] { return wizard.Checked(id::kVersion32); }, 5000));
+  EXPECT_FALSE(wizard.Checked(id::kVersion64));
+  // The summary boxes have none.
+  EXPECT_FALSE(DoDefaultAction(wizard.Control(id::kProgramFiles)));
+}
+
+}  // namespace
+}  // namespace kelvo::test
