@@ -12,6 +12,9 @@ struct InstallerStep {
   Text folder;  // working directory, relative to the medium
   Text file;
   Text parameters;
+  Text loggedParameters;  // the parameters with every password masked
+  int nameId;             // the step as the finished page names it
+  int progressId;         // the wait panel's line while it runs
   int notFoundId;
   std::vector<Text> notFoundArgs;
   int startFailedId;  // follows "Fehler " and the code
@@ -26,10 +29,6 @@ namespace {
 
 constexpr unsigned kQuestionSound = 0x20;
 
-// Windows Installer's "restart required" and "restart started" codes.
-constexpr std::uint32_t kRestartRequired = 3010;
-constexpr std::uint32_t kRestartInitiated = 1641;
-
 // Small codes read best in decimal; NTSTATUS-like codes are only recognisable in hex.
 Text ExitCodeText(std::uint32_t code) {
   if (code < 0x10000) return DecimalText(code);
@@ -39,9 +38,20 @@ Text ExitCodeText(std::uint32_t code) {
   return text;
 }
 
+Text ExitCodeMeaning(std::uint32_t code) {
+  if (code == 0) return u"success";
+  if (code == kInstallerRestartRequired) return u"success, restart required";
+  if (code == kInstallerRestartInitiated) return u"success, restart started";
+  return u"failure";
+}
+
 Text FillArguments(Text text, const std::vector<Text>& args) {
   for (const Text& arg : args) text = ReplaceTokens(text, u"[s]", arg, 1, false);
   return text;
+}
+
+Text YesNo(bool value) {
+  return value ? u"yes" : u"no";
 }
 
 }  // namespace
@@ -66,54 +76,96 @@ void Wizard::btnStartClick() {
   // A click that reaches us during the run's own waits must not start a second run.
   if (busy_) return;
   s_.view.SetScreenCursor(ScreenCursor::HourGlass);
-  bool restartNeeded = false;
+  outcome_.BeginRun();
+  LogChoices();
+  bool completed = false;
   {
     const RunClosing closing(*this);
     s_.view.SetWaitPanelVisible(true);
-    if (!RunInstallers(restartNeeded)) return;
+    completed = RunInstallers();
   }
-  if (restartNeeded) s_.dialogs.ShowMessage(s_.strings.Load(res::kRestartRequired));
+  s_.log.Write(completed ? u"Run ended" : u"Run stopped early");
+  // Told once, also after a run that stopped early.
+  TellRestart();
+  if (completed) ShowFinishedPage();
+}
+
+void Wizard::LogChoices() {
+  const bool server = s_.view.Checked(CheckBox::chkSQLServer);
+  Text serverChoice = u"no";
+  if (server) serverChoice = s_.view.ServerVersion() == 0 ? u"32-bit" : u"64-bit";
+  s_.log.Write(u"Run: program files=" + YesNo(s_.view.Checked(CheckBox::chkProgrammdateien)) +
+               u", database server=" + serverChoice +
+               (server ? u", database folder=" + s_.view.DatabasePath() : Text()));
+}
+
+void Wizard::TellRestart() {
+  if (!outcome_.RestartNeeded()) return;
+  s_.dialogs.ShowMessage(
+      s_.strings.Load(outcome_.Failed() ? res::kRestartAfterFailure : res::kRestartRequired));
+}
+
+void Wizard::ShowFinishedPage() {
+  Text note;
+  if (outcome_.Failed()) {
+    Text steps;
+    for (const Text& step : outcome_.FailedSteps()) steps += (steps.empty() ? u"" : u", ") + step;
+    note = s_.log.Path().empty()
+               ? FillArguments(s_.strings.Load(res::kRunFailedNoteNoLog), {steps})
+               : FillArguments(s_.strings.Load(res::kRunFailedNote), {steps, s_.log.Path()});
+  }
+  s_.view.SetFinishedNote(note);
+  outcome_.Finished();
   s_.view.ShowPage(Page::tsFertig);
 }
 
-bool Wizard::RunInstallers(bool& restartNeeded) {
+bool Wizard::RunInstallers() {
   if (s_.view.Checked(CheckBox::chkProgrammdateien)) {
     // Nothing else sets the parameters first, so a SQL command line of an earlier run must not
     // reach the setup program.
     const InstallerStep setup{.folder = u"Setup",
                               .file = u"Setup.exe",
                               .parameters = {},
+                              .loggedParameters = {},
+                              .nameId = res::kStepProgramFiles,
+                              .progressId = res::kProgressProgramFiles,
                               .notFoundId = res::kSetupNotFound,
                               .notFoundArgs = {},
                               .startFailedId = res::kSetupStartFailed,
                               .exceptionId = res::kSetupException,
                               .messageTail = {},
                               .messageName = u"Setup\\Setup.exe"};
-    if (!RunInstaller(setup, restartNeeded)) return false;
+    if (!RunInstaller(setup)) return false;
   }
   if (s_.view.Checked(CheckBox::chkSQLServer)) {
     const bool x86 = s_.view.ServerVersion() == 0;
     const Text folder = x86 ? u"SqlExpress" : u"SqlExpressX64";
     const Text file = x86 ? u"SQLEXPR_x86_DEU.exe" : u"SQLEXPR_x64_DEU.exe";
     const Text path = folder + u"\\" + file;
+    const Text databasePath = s_.view.DatabasePath();
     const InstallerStep sql{
         .folder = folder,
         .file = file,
-        .parameters = SqlServerCommandLine(s_.view.DatabasePath(), s_.settings.saPassword),
+        .parameters = SqlServerCommandLine(databasePath, s_.settings.saPassword),
+        .loggedParameters = SqlServerCommandLine(databasePath, Text(kMaskedSecret)),
+        .nameId = res::kStepSqlServer,
+        .progressId = res::kProgressSqlServer,
         .notFoundId = res::kSqlSetupNotFound,
         .notFoundArgs = {path},
         .startFailedId = res::kSqlStartFailed,
         .exceptionId = res::kSqlException,
         .messageTail = path + u"\"!",
         .messageName = u"\"" + path + u"\""};
-    if (!RunInstaller(sql, restartNeeded)) return false;
+    if (!RunInstaller(sql)) return false;
   }
   return true;
 }
 
-bool Wizard::RunInstaller(const InstallerStep& step, bool& restartNeeded) {
+bool Wizard::RunInstaller(const InstallerStep& step) {
   const Text path = step.RelativePath();
   if (!s_.files.FileExists(path)) {
+    s_.log.Write(u"Missing: " + path);
+    outcome_.StepFailed(s_.strings.Load(step.nameId));
     s_.shell.Beep(kQuestionSound);
     const Text text = s_.strings.Load(step.notFoundId);
     s_.view.ProcessMessages();
@@ -121,23 +173,31 @@ bool Wizard::RunInstaller(const InstallerStep& step, bool& restartNeeded) {
     return false;
   }
   try {
+    s_.view.ShowRunStep(s_.strings.Load(step.progressId), s_.strings.Load(res::kElapsed));
     s_.view.ProcessMessages();
     LMDStarter1.Command = step.file;
     LMDStarter1.DefaultDir = step.folder;
     LMDStarter1.Wait = true;
     LMDStarter1.Parameters = step.parameters;
+    s_.log.Write(u"Start: " + path + u"\nWorking directory: " + step.folder + u"\nParameters: " +
+                 step.loggedParameters);
     LMDStarter1.Execute();
-    ReportInstallerEnd(step, restartNeeded);
+    ReportInstallerEnd(step);
     s_.view.ProcessMessages();
   } catch (...) {
     // Whatever went wrong in the start, the operator hears of it and the run goes on.
+    s_.log.Write(u"Not started: " + path + u" (exception)");
+    outcome_.StepFailed(s_.strings.Load(step.nameId));
     s_.dialogs.ShowMessage(s_.strings.Load(step.exceptionId) + step.messageTail);
   }
   return true;
 }
 
-void Wizard::ReportInstallerEnd(const InstallerStep& step, bool& restartNeeded) {
+void Wizard::ReportInstallerEnd(const InstallerStep& step) {
   if (LMDStarter1.LastError > 0) {
+    s_.log.Write(u"Not started: " + step.RelativePath() + u" (error " +
+                 DecimalText(LMDStarter1.LastError) + u")");
+    outcome_.StepFailed(s_.strings.Load(step.nameId));
     const Text text = s_.strings.Load(res::kErrorPrefix) + DecimalText(LMDStarter1.LastError) +
                       s_.strings.Load(step.startFailedId) + step.messageTail;
     s_.view.ProcessMessages();
@@ -146,11 +206,14 @@ void Wizard::ReportInstallerEnd(const InstallerStep& step, bool& restartNeeded) 
   }
   // An installer that ran but failed must not end on "Installation wurde durchgeführt" unseen.
   const std::uint32_t code = LMDStarter1.ExitCode.value_or(0);
+  s_.log.Write(u"End: " + step.RelativePath() + u", exit code " + ExitCodeText(code) + u" (" +
+               ExitCodeMeaning(code) + u")");
   if (code == 0) return;
-  if (code == kRestartRequired || code == kRestartInitiated) {
-    restartNeeded = true;
+  if (code == kInstallerRestartRequired || code == kInstallerRestartInitiated) {
+    outcome_.RestartAsked();
     return;
   }
+  outcome_.StepFailed(s_.strings.Load(step.nameId));
   const Text text =
       FillArguments(s_.strings.Load(res::kProgramFailed), {step.messageName, ExitCodeText(code)});
   s_.view.ProcessMessages();

@@ -16,6 +16,7 @@ Settings Settings::Load(const SettingsSource& source) {
   Take(source, u"SqlServer", u"SaPassword", settings.saPassword);
   Take(source, u"Configuration", u"User", settings.configUser);
   Take(source, u"Configuration", u"Password", settings.configPassword);
+  Take(source, u"Log", u"File", settings.logFile);
   return settings;
 }
 

@@ -2,13 +2,17 @@
 // The wizard window's event handlers (TFrmKelvoInstall). They reach the window only through
 // WizardView and the system only through the platform interfaces, so every rule runs natively.
 #include "dialogs/MessageDialogs.h"
+#include "localizer/LanguageFiles.h"
 #include "localizer/LanguageRuntime.h"
 #include "platform/FileSystem.h"
 #include "platform/Shell.h"
 #include "platform/StringSource.h"
 #include "platform/WizardView.h"
 #include "wizard/ProcessStarter.h"
+#include "wizard/RunLog.h"
+#include "wizard/RunOutcome.h"
 #include "wizard/Settings.h"
+#include "wizard/Switches.h"
 
 namespace kelvo {
 
@@ -22,13 +26,13 @@ struct WizardServices {
   MessageDialogs& dialogs;
   const StringSource& strings;
   LanguageRuntime& language;
+  RunLog& log;
   Settings settings;
 };
 
 class Wizard {
  public:
-  explicit Wizard(WizardServices services)
-      : s_(std::move(services)), LMDStarter1(s_.launcher) {}
+  explicit Wizard(WizardServices services) : s_(std::move(services)), LMDStarter1(s_.launcher) {}
 
   // Window creation and showing, the language box (Wizard.cpp, LanguageHandlers.cpp).
   void AdvMetroFormCreate();
@@ -55,6 +59,15 @@ class Wizard {
   // True while a handler runs that must not be entered again (the installation run).
   bool Busy() const { return busy_; }
 
+  // Unattended use (Unattended.cpp). False, after telling why, when the switches cannot be
+  // followed; `windows64` is false on 32-bit Windows.
+  bool SwitchesUsable(const ParsedSwitches& parsed, const LanguageFiles& languages, bool windows64);
+  // Makes the pages' choices from the switches, runs the installation to its end and closes.
+  void RunUnattended(const Switches& switches);
+
+  // The process's exit code for what has happened so far.
+  int ExitCode() const { return outcome_.ExitCode(); }
+
  private:
   class RunClosing;
 
@@ -63,14 +76,26 @@ class Wizard {
                            std::uint8_t buttons);
   void SetStartPageBoxes(bool installServer);
   bool DatabaseDirectoryReady();
+  bool ServerPageShown() const;
 
   // InstallRun.cpp: false when the run ends early because an installer is missing.
-  bool RunInstallers(bool& restartNeeded);
-  bool RunInstaller(const InstallerStep& step, bool& restartNeeded);
-  void ReportInstallerEnd(const InstallerStep& step, bool& restartNeeded);
+  bool RunInstallers();
+  bool RunInstaller(const InstallerStep& step);
+  void ReportInstallerEnd(const InstallerStep& step);
+  void LogChoices();
+  void TellRestart();
+  void ShowFinishedPage();
+
+  // Finishing.cpp: true when the configuration program was found and its start asked for;
+  // otherwise the operator is told to start it from the Start menu.
+  bool StartConfiguration();
+
+  // LanguageHandlers.cpp: the run time's extension for a text of the language box.
+  static Text ExtensionFor(const Text& boxText);
 
   WizardServices s_;
   bool busy_ = false;
+  RunOutcome outcome_;
 
  public:
   ProcessStarter LMDStarter1;

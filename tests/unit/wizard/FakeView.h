@@ -22,6 +22,8 @@ class FakeView : public WizardView {
   bool waitPanel = false;
   ScreenCursor cursor = ScreenCursor::Default;
   bool closed = false;
+  std::vector<Text> steps;  // the wait panel's step lines, in order
+  Text finishedNote;
   // Runs inside each pump: what the operator does while the window handles its messages.
   std::function<void()> onPump;
 
@@ -37,7 +39,9 @@ class FakeView : public WizardView {
   }
   void SetChecked(CheckBox box, bool checked) override { boxes[box] = checked; }
   int ServerVersion() const override { return version; }
+  void SetServerVersion(int index) override { version = index; }
   Text DatabasePath() const override { return databasePath; }
+  void SetDatabasePath(const Text& path) override { databasePath = path; }
   Text LanguageText() const override { return language; }
   void SetLanguageText(const Text& text) override { language = text; }
   void SetWaitPanelVisible(bool visible) override {
@@ -48,6 +52,8 @@ class FakeView : public WizardView {
     cursor = c;
     log_.Add(c == ScreenCursor::HourGlass ? "cursor:hourglass" : "cursor:default");
   }
+  void ShowRunStep(const Text& step, const Text&) override { steps.push_back(step); }
+  void SetFinishedNote(const Text& note) override { finishedNote = note; }
   void ProcessMessages() override {
     log_.Add("pump");
     if (onPump) onPump();

@@ -4,6 +4,7 @@
 
 #include "dialogs/MessageDialogs.h"
 #include "unit/wizard/FakeFileSystem.h"
+#include "unit/wizard/FakeRunLog.h"
 #include "unit/wizard/FakeServices.h"
 #include "unit/wizard/FakeView.h"
 #include "wizard/Wizard.h"
@@ -19,12 +20,15 @@ struct WizardRig {
   RecordingPresenter presenter{log};
   FakeStrings strings;
   FakeLanguage language;
+  MemoryLogFile logFile;
+  FixedClock clock;
+  RunLog runLog{logFile, clock};
   MessageDialogs dialogs{presenter, strings};
   Settings settings;
 
   Wizard Make() {
     return Wizard(
-        WizardServices{view, files, launcher, shell, dialogs, strings, language, settings});
+        WizardServices{view, files, launcher, shell, dialogs, strings, language, runLog, settings});
   }
 };
 

@@ -1,0 +1,58 @@
+#include "wizard/DirectoryCreation.h"
+#include "wizard/ResourceStrings.h"
+#include "wizard/Wizard.h"
+
+namespace kelvo {
+
+bool Wizard::SwitchesUsable(const ParsedSwitches& parsed, const LanguageFiles& languages,
+                            bool windows64) {
+  const Switches& switches = parsed.switches;
+  Text bad = parsed.badArgument;
+  if (bad.empty() && !switches.language.empty() && ExtensionFor(switches.language) != u"NTV" &&
+      !s_.files.FileExists(languages.PathFor(switches.language))) {
+    bad = u"/lang=" + switches.language;
+  }
+  if (bad.empty() && switches.sqlGiven && switches.sql == SqlChoice::X64 && !windows64) {
+    bad = u"/sql=x64";
+  }
+  if (!bad.empty()) {
+    s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kBadSwitch), {bad}, mtError, mbOK, 0);
+    return false;
+  }
+  if (switches.Unattended() && switches.dataFolder.empty() && switches.sql != SqlChoice::None &&
+      ServerPageShown()) {
+    s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kDataFolderMissing), {}, mtError, mbOK, 0);
+    return false;
+  }
+  return true;
+}
+
+void Wizard::RunUnattended(const Switches& switches) {
+  // The choices the pages would have made, visible on the window of a passive run.
+  s_.view.SetChecked(CheckBox::chkProgrammdateienNicht, !switches.programFiles);
+  const bool server = switches.sql != SqlChoice::None && ServerPageShown();
+  s_.view.SetChecked(CheckBox::chkSQLServerNicht, !server);
+  if (server) {
+    s_.view.SetServerVersion(switches.sql == SqlChoice::X86 ? 0 : 1);
+    s_.view.SetDatabasePath(switches.dataFolder);
+    if (!s_.files.DirectoryExists(switches.dataFolder) &&
+        !CreateDirectoryWithParents(s_.files, switches.dataFolder)) {
+      ShowNavigationDialog(res::kErrorInstruction, res::kCreateDirFailedContent,
+                           res::kCreateDirFailedExpanded, tiError, cbOK);
+      outcome_.StepFailed(s_.strings.Load(res::kStepSqlServer));
+      s_.view.Close();
+      return;
+    }
+  }
+  SetStartPageBoxes(server);
+  s_.view.ShowPage(Page::tsStart);
+  btnStartClick();
+  if (s_.view.ActivePage() == Page::tsFertig && switches.startConfiguration) {
+    StartConfiguration();
+  } else {
+    s_.log.Write(u"Configuration program: not started");
+  }
+  s_.view.Close();
+}
+
+}  // namespace kelvo
