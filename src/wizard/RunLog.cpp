@@ -43,6 +43,17 @@ Text TimeStamp(const LocalTime& t) {
          Digits(t.hour, 2) + u":" + Digits(t.minute, 2) + u":" + Digits(t.second, 2);
 }
 
+void WriteLogHeader(RunLog& log, const LogHeader& header) {
+  log.Write(u"Kelvo-Installation " + header.programVersion);
+  log.Write(u"System: " + header.windows);
+  log.Write(u"Medium: " + header.medium);
+  log.Write(u"Working directory: " + header.workingDirectory);
+  Text arguments;
+  for (const Text& argument : header.arguments) arguments += u" " + argument;
+  log.Write(u"Arguments:" + arguments);
+  for (const Text& note : header.settingsNotes) log.Write(u"Settings file: " + note);
+}
+
 bool RunLog::Open(const Text& path) {
   path_.clear();
   if (path.empty() || !file_.Create(path)) return false;

@@ -20,6 +20,19 @@ Text ChooseLogPath(const Text& fromSwitch, const Text& fromSettings, const Text&
 // "yyyy-MM-dd HH:mm:ss".
 Text TimeStamp(const LocalTime& time);
 
+// What the log says first about the program and the machine.
+struct LogHeader {
+  Text programVersion;
+  Text windows;  // version and bitness
+  Text medium;   // the program's folder
+  Text workingDirectory;
+  std::vector<Text> arguments;
+  std::vector<Text> settingsNotes;  // what the settings file held that was not taken
+};
+
+class RunLog;
+void WriteLogHeader(RunLog& log, const LogHeader& header);
+
 class RunLog {
  public:
   RunLog(LogFile& file, const Clock& clock) : file_(file), clock_(clock) {}

@@ -4,14 +4,24 @@
 
 namespace kelvo {
 
-bool Wizard::SwitchesUsable(const ParsedSwitches& parsed, const LanguageFiles& languages,
-                            bool windows64) {
+bool Wizard::TakeLanguage(const Switches& switches, const LanguageFiles& languages) {
+  if (switches.language.empty()) return true;
+  if (ExtensionFor(switches.language) != u"NTV" &&
+      !s_.files.FileExists(languages.PathFor(switches.language))) {
+    return false;
+  }
+  s_.view.SetLanguageText(switches.language);
+  return true;
+}
+
+void Wizard::ShowSwitches() {
+  s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kSwitchesHelp), {}, mtInformation, mbOK, 0);
+}
+
+bool Wizard::SwitchesUsable(const ParsedSwitches& parsed, bool languageTaken, bool windows64) {
   const Switches& switches = parsed.switches;
   Text bad = parsed.badArgument;
-  if (bad.empty() && !switches.language.empty() && ExtensionFor(switches.language) != u"NTV" &&
-      !s_.files.FileExists(languages.PathFor(switches.language))) {
-    bad = u"/lang=" + switches.language;
-  }
+  if (bad.empty() && !languageTaken) bad = u"/lang=" + switches.language;
   if (bad.empty() && switches.sqlGiven && switches.sql == SqlChoice::X64 && !windows64) {
     bad = u"/sql=x64";
   }

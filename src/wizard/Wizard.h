@@ -59,9 +59,14 @@ class Wizard {
   // True while a handler runs that must not be entered again (the installation run).
   bool Busy() const { return busy_; }
 
-  // Unattended use (Unattended.cpp). False, after telling why, when the switches cannot be
-  // followed; `windows64` is false on 32-bit Windows.
-  bool SwitchesUsable(const ParsedSwitches& parsed, const LanguageFiles& languages, bool windows64);
+  // Unattended use (Unattended.cpp). Puts the language of /lang= into the language box, to be
+  // applied when the window is shown; false when there is no such language.
+  bool TakeLanguage(const Switches& switches, const LanguageFiles& languages);
+  // False, after telling why, when the switches cannot be followed; `windows64` is false on
+  // 32-bit Windows.
+  bool SwitchesUsable(const ParsedSwitches& parsed, bool languageTaken, bool windows64);
+  // The switches in a message box.
+  void ShowSwitches();
   // Makes the pages' choices from the switches, runs the installation to its end and closes.
   void RunUnattended(const Switches& switches);
 

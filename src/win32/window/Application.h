@@ -30,9 +30,11 @@ class Application {
 
   void ProcessMessages(bool dropInput);
 
-  // Shows the main window (running `onShow` first, before it is painted) and dispatches
-  // messages until it is destroyed.
-  int Run(HWND mainWindow, const std::function<void()>& onShow);
+  enum class Showing { Shown, Hidden };
+  // Shows the main window unless hidden (running `onShow` first, before it is painted), runs
+  // `afterShow` once, and dispatches messages until the window is destroyed.
+  int Run(HWND mainWindow, const std::function<void()>& onShow,
+          const std::function<void()>& afterShow = {}, Showing showing = Showing::Shown);
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -8,6 +8,7 @@
 #include "platform/ApplicationTitle.h"
 #include "platform/Text.h"
 #include "win32/ui/AlphaBitmap.h"
+#include "win32/platform/MessagePump.h"
 #include "win32/ui/BufferedPaint.h"
 #include "wizard/EventBindings.h"
 #include "wizard/PasswordHint.h"
@@ -21,6 +22,9 @@ constexpr int kStripButtonWidth = 46;
 constexpr int kResizeBorder = 5;
 constexpr int kDesignedBarWidth = 805;  // the bar width the right-hand buttons are placed for
 constexpr int kGlyphSize = 24;
+constexpr UINT_PTR kElapsedTimerId = 1;
+// The finished page's note, below the page's text (96 DPI).
+constexpr Bounds kFinishedNoteBounds{10, 190, 780, 80};
 
 struct CheckName {
   CheckBox box;
@@ -147,6 +151,7 @@ void MainWindow::Create(Wizard& wizard) {
   LoadIcons();
   CreateCaptionStrip();
   for (const auto& control : definition.controls) CreateControl(control);
+  CreateFinishedNote();
   // A monitor of another DPI than the system's.
   if (WindowDpi(window_) != theme_.dpi) ApplyDpi(WindowDpi(window_));
   wizard.AdvMetroFormCreate();
@@ -179,6 +184,8 @@ void MainWindow::CreateCaptionStrip() {
         ::ShowWindow(window_, ::IsZoomed(window_) ? SW_RESTORE : SW_MAXIMIZE);
       }
     });
+    // Minimising stays possible during the installation run.
+    if (id == kMinimizeButtonId) LetThroughWhileBusy(button->hwnd());
     const StripGlyph glyph = strip[i].glyph;
     button->SetGlyph(
         [this, id, glyph](HDC dc, const RECT& square, COLORREF color) {
@@ -189,6 +196,17 @@ void MainWindow::CreateCaptionStrip() {
         10, false);
     stripButtons_[i] = std::move(button);
   }
+}
+
+void MainWindow::CreateFinishedNote() {
+  finishedNote_ = std::make_unique<HtmlLabel>(theme_);
+  finishedNote_->Create(surfaces_.at("tsFertig")->hwnd(), kFinishedNoteId, FinishedNoteBounds(),
+                        false, nullptr);
+  ::ShowWindow(finishedNote_->hwnd(), SW_HIDE);
+}
+
+RECT MainWindow::FinishedNoteBounds() const {
+  return Scaled(kFinishedNoteBounds);
 }
 
 HWND MainWindow::ParentOf(const ControlDefinition& control) const {
@@ -274,7 +292,9 @@ void MainWindow::CreateControl(const ControlDefinition& control) {
                                   bar ? Panel::Bevel::RaisedOuter : Panel::Bevel::RaisedInner);
       panels_[control.name] = panel.get();
       ApplyText(control);
+      if (!bar) panel->SetCaptionBand(kWaitCaptionBand);
       panel->Create(parent, control.id, bounds, control.visible);
+      if (!bar) waitProgress_.Create(panel->hwnd());
       created = std::move(panel);
       break;
     }
@@ -369,6 +389,7 @@ void MainWindow::ApplyDpi(UINT dpi) {
   LoadIcons();
   ReloadGlyphs();
   ApplyTexts();
+  waitProgress_.ApplyFont();
   Layout();
   ::InvalidateRect(window_, nullptr, TRUE);
 }
@@ -461,6 +482,8 @@ void MainWindow::Layout() {
       byName_.at(control.name)->Place(bounds);
     }
   }
+  waitProgress_.Place();
+  if (finishedNote_) finishedNote_->Place(FinishedNoteBounds());
   ::InvalidateRect(window_, nullptr, FALSE);
 }
 
@@ -488,8 +511,16 @@ int MainWindow::ServerVersion() const {
   return radioGroup_->ItemIndex();
 }
 
+void MainWindow::SetServerVersion(int index) {
+  radioGroup_->SetItemIndex(index);
+}
+
 Text MainWindow::DatabasePath() const {
   return pathField_->Value();
+}
+
+void MainWindow::SetDatabasePath(const Text& path) {
+  pathField_->SetValue(path);
 }
 
 Text MainWindow::LanguageText() const {
@@ -512,6 +543,19 @@ void MainWindow::SetWaitPanelVisible(bool visible) {
   if (visible)
     ::SetWindowPos(panel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   ::ShowWindow(panel, visible ? SW_SHOWNA : SW_HIDE);
+  taskbar_.SetBusy(application_.Handle(), visible);
+  if (!visible) ::KillTimer(window_, kElapsedTimerId);
+}
+
+void MainWindow::ShowRunStep(const Text& step, const Text& elapsedPattern) {
+  waitProgress_.Start(step, elapsedPattern);
+  ::SetTimer(window_, kElapsedTimerId, 1000, nullptr);
+}
+
+void MainWindow::SetFinishedNote(const Text& note) {
+  finishedNote_->SetHtml(note);
+  ::ShowWindow(finishedNote_->hwnd(), note.empty() ? SW_HIDE : SW_SHOWNA);
+  finishedNote_->Invalidate();
 }
 
 void MainWindow::SetScreenCursor(ScreenCursor cursor) {
@@ -636,6 +680,10 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETCURSOR:
       if (application_.ApplyScreenCursor()) return TRUE;
       break;
+    case WM_TIMER:
+      if (wParam != kElapsedTimerId) break;
+      waitProgress_.Tick();
+      return 0;
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT: {

@@ -16,9 +16,11 @@
 #include "win32/controls/HtmlRadioGroup.h"
 #include "win32/controls/Panel.h"
 #include "win32/controls/SpeedButton.h"
+#include "win32/controls/WaitProgress.h"
 #include "win32/window/Application.h"
 #include "win32/window/IconHolderWindow.h"
 #include "win32/window/Surface.h"
+#include "win32/window/TaskbarProgress.h"
 #include "wizard/FormModel.h"
 #include "wizard/Wizard.h"
 
@@ -28,6 +30,8 @@ namespace kelvo::win32 {
 inline constexpr int kMinimizeButtonId = 901;
 inline constexpr int kMaximizeButtonId = 902;
 inline constexpr int kCloseButtonId = 903;
+// The finished page's line about failed steps.
+inline constexpr int kFinishedNoteId = 1063;
 
 class MainWindow final : public WizardView {
  public:
@@ -51,11 +55,15 @@ class MainWindow final : public WizardView {
   bool Checked(CheckBox box) const override;
   void SetChecked(CheckBox box, bool checked) override;
   int ServerVersion() const override;
+  void SetServerVersion(int index) override;
   Text DatabasePath() const override;
+  void SetDatabasePath(const Text& path) override;
   Text LanguageText() const override;
   void SetLanguageText(const Text& text) override;
   void SetWaitPanelVisible(bool visible) override;
   void SetScreenCursor(ScreenCursor cursor) override;
+  void ShowRunStep(const Text& step, const Text& elapsedPattern) override;
+  void SetFinishedNote(const Text& note) override;
   void ProcessMessages() override;
   void Close() override;
 
@@ -64,6 +72,8 @@ class MainWindow final : public WizardView {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
 
   void CreateCaptionStrip();
+  void CreateFinishedNote();
+  RECT FinishedNoteBounds() const;
   void CreateControl(const ControlDefinition& control);
   HWND ParentOf(const ControlDefinition& control) const;
   void RunClickHandler(std::string_view control);
@@ -113,6 +123,9 @@ class MainWindow final : public WizardView {
   HFONT measuredFont_ = nullptr;
   int measuredWidth_ = 0;
   std::array<std::unique_ptr<SpeedButton>, 3> stripButtons_;
+  WaitProgress waitProgress_{theme_};
+  TaskbarProgress taskbar_;
+  std::unique_ptr<HtmlLabel> finishedNote_;
 };
 
 }  // namespace kelvo::win32

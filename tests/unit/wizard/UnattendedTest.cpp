@@ -26,9 +26,14 @@ TEST_P(SwitchCheck, RefusesWhatCannotBeFollowedAndSaysWhy) {
   if (c.sqlFolder) rig.files.dirs = {u"SqlExpressX64"};
   Wizard wizard = rig.Make();
 
-  const bool usable = wizard.SwitchesUsable(ParseSwitches(c.arguments), kLanguages, c.windows64);
+  const ParsedSwitches parsed = ParseSwitches(c.arguments);
+  const bool taken = wizard.TakeLanguage(parsed.switches, kLanguages);
+  const bool usable = wizard.SwitchesUsable(parsed, taken, c.windows64);
 
   EXPECT_EQ(usable, c.message.empty());
+  if (taken && !parsed.switches.language.empty()) {
+    EXPECT_EQ(rig.view.language, parsed.switches.language);
+  }
   if (c.message.empty()) {
     EXPECT_TRUE(rig.presenter.boxes.empty());
   } else {

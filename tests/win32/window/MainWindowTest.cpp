@@ -5,6 +5,7 @@
 #include "win32/dialogs/Win32DialogPresenter.h"
 #include "win32/platform/Win32FileSystem.h"
 #include "win32/platform/Win32ProcessLauncher.h"
+#include "win32/platform/Win32RunLog.h"
 #include "win32/platform/Win32Shell.h"
 #include "win32/window/Application.h"
 #include "win32/window/MainWindow.h"
@@ -33,9 +34,12 @@ struct WindowFixture : ::testing::Test {
   Win32ProcessLauncher launcher;
   Win32Shell shell;
   NoLanguages language;
+  Win32LogFile logFile;
+  Win32Clock clock;
+  RunLog log{logFile, clock};  // never opened: nothing is written
   FormModel form{FrmKelvoInstallDefinition()};
   MainWindow window{application, form};
-  Wizard wizard{{window, files, launcher, shell, dialogs, strings, language, Settings{}}};
+  Wizard wizard{{window, files, launcher, shell, dialogs, strings, language, log, Settings{}}};
 
   WindowFixture() {
     application.Initialize();
