@@ -52,6 +52,10 @@ inline constexpr int kBack4 = 1057;
 inline constexpr int kInstall = 1058;
 inline constexpr int kLabel6 = 1060;
 inline constexpr int kFinish = 1062;
+inline constexpr int kFinishedNote = 1063;
+inline constexpr int kRunStep = 1070;  // the wait panel's progress
+inline constexpr int kRunBar = 1071;
+inline constexpr int kRunElapsed = 1072;
 inline constexpr int kStripMinimize = 901;
 inline constexpr int kStripMaximize = 902;
 inline constexpr int kStripClose = 903;
@@ -63,9 +67,12 @@ using Environment = std::vector<std::pair<Text, Text>>;
 
 class WizardProcess {
  public:
-  // Starts <medium>\KelvoInstall.exe with the medium as its current directory.
-  explicit WizardProcess(const Medium& medium, const Environment& environment = {});
-  WizardProcess(const Text& program, const Text& directory, const Environment& environment);
+  // Starts <medium>\KelvoInstall.exe with the medium as its current directory; `arguments`
+  // follow the program's quoted name on its command line.
+  explicit WizardProcess(const Medium& medium, const Environment& environment = {},
+                         const Text& arguments = {});
+  WizardProcess(const Text& program, const Text& directory, const Environment& environment,
+                const Text& arguments = {});
   ~WizardProcess();
   WizardProcess(const WizardProcess&) = delete;
   WizardProcess& operator=(const WizardProcess&) = delete;

@@ -96,10 +96,13 @@ Text Utf8Message(const char* what) {
 MainWindow::MainWindow(Application& application, FormModel& form)
     : application_(application), form_(form) {
   form_.SetOnApplied([this] {
-    // Every text changes at once: one repaint at the end instead of one per control.
-    ::SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
+    // Every text changes at once: one repaint at the end instead of one per control. Redrawing
+    // switched on again would show a window that is still hidden.
+    const bool shown = ::IsWindowVisible(window_) != FALSE;
+    if (shown) ::SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
     ApplyTexts();
     Layout();
+    if (!shown) return;
     ::SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
     ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
   });
