@@ -8,22 +8,28 @@ namespace kelvo::test {
 
 namespace {
 
-// Wine starts a Unix program like any other; xdotool reads DISPLAY from the environment.
-bool XdoTool(const std::wstring& arguments) {
-  std::wstring commandLine = L"xdotool " + arguments;
+// Wine starts a Unix program like any other, but gives no handle to wait on. So each script
+// ends by parking the pointer on a mark of its own, and is done when the pointer is there.
+bool XdoTool(const std::wstring& script) {
+  static int calls = 0;
+  const int call = ++calls;
+  const POINT mark{1 + call % 7, 1 + call % 5};  // never the previous script's mark
+  std::wstring commandLine = L"xdotool " + script + L" sleep 0.2 mousemove " +
+                             std::to_wstring(mark.x) + L" " + std::to_wstring(mark.y);
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
-  if (!::CreateProcessW(L"Z:\\usr\\bin\\xdotool", commandLine.data(), nullptr, nullptr, FALSE, 0,
-                        nullptr, nullptr, &startup, &info)) {
+  if (!::CreateProcessW(L"Z:\\usr\\bin\\xdotool", commandLine.data(), nullptr, nullptr, FALSE,
+                        0, nullptr, nullptr, &startup, &info)) {
     return false;
   }
   const win32::UniqueKernelHandle process(info.hProcess);
   const win32::UniqueKernelHandle thread(info.hThread);
-  if (::WaitForSingleObject(process.get(), 20000) != WAIT_OBJECT_0) return false;
-  DWORD code = 1;
-  ::GetExitCodeProcess(process.get(), &code);
-  return code == 0;
+  const ULONGLONG end = ::GetTickCount64() + 20000;
+  for (POINT at{}; ::GetTickCount64() < end; ::Sleep(20)) {
+    if (::GetCursorPos(&at) && at.x == mark.x && at.y == mark.y) return true;
+  }
+  return false;
 }
 
 std::wstring At(POINT point) {

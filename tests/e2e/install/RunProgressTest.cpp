@@ -88,13 +88,15 @@ TEST(RunProgress, ARealDragMovesTheWindowWhileRealClicksOnItsButtonsDoNothing) {
   EXPECT_TRUE(wizard.NoDialog()) << "no cancel question";
   EXPECT_FALSE(wizard.WaitForExit(0)) << "the strip's close button did nothing";
 
-  // Minimised by the strip's button, restored as the task bar does it.
-  ASSERT_TRUE(ClickOn(wizard.Control(id::kStripMinimize)));
-  EXPECT_TRUE(WaitUntil([&] { return !::IsWindowVisible(window); }, 3000));
+  // Minimised by the strip's button, restored as the task bar does it. The button minimises the
+  // application window, which carries the task-bar entry (Wine leaves its owned window shown).
   const HWND application = ApplicationWindowOf(wizard.ProcessId());
   ASSERT_NE(application, nullptr);
+  ASSERT_TRUE(ClickOn(wizard.Control(id::kStripMinimize)));
+  EXPECT_TRUE(WaitUntil([&] { return ::IsIconic(application) != FALSE; }, 3000));
   ::SendMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
-  EXPECT_TRUE(WaitUntil([&] { return ::IsWindowVisible(window) != FALSE; }, 3000));
+  EXPECT_TRUE(WaitUntil([&] { return ::IsIconic(application) == FALSE; }, 3000));
+  EXPECT_TRUE(::IsWindowVisible(window));
   EXPECT_EQ(wizard.TextOf(id::kRunStep), kSetupStep);
 
   ASSERT_TRUE(WaitUntil([&] { return wizard.Page() == WizardPage::Finished; }, 30000));
