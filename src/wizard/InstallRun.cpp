@@ -84,7 +84,10 @@ void Wizard::btnStartClick() {
     s_.view.SetWaitPanelVisible(true);
     completed = RunInstallers();
   }
-  s_.log.Write(completed ? u"Run ended" : u"Run stopped early");
+  const Text failed = outcome_.FailedStepList();
+  s_.log.Write(Text(completed ? u"Run ended" : u"Run stopped early") +
+               (failed.empty() ? Text() : u"; failed: " + failed) +
+               (outcome_.RestartNeeded() ? u"; restart needed" : u""));
   // Told once, also after a run that stopped early.
   TellRestart();
   if (completed) ShowFinishedPage();
@@ -108,8 +111,7 @@ void Wizard::TellRestart() {
 void Wizard::ShowFinishedPage() {
   Text note;
   if (outcome_.Failed()) {
-    Text steps;
-    for (const Text& step : outcome_.FailedSteps()) steps += (steps.empty() ? u"" : u", ") + step;
+    const Text steps = outcome_.FailedStepList();
     note = s_.log.Path().empty()
                ? FillArguments(s_.strings.Load(res::kRunFailedNoteNoLog), {steps})
                : FillArguments(s_.strings.Load(res::kRunFailedNote), {steps, s_.log.Path()});

@@ -32,7 +32,12 @@ class RunOutcome {
 
   bool Failed() const { return !failedSteps_.empty(); }
   bool RestartNeeded() const { return restartNeeded_; }
-  const std::vector<Text>& FailedSteps() const { return failedSteps_; }
+  // The failed steps' names, separated by ", ".
+  Text FailedStepList() const {
+    Text list;
+    for (const Text& step : failedSteps_) list += (list.empty() ? u"" : u", ") + step;
+    return list;
+  }
 
   // 1603 for a failed run, whatever came after; 1602 when the wizard ended before its end.
   int ExitCode() const {

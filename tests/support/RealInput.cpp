@@ -19,8 +19,8 @@ bool XdoTool(const std::wstring& script) {
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
-  if (!::CreateProcessW(L"Z:\\usr\\bin\\xdotool", commandLine.data(), nullptr, nullptr, FALSE,
-                        0, nullptr, nullptr, &startup, &info)) {
+  if (!::CreateProcessW(L"Z:\\usr\\bin\\xdotool", commandLine.data(), nullptr, nullptr, FALSE, 0,
+                        nullptr, nullptr, &startup, &info)) {
     return false;
   }
   const win32::UniqueKernelHandle process(info.hProcess);

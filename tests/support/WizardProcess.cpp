@@ -88,6 +88,19 @@ std::vector<HWND> TopLevelWindowsOf(DWORD processId) {
   return search.found;
 }
 
+HWND TopLevelWindowOfClass(DWORD processId, std::wstring_view className) {
+  for (HWND window : TopLevelWindowsOf(processId)) {
+    if (ClassName(window) == className) return window;
+  }
+  return nullptr;
+}
+
+Environment WithStubLog(const Text& stubLog, const Environment& environment) {
+  Environment all{{u"KELVO_STUB_LOG", stubLog}};
+  all.insert(all.end(), environment.begin(), environment.end());
+  return all;
+}
+
 WizardProcess::WizardProcess(const Medium& medium, const Environment& environment,
                              const Text& arguments)
     : WizardProcess(medium / u"KelvoInstall.exe", medium.Path(), environment, arguments) {}

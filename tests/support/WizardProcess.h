@@ -3,6 +3,7 @@
 // windows, reads their texts and clicks their controls.
 #include <windows.h>
 
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -65,6 +66,9 @@ enum class WizardPage { Welcome, ProgramFiles, SqlServer, Start, Finished, None 
 
 using Environment = std::vector<std::pair<Text, Text>>;
 
+// The stand-in installers record their runs into `stubLog`; `environment` adds their settings.
+Environment WithStubLog(const Text& stubLog, const Environment& environment);
+
 class WizardProcess {
  public:
   // Starts <medium>\KelvoInstall.exe with the medium as its current directory; `arguments`
@@ -120,5 +124,7 @@ bool WaitUntil(Condition condition, DWORD timeoutMs = 15000) {
 Text TextOfWindow(HWND window);
 HWND FindDescendant(HWND parent, int controlId);
 std::vector<HWND> TopLevelWindowsOf(DWORD processId);
+// The process's first top-level window of that class, shown or not; nullptr when there is none.
+HWND TopLevelWindowOfClass(DWORD processId, std::wstring_view className);
 
 }  // namespace kelvo::test

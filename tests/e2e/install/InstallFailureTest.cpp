@@ -162,8 +162,10 @@ TEST(InstallFailure, ExitCodesAreReportedAndTheRunGoesOn) {
     EXPECT_EQ(run.Wizard().Visible(id::kFinishedNote), failed);
     EXPECT_TRUE(run.Wizard().TextOf(id::kLabel6).starts_with(u"Installation wurde durchgeführt"));
     if (failed) {
-      EXPECT_TRUE(run.Wizard().TextOf(id::kFinishedNote).starts_with(
-          u"Achtung: Nicht alle Schritte waren erfolgreich. Fehlgeschlagen: "));
+      EXPECT_TRUE(
+          run.Wizard()
+              .TextOf(id::kFinishedNote)
+              .starts_with(u"Achtung: Nicht alle Schritte waren erfolgreich. Fehlgeschlagen: "));
     }
   }
 }

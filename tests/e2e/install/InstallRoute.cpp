@@ -13,12 +13,6 @@ namespace {
 // A bound for a whole run with slow stubs, not a measurement.
 constexpr DWORD kRunLimitMs = 60000;
 
-Environment WithLog(const Text& log, const Environment& environment) {
-  Environment all{{u"KELVO_STUB_LOG", log}};
-  all.insert(all.end(), environment.begin(), environment.end());
-  return all;
-}
-
 }  // namespace
 
 Text StubLogOf(const Medium& medium) {
@@ -26,7 +20,7 @@ Text StubLogOf(const Medium& medium) {
 }
 
 InstallRun::InstallRun(const Medium& medium, const Environment& environment)
-    : log_(StubLogOf(medium)), wizard_(medium, WithLog(log_, environment)) {
+    : log_(StubLogOf(medium)), wizard_(medium, WithStubLog(log_, environment)) {
   if (wizard_.Window() == nullptr) throw std::runtime_error("the wizard window did not appear");
 }
 

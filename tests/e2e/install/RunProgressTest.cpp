@@ -30,13 +30,6 @@ RECT RectOf(HWND window) {
   return area;
 }
 
-HWND ApplicationWindowOf(DWORD processId) {
-  for (HWND window : TopLevelWindowsOf(processId)) {
-    if (ClassName(window) == L"KelvoApplication") return window;
-  }
-  return nullptr;
-}
-
 TEST(RunProgress, EachStepShowsItsNameAMovingBarAndItsTime) {
   Medium medium;
   medium.AddStub(u"Setup\\Setup.exe");
@@ -54,8 +47,8 @@ TEST(RunProgress, EachStepShowsItsNameAMovingBarAndItsTime) {
   EXPECT_NE(::GetWindowLongW(bar, GWL_STYLE) & PBS_MARQUEE, 0);
   EXPECT_TRUE(wizard.TextOf(id::kRunElapsed).starts_with(u"Verstrichene Zeit: 0:0"));
   // Counted every second while the installer runs.
-  EXPECT_TRUE(WaitUntil([&] { return wizard.TextOf(id::kRunElapsed) != u"Verstrichene Zeit: 0:00"; },
-                        2500));
+  EXPECT_TRUE(WaitUntil(
+      [&] { return wizard.TextOf(id::kRunElapsed) != u"Verstrichene Zeit: 0:00"; }, 2500));
 
   ASSERT_TRUE(WaitUntil([&] { return wizard.TextOf(id::kRunStep) == kSqlStep; }, 20000));
   EXPECT_TRUE(wizard.Visible(id::kRunBar));
@@ -90,7 +83,7 @@ TEST(RunProgress, ARealDragMovesTheWindowWhileRealClicksOnItsButtonsDoNothing) {
 
   // Minimised by the strip's button, restored as the task bar does it. The button minimises the
   // application window, which carries the task-bar entry (Wine leaves its owned window shown).
-  const HWND application = ApplicationWindowOf(wizard.ProcessId());
+  const HWND application = TopLevelWindowOfClass(wizard.ProcessId(), L"KelvoApplication");
   ASSERT_NE(application, nullptr);
   ASSERT_TRUE(ClickOn(wizard.Control(id::kStripMinimize)));
   EXPECT_TRUE(WaitUntil([&] { return ::IsIconic(application) != FALSE; }, 3000));

@@ -9,13 +9,8 @@ namespace kelvo::test {
 
 namespace {
 
+// A bound for a whole run with slow stubs, not a measurement.
 constexpr DWORD kRunLimitMs = 60000;
-
-Environment WithStubLog(const Text& log, const Environment& environment) {
-  Environment all{{u"KELVO_STUB_LOG", log}};
-  all.insert(all.end(), environment.begin(), environment.end());
-  return all;
-}
 
 }  // namespace
 

@@ -21,25 +21,26 @@ std::string Utf8(const Text& text) {
 TEST(RunLogFile, AGoodRunFromStartToExitCodeWithoutPasswords) {
   Medium medium;
   AddInstallers(medium);
-  medium.WriteFile(u"KelvoInstall.ini",
-                   "[SqlServer]\r\nSaPassword=Geh eim\"1\r\n[Configuration]\r\nPassword=vonka2\r\n");
+  medium.WriteFile(
+      u"KelvoInstall.ini",
+      "[SqlServer]\r\nSaPassword=Geh eim\"1\r\n[Configuration]\r\nPassword=vonka2\r\n");
   SwitchedRun run(medium, u"/quiet /datadir=%M%\\Daten /log=%M%\\run.log");
   ASSERT_EQ(run.WaitForEnd(), 0u);
 
   const std::string log = ReadBytes(medium / u"run.log");
   EXPECT_EQ(log.substr(0, 3), "\xEF\xBB\xBF");
   const std::string m = Utf8(medium.Path());
-  ExpectHolds(log, {"  Kelvo-Installation 1.2.15.112\r\n", "  System: Windows ", "-bit\r\n",
-                    "  Medium: " + m + "\r\n", "  Arguments: /quiet /datadir=" + m,
-                    "  Language: DEU\r\n",
-                    "  Run: program files=yes, database server=64-bit, database folder=" + m +
-                        "\\Daten\r\n",
-                    "  Start: Setup\\Setup.exe\r\n\tWorking directory: Setup\r\n",
-                    "  End: Setup\\Setup.exe, exit code 0 (success)\r\n",
-                    "  Start: SqlExpressX64\\SQLEXPR_x64_DEU.exe\r\n",
-                    "/SAPWD=******** /TCPENABLED=1", "/INSTANCEDIR=" + m + "\\Daten ",
-                    "  End: SqlExpressX64\\SQLEXPR_x64_DEU.exe, exit code 0 (success)\r\n",
-                    "  Configuration program: not started\r\n", "  Exit code: 0\r\n"});
+  ExpectHolds(
+      log,
+      {"  Kelvo-Installation 1.2.15.112\r\n", "  System: Windows ", "-bit\r\n",
+       "  Medium: " + m + "\r\n", "  Arguments: /quiet /datadir=" + m, "  Language: DEU\r\n",
+       "  Run: program files=yes, database server=64-bit, database folder=" + m + "\\Daten\r\n",
+       "  Start: Setup\\Setup.exe\r\n\tWorking directory: Setup\r\n",
+       "  End: Setup\\Setup.exe, exit code 0 (success)\r\n",
+       "  Start: SqlExpressX64\\SQLEXPR_x64_DEU.exe\r\n", "/SAPWD=******** /TCPENABLED=1",
+       "/INSTANCEDIR=" + m + "\\Daten ",
+       "  End: SqlExpressX64\\SQLEXPR_x64_DEU.exe, exit code 0 (success)\r\n",
+       "  Configuration program: not started\r\n", "  Exit code: 0\r\n"});
   EXPECT_EQ(log.find("eim"), std::string::npos);
   EXPECT_EQ(log.find("vonka2"), std::string::npos);
   // Every line starts with its time or continues the one before.
@@ -91,8 +92,7 @@ TEST(RunLogFile, ByDefaultInTheTemporaryFolderAlsoForAnInteractiveRun) {
   ASSERT_EQ(run.WaitForEnd(), 1602u);
 
   WIN32_FIND_DATAW found{};
-  const HANDLE search =
-      ::FindFirstFileW(win32::Wide(temp + u"\\KelvoInstall_*.log"), &found);
+  const HANDLE search = ::FindFirstFileW(win32::Wide(temp + u"\\KelvoInstall_*.log"), &found);
   ASSERT_NE(search, INVALID_HANDLE_VALUE);
   ::FindClose(search);
   const std::wstring name = found.cFileName;

@@ -29,7 +29,8 @@ TEST_P(QuietRun, EndsWithItsCodeAndNeverShowsAWindow) {
 
   std::vector<std::wstring> shown;
   EXPECT_EQ(run.WaitForEnd(&shown), c.exitCode);
-  EXPECT_TRUE(shown.empty()) << "a window of class " << TextToUtf8(win32::FromWide(shown[0].c_str()));
+  EXPECT_TRUE(shown.empty()) << "a window of class "
+                             << TextToUtf8(win32::FromWide(shown[0].c_str()));
   std::vector<Text> started;
   for (const StubRecord& record : run.Log()) started.push_back(record.ProgramName());
   EXPECT_EQ(started, c.started);
@@ -68,9 +69,9 @@ TEST(QuietRunFolder, TheDataFolderIsCreatedAsThePageWould) {
   const auto log = run.Log();
   ASSERT_EQ(log.size(), 1u);
   const auto parameters = log[0].Parameters();
-  EXPECT_NE(std::find(parameters.begin(), parameters.end(),
-                      u"/INSTANCEDIR=" + (medium / u"Neu\\Daten")),
-            parameters.end());
+  EXPECT_NE(
+      std::find(parameters.begin(), parameters.end(), u"/INSTANCEDIR=" + (medium / u"Neu\\Daten")),
+      parameters.end());
 }
 
 TEST(PassiveRun, ShowsTheStartPageWithProgressAndClosesItself) {
@@ -91,10 +92,12 @@ TEST(PassiveRun, AFailureGoesToTheLogNotIntoABox) {
   AddInstallers(medium);
   SwitchedRun run(medium, u"/passive /sql=no", {{u"KELVO_STUB_SETUP_EXIT", u"2"}});
   bool boxSeen = false;
-  WaitUntil([&] {
-    if (!run.Wizard().NoDialog()) boxSeen = true;
-    return run.Wizard().WaitForExit(0);
-  }, 60000);
+  WaitUntil(
+      [&] {
+        if (!run.Wizard().NoDialog()) boxSeen = true;
+        return run.Wizard().WaitForExit(0);
+      },
+      60000);
   EXPECT_FALSE(boxSeen);
   EXPECT_EQ(run.Wizard().ExitCode(), 1603u);
 }

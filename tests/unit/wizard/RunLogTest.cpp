@@ -19,11 +19,14 @@ TEST(RunLogPath, SwitchThenSettingsThenTheTemporaryFolder) {
             u"C:\\Temp\\KelvoInstall_20260102_030405.log");
 }
 
-TEST(RunLogFormat, TimeStampedUtf8LinesWithContinuations) {
+struct OpenLog : testing::Test {
   MemoryLogFile file;
   FixedClock clock;
-  RunLog log(file, clock);
-  ASSERT_TRUE(log.Open(u"x.log"));
+  RunLog log{file, clock};
+  void SetUp() override { ASSERT_TRUE(log.Open(u"x.log")); }
+};
+
+TEST_F(OpenLog, TimeStampedUtf8LinesWithContinuations) {
   log.Write(u"Message [Fehler]: Zeile eins\r\nZeile zwei – ä");
   EXPECT_EQ(file.bytes, std::string(kBom) +
                             "2026-03-07 09:05:02  Message [Fehler]: Zeile eins\r\n"
@@ -31,11 +34,7 @@ TEST(RunLogFormat, TimeStampedUtf8LinesWithContinuations) {
   EXPECT_EQ(log.Path(), u"x.log");
 }
 
-TEST(RunLogSecrets, NeverReachTheFileWhereverTheyStand) {
-  MemoryLogFile file;
-  FixedClock clock;
-  RunLog log(file, clock);
-  ASSERT_TRUE(log.Open(u"x.log"));
+TEST_F(OpenLog, SecretsNeverReachTheFileWhereverTheyStand) {
   log.AddSecret(u"ab");
   log.AddSecret(u"xabx");  // holds the other one: masked whole
   log.AddSecret(u"");      // an empty secret masks nothing

@@ -89,21 +89,24 @@ TEST(UnattendedRun, DefaultsInstallBothWith64BitAndCreateTheDataFolder) {
   EXPECT_EQ(wizard.ExitCode(), 0);
 }
 
-TEST(UnattendedRun, ChoicesFromTheSwitches) {
-  UnattendedRig rig;
-  Wizard wizard = rig.Make();
-  wizard.RunUnattended(rig.Parse({u"/passive", u"/program=no", u"/sql=x86", u"/datadir=D:"}));
-  ASSERT_EQ(rig.launcher.requests.size(), 1u);
-  EXPECT_EQ(rig.launcher.requests[0].file, u"SQLEXPR_x86_DEU.exe");
-  EXPECT_EQ(rig.view.version, 0);
-}
-
-TEST(UnattendedRun, NoServerMeansNoSqlInstaller) {
-  UnattendedRig rig;
-  Wizard wizard = rig.Make();
-  wizard.RunUnattended(rig.Parse({u"/quiet", u"/sql=no"}));
-  ASSERT_EQ(rig.launcher.requests.size(), 1u);
-  EXPECT_EQ(rig.launcher.requests[0].file, u"Setup.exe");
+TEST(UnattendedRun, StartsTheInstallersTheSwitchesChoose) {
+  const struct {
+    std::vector<Text> arguments;
+    std::vector<Text> started;
+  } cases[] = {
+      {{u"/passive", u"/program=no", u"/sql=x86", u"/datadir=D:"}, {u"SQLEXPR_x86_DEU.exe"}},
+      {{u"/quiet", u"/sql=no"}, {u"Setup.exe"}},
+      {{u"/quiet", u"/program=no", u"/sql=no"}, {}},
+  };
+  for (const auto& c : cases) {
+    UnattendedRig rig;
+    Wizard wizard = rig.Make();
+    wizard.RunUnattended(rig.Parse(c.arguments));
+    std::vector<Text> started;
+    for (const LaunchRequest& request : rig.launcher.requests) started.push_back(request.file);
+    EXPECT_EQ(started, c.started);
+    EXPECT_EQ(wizard.ExitCode(), 0);
+  }
 }
 
 TEST(UnattendedRun, ConfigurationOnlyWhenAskedFor) {
