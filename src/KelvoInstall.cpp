@@ -109,9 +109,13 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
     return finish(exit_code::kSuccess);
   }
   loggedPresenter.SetUnattended(switches.Unattended());
+  std::function<void()> choices;
   std::function<void()> unattended;
-  if (switches.Unattended()) unattended = [&] { wizard.RunUnattended(switches); };
-  application.Run(window.hwnd(), nullptr, unattended,
+  if (switches.Unattended()) {
+    choices = [&] { wizard.ShowUnattendedChoices(switches); };
+    unattended = [&] { wizard.RunUnattended(switches); };
+  }
+  application.Run(window.hwnd(), choices, unattended,
                   switches.mode == RunMode::Quiet ? win32::Application::Showing::Hidden
                                                   : win32::Application::Showing::Shown);
   return finish(wizard.ExitCode());

@@ -37,25 +37,29 @@ bool Wizard::SwitchesUsable(const ParsedSwitches& parsed, bool languageTaken, bo
   return true;
 }
 
-void Wizard::RunUnattended(const Switches& switches) {
-  // The choices the pages would have made, visible on the window of a passive run.
+void Wizard::ShowUnattendedChoices(const Switches& switches) {
+  // The choices the pages would have made, on the start page of a passive run's window.
   s_.view.SetChecked(CheckBox::chkProgrammdateienNicht, !switches.programFiles);
   const bool server = switches.sql != SqlChoice::None && ServerPageShown();
   s_.view.SetChecked(CheckBox::chkSQLServerNicht, !server);
   if (server) {
     s_.view.SetServerVersion(switches.sql == SqlChoice::X86 ? 0 : 1);
     s_.view.SetDatabasePath(switches.dataFolder);
-    if (!s_.files.DirectoryExists(switches.dataFolder) &&
-        !CreateDirectoryWithParents(s_.files, switches.dataFolder)) {
-      ShowNavigationDialog(res::kErrorInstruction, res::kCreateDirFailedContent,
-                           res::kCreateDirFailedExpanded, tiError, cbOK);
-      outcome_.StepFailed(s_.strings.Load(res::kStepSqlServer));
-      s_.view.Close();
-      return;
-    }
   }
   SetStartPageBoxes(server);
   s_.view.ShowPage(Page::tsStart);
+}
+
+void Wizard::RunUnattended(const Switches& switches) {
+  const Text dataFolder = s_.view.DatabasePath();
+  if (s_.view.Checked(CheckBox::chkSQLServer) && !s_.files.DirectoryExists(dataFolder) &&
+      !CreateDirectoryWithParents(s_.files, dataFolder)) {
+    ShowNavigationDialog(res::kErrorInstruction, res::kCreateDirFailedContent,
+                         res::kCreateDirFailedExpanded, tiError, cbOK);
+    outcome_.StepFailed(s_.strings.Load(res::kStepSqlServer));
+    s_.view.Close();
+    return;
+  }
   btnStartClick();
   if (s_.view.ActivePage() == Page::tsFertig && switches.startConfiguration) {
     StartConfiguration();

@@ -67,7 +67,9 @@ class Wizard {
   bool SwitchesUsable(const ParsedSwitches& parsed, bool languageTaken, bool windows64);
   // The switches in a message box.
   void ShowSwitches();
-  // Makes the pages' choices from the switches, runs the installation to its end and closes.
+  // Makes the pages' choices from the switches and shows the start page.
+  void ShowUnattendedChoices(const Switches& switches);
+  // Creates the database folder as the page would, runs the installation to its end and closes.
   void RunUnattended(const Switches& switches);
 
   // The process's exit code for what has happened so far.

@@ -80,6 +80,7 @@ TEST(PassiveRun, ShowsTheStartPageWithProgressAndClosesItself) {
   SwitchedRun run(medium, u"/passive /sql=no", {{u"KELVO_STUB_SETUP_SLEEP_MS", u"3000"}});
   WizardProcess& wizard = run.Wizard();
   ASSERT_NE(wizard.Window(), nullptr);
+  EXPECT_EQ(wizard.Page(), WizardPage::Start) << "shown on the start page from the first";
   ASSERT_TRUE(WaitUntil([&] { return wizard.Visible(id::kWaitPanel); }));
   EXPECT_EQ(wizard.Page(), WizardPage::Start);
   EXPECT_EQ(wizard.TextOf(id::kRunStep), u"Die Programmdateien werden installiert …");

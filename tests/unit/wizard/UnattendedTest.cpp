@@ -72,13 +72,18 @@ struct UnattendedRig : WizardRig {
                    u"SqlExpressX64\\SQLEXPR_x64_DEU.exe"};
     files.dirs = {u"SqlExpress", u"SqlExpressX64", u"D:"};
   }
-  Switches Parse(const std::vector<Text>& arguments) { return ParseSwitches(arguments).switches; }
+  // Both halves of an unattended run, as the program calls them around showing its window.
+  static void Run(Wizard& wizard, const std::vector<Text>& arguments) {
+    const Switches switches = ParseSwitches(arguments).switches;
+    wizard.ShowUnattendedChoices(switches);
+    wizard.RunUnattended(switches);
+  }
 };
 
 TEST(UnattendedRun, DefaultsInstallBothWith64BitAndCreateTheDataFolder) {
   UnattendedRig rig;
   Wizard wizard = rig.Make();
-  wizard.RunUnattended(rig.Parse({u"/quiet", u"/datadir=D:\\SQL\\Daten"}));
+  UnattendedRig::Run(wizard, {u"/quiet", u"/datadir=D:\\SQL\\Daten"});
 
   ASSERT_EQ(rig.launcher.requests.size(), 2u);
   EXPECT_EQ(rig.launcher.requests[0].file, u"Setup.exe");
@@ -101,7 +106,7 @@ TEST(UnattendedRun, StartsTheInstallersTheSwitchesChoose) {
   for (const auto& c : cases) {
     UnattendedRig rig;
     Wizard wizard = rig.Make();
-    wizard.RunUnattended(rig.Parse(c.arguments));
+    UnattendedRig::Run(wizard, c.arguments);
     std::vector<Text> started;
     for (const LaunchRequest& request : rig.launcher.requests) started.push_back(request.file);
     EXPECT_EQ(started, c.started);
@@ -116,7 +121,7 @@ TEST(UnattendedRun, ConfigurationOnlyWhenAskedFor) {
     Wizard wizard = rig.Make();
     std::vector<Text> arguments = {u"/quiet", u"/sql=no"};
     if (asked) arguments.push_back(u"/config=yes");
-    wizard.RunUnattended(rig.Parse(arguments));
+    UnattendedRig::Run(wizard, arguments);
     const bool started = rig.launcher.requests.back().file == u"KelvoConfig.exe";
     EXPECT_EQ(started, asked);
     if (started) {
@@ -129,7 +134,7 @@ TEST(UnattendedRun, DataFolderThatCannotBeCreatedStartsNothing) {
   UnattendedRig rig;
   rig.files.refused = {u"D:\\Daten"};
   Wizard wizard = rig.Make();
-  wizard.RunUnattended(rig.Parse({u"/quiet", u"/datadir=D:\\Daten"}));
+  UnattendedRig::Run(wizard, {u"/quiet", u"/datadir=D:\\Daten"});
   EXPECT_TRUE(rig.launcher.requests.empty());
   EXPECT_EQ(rig.presenter.taskDialogs.size(), 1u);
   EXPECT_TRUE(rig.view.closed);
@@ -140,7 +145,7 @@ TEST(UnattendedRun, AFailingInstallerEndsWith1603) {
   UnattendedRig rig;
   rig.launcher.script = {{{0, 1603u}}};
   Wizard wizard = rig.Make();
-  wizard.RunUnattended(rig.Parse({u"/quiet", u"/sql=no"}));
+  UnattendedRig::Run(wizard, {u"/quiet", u"/sql=no"});
   EXPECT_EQ(wizard.ExitCode(), 1603);
 }
 
