@@ -15,8 +15,8 @@ struct LaunchRequest {
 };
 
 struct LaunchResult {
-  int shellError = 0;                     // 0: started; otherwise the shell's error code (> 0)
-  std::optional<std::uint32_t> exitCode;  // after a wait: the program's exit code
+  int shellError = 0;                      // 0: started; otherwise the shell's error code (> 0)
+  std::optional<std::uint32_t> exitCode;   // after a wait: the program's exit code
 };
 
 class ProcessLauncher {

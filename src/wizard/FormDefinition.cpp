@@ -39,16 +39,17 @@ constexpr int kInnerRightButton = 508;
 constexpr int kOuterRightButton = 656;
 
 FormDefinition MakeDefinition() {
-  FormDefinition form{.name = "FrmKelvoInstall",
-                      .caption = u"Kelvo Installation",
-                      .clientWidth = 815,
-                      .clientHeight = 601,
-                      .captionStripHeight = 26,
-                      .font = {u"Segoe UI", 15, kBlack},
-                      .color = 0xFFFFFF,
-                      .minWidth = 100,
-                      .minHeight = 26,
-                      .controls = {}};
+  FormDefinition form{
+      .name = "FrmKelvoInstall",
+      .caption = u"Kelvo Installation",
+      .clientWidth = 815,
+      .clientHeight = 601,
+      .captionStripHeight = 26,
+      .font = {u"Segoe UI", 15, kBlack},
+      .color = 0xFFFFFF,
+      .minWidth = 100,
+      .minHeight = 26,
+      .controls = {}};
   auto& c = form.controls;
 
   c.push_back({.name = "LMDPageControl1",
@@ -153,16 +154,15 @@ FormDefinition MakeDefinition() {
                           u"der Stamm- und Prüfdaten.\r\n"
                           u"<BR><BR>Wählen Sie die gewünschte Version:"});
   // Its items are child windows with the ids 1032 and 1033.
-  c.push_back(
-      {.name = "rgrpSQLServerVersion",
-       .kind = ControlKind::HtmlRadioGroup,
-       .parent = "tsSQLServer",
-       .id = 1031,
-       .bounds = {10, 125, 281, 81},
-       .caption = u"Version:",
-       .items = {u"<b>32-Bit</b>-Version installieren", u"<b>64-Bit</b>-Version installieren"},
-       .tabOrder = 1,
-       .itemIndex = 1});
+  c.push_back({.name = "rgrpSQLServerVersion",
+               .kind = ControlKind::HtmlRadioGroup,
+               .parent = "tsSQLServer",
+               .id = 1031,
+               .bounds = {10, 125, 281, 81},
+               .caption = u"Version:",
+               .items = {u"<b>32-Bit</b>-Version installieren", u"<b>64-Bit</b>-Version installieren"},
+               .tabOrder = 1,
+               .itemIndex = 1});
   c.push_back({.name = "hlabHinweisDownloadManagementStudio",
                .kind = ControlKind::HtmlLabel,
                .parent = "tsSQLServer",

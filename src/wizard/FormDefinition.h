@@ -12,17 +12,17 @@
 namespace kelvo {
 
 enum class ControlKind {
-  PageControl,     // LMDPageControl1: the pages, one shown at a time, no tab strip
-  Page,            // a page of the page control, filling it
-  HtmlLabel,       // transparent, word-wrapped text with <b>, <u>, <br>
-  PlainLabel,      // one line of plain text
-  HtmlCheckBox,    // box at the left, caption with <b>
-  HtmlRadioGroup,  // captioned group of HTML items, one column
-  ComboBox,        // editable with a drop-down list
-  BrowseEdit,      // one-line path field with a browse button at its right end
-  ButtonBar,       // bottom bar of a page, 50 pixels high, across its whole width
-  WaitPanel,       // cream panel with a centred caption and an inner bevel
-  SpeedButton,     // flat button with a glyph, no keyboard focus
+  PageControl,    // LMDPageControl1: the pages, one shown at a time, no tab strip
+  Page,           // a page of the page control, filling it
+  HtmlLabel,      // transparent, word-wrapped text with <b>, <u>, <br>
+  PlainLabel,     // one line of plain text
+  HtmlCheckBox,   // box at the left, caption with <b>
+  HtmlRadioGroup, // captioned group of HTML items, one column
+  ComboBox,       // editable with a drop-down list
+  BrowseEdit,     // one-line path field with a browse button at its right end
+  ButtonBar,      // bottom bar of a page, 50 pixels high, across its whole width
+  WaitPanel,      // cream panel with a centred caption and an inner bevel
+  SpeedButton,    // flat button with a glyph, no keyboard focus
 };
 
 // Where a speed button sits on its bar; right-hand buttons are listed outermost first.
@@ -37,33 +37,33 @@ struct Bounds {
 
 struct FontSpec {
   std::u16string_view name{};
-  int height = 0;           // character height in pixels at 96 DPI
-  std::uint32_t color = 0;  // 0x00BBGGRR
+  int height = 0;             // character height in pixels at 96 DPI
+  std::uint32_t color = 0;    // 0x00BBGGRR
 };
 
 struct ControlDefinition {
   std::string_view name{};
   ControlKind kind{};
   std::string_view parent{};  // empty: the window itself
-  int id = 0;                 // stable control id of the child window
-  Bounds bounds{};            // within the parent, 96 DPI
-  TextView caption{};         // HTML for the HTML kinds
+  int id = 0;               // stable control id of the child window
+  Bounds bounds{};          // within the parent, 96 DPI
+  TextView caption{};       // HTML for the HTML kinds
   std::vector<TextView> items{};
-  int tabOrder = -1;  // -1: takes no keyboard focus
+  int tabOrder = -1;        // -1: takes no keyboard focus
   // Speed buttons: image index in png24black, side of the bar, caption left of the glyph.
   int glyph = -1;
   BarSide side = BarSide::Left;
   bool captionLeftOfGlyph = false;
   bool readOnly = false;
   bool handCursor = false;
-  bool visible = true;             // as stored; the create handler hides the wait panel
-  int itemIndex = -1;              // radio group: the selected item
+  bool visible = true;      // as stored; the create handler hides the wait panel
+  int itemIndex = -1;       // radio group: the selected item
   std::optional<FontSpec> font{};  // a font of its own instead of the window's
 };
 
 struct FormDefinition {
-  std::string_view name;  // "FrmKelvoInstall"
-  TextView caption;       // the caption strip's text
+  std::string_view name;       // "FrmKelvoInstall"
+  TextView caption;            // the caption strip's text
   int clientWidth;
   int clientHeight;
   int captionStripHeight;

@@ -67,8 +67,6 @@ constexpr NativeString kStrings[] = {
 
 }  // namespace
 
-std::span<const NativeString> WizardStrings() {
-  return kStrings;
-}
+std::span<const NativeString> WizardStrings() { return kStrings; }
 
 }  // namespace kelvo::res

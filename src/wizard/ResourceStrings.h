@@ -7,9 +7,9 @@
 namespace kelvo::res {
 
 // Page navigation and cancelling.
-inline constexpr int kCancelInstruction = 65023;  // "Abbrechen?"
+inline constexpr int kCancelInstruction = 65023;      // "Abbrechen?"
 inline constexpr int kCancelContent = 64992;
-inline constexpr int kErrorInstruction = 65001;  // "Fehler!"
+inline constexpr int kErrorInstruction = 65001;       // "Fehler!"
 inline constexpr int kEmptyPathContent = 65002;
 inline constexpr int kMissingDirInstruction = 65003;
 inline constexpr int kMissingDirContent = 65004;
@@ -21,29 +21,29 @@ inline constexpr int kConfigNotFound = 64993;
 
 // The installation run.
 inline constexpr int kSetupNotFound = 64994;
-inline constexpr int kSqlSetupNotFound = 64998;  // one argument: the installer's path
-inline constexpr int kErrorPrefix = 64980;       // "Fehler " + code
-inline constexpr int kSetupStartFailed = 64981;  // after the code
+inline constexpr int kSqlSetupNotFound = 64998;       // one argument: the installer's path
+inline constexpr int kErrorPrefix = 64980;            // "Fehler " + code
+inline constexpr int kSetupStartFailed = 64981;       // after the code
 inline constexpr int kSetupException = 64982;
-inline constexpr int kSqlStartFailed = 64983;  // after the code, before the path
-inline constexpr int kSqlException = 64984;    // before the path
-inline constexpr int kProgramFailed = 64985;   // arguments: path, exit code
+inline constexpr int kSqlStartFailed = 64983;         // after the code, before the path
+inline constexpr int kSqlException = 64984;           // before the path
+inline constexpr int kProgramFailed = 64985;          // arguments: path, exit code
 inline constexpr int kRestartRequired = 64986;
 // After a run in which a step failed: the restart without calling the installation complete.
 inline constexpr int kRestartAfterFailure = 64967;
 
 // The run's progress and its end.
-inline constexpr int kStepProgramFiles = 64960;  // the steps as the finished page names them
+inline constexpr int kStepProgramFiles = 64960;      // the steps as the finished page names them
 inline constexpr int kStepSqlServer = 64961;
 inline constexpr int kProgressProgramFiles = 64962;  // the wait panel's line for each step
 inline constexpr int kProgressSqlServer = 64963;
-inline constexpr int kElapsed = 64964;             // one argument: the elapsed time
-inline constexpr int kRunFailedNote = 64965;       // arguments: the failed steps, the log
-inline constexpr int kRunFailedNoteNoLog = 64966;  // one argument: the failed steps
+inline constexpr int kElapsed = 64964;               // one argument: the elapsed time
+inline constexpr int kRunFailedNote = 64965;         // arguments: the failed steps, the log
+inline constexpr int kRunFailedNoteNoLog = 64966;    // one argument: the failed steps
 
 // Unattended use.
 inline constexpr int kSwitchesHelp = 64968;
-inline constexpr int kBadSwitch = 64969;  // one argument: the argument
+inline constexpr int kBadSwitch = 64969;             // one argument: the argument
 inline constexpr int kDataFolderMissing = 64970;
 
 std::span<const NativeString> WizardStrings();

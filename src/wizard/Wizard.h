@@ -32,7 +32,8 @@ struct WizardServices {
 
 class Wizard {
  public:
-  explicit Wizard(WizardServices services) : s_(std::move(services)), LMDStarter1(s_.launcher) {}
+  explicit Wizard(WizardServices services)
+      : s_(std::move(services)), LMDStarter1(s_.launcher) {}
 
   // Window creation and showing, the language box (Wizard.cpp, LanguageHandlers.cpp).
   void AdvMetroFormCreate();
