@@ -11,12 +11,14 @@
 #include "win32/platform/SingleInstance.h"
 #include "win32/platform/Win32FileSystem.h"
 #include "win32/platform/Win32ProcessLauncher.h"
+#include "win32/platform/Win32RunLog.h"
 #include "win32/platform/Win32Shell.h"
 #include "win32/platform/Win32SystemInfo.h"
 #include "win32/window/Application.h"
 #include "win32/window/IconHolderWindow.h"
 #include "win32/window/MainWindow.h"
 #include "wizard/FormModel.h"
+#include "wizard/LoggedPresenter.h"
 #include "wizard/Wizard.h"
 
 namespace {
@@ -36,20 +38,32 @@ void RestrictLibrarySearch() {
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   RestrictLibrarySearch();
   using namespace kelvo;
+  const std::vector<Text> arguments = win32::CommandLineArguments();
+  const ParsedSwitches parsed = ParseSwitches(arguments);
+  const Switches& switches = parsed.switches;
+
+  // The run log, and every message through it.
+  win32::Win32LogFile logFile;
+  win32::Win32Clock clock;
+  RunLog log(logFile, clock);
+  win32::Win32DialogPresenter presenter;
+  LoggedPresenter loggedPresenter(presenter, log);
+  // Only a quiet run keeps even the switches' own complaint off the screen.
+  loggedPresenter.SetUnattended(switches.mode == RunMode::Quiet);
 
   // A second wizard would run every installer a second time.
   const win32::SingleInstance instance;
   if (!instance.First()) {
-    win32::BringRunningWizardToFront(win32::kMainWindowClass);
+    // A quiet run has no operator to show anything to: it only says so in its exit code.
+    if (switches.mode != RunMode::Quiet) win32::BringRunningWizardToFront(win32::kMainWindowClass);
     return win32::kAnotherWizardRunning;
   }
 
   // The run time's global objects.
-  win32::Win32DialogPresenter presenter;
   win32::ModuleStringSource nativeStrings;
   win32::SystemLocalizerPlatform localizerPlatform;
-  Localizer localizer(localizerPlatform, presenter, nativeStrings);
-  MessageDialogs dialogs(presenter, localizer);
+  Localizer localizer(localizerPlatform, loggedPresenter, nativeStrings);
+  MessageDialogs dialogs(loggedPresenter, localizer);
   win32::Win32FileSystem files;
   win32::Win32ProcessLauncher launcher;
   win32::Win32Shell shell;
@@ -60,6 +74,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
       localizerPlatform.ReadWholeFile(medium + u"\\KelvoInstall.ini", kMaxSettingsFileBytes),
       system);
 
+  log.AddSecret(settings.saPassword);
+  log.AddSecret(settings.configPassword);
+  log.Open(ChooseLogPath(switches.logFile, settings.logFile, win32::TempFolder(), clock.Now()));
+  WriteLogHeader(log, {win32::ProgramVersion(), win32::WindowsDescription(), medium,
+                       win32::CurrentDirectory(), arguments, settings.notes});
+
   localizer.InitReg(u"", u"");
 
   win32::Application application;
@@ -69,8 +89,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
 
   FormModel form(FrmKelvoInstallDefinition());
   win32::MainWindow window(application, form);
-  Wizard wizard(
-      {window, files, launcher, shell, dialogs, localizer, localizer, system, settings, medium});
+  Wizard wizard({window, files, launcher, shell, dialogs, localizer, localizer, system, log,
+                 settings, medium});
   localizer.AddForm(form);
   window.SetSaPassword(settings.saPassword);
   window.Create(wizard);
@@ -83,5 +103,34 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   icons.Create();
   window.ResolveGlyphs(icons);
 
-  return application.Run(window.hwnd(), [&wizard] { wizard.AdvMetroFormShow(); });
+  const auto finish = [&log](int exitCode) {
+    log.Write(u"Exit code: " + DecimalText(exitCode));
+    return exitCode;
+  };
+  if (arguments.empty()) {
+    application.Run(window.hwnd(), [&wizard] { wizard.AdvMetroFormShow(); });
+    return finish(wizard.ExitCode());
+  }
+  // The language is in force before any box of the switches is shown.
+  const bool languageTaken =
+      wizard.TakeLanguage(switches, LanguageFilesFor(win32::ProgramFile(), u""));
+  wizard.AdvMetroFormShow();
+  if (!wizard.SwitchesUsable(parsed, languageTaken, system.Is64BitWindows())) {
+    return finish(exit_code::kBadSwitch);
+  }
+  if (switches.help) {
+    wizard.ShowSwitches();
+    return finish(exit_code::kSuccess);
+  }
+  loggedPresenter.SetUnattended(switches.Unattended());
+  std::function<void()> choices;
+  std::function<void()> unattended;
+  if (switches.Unattended()) {
+    choices = [&] { wizard.ShowUnattendedChoices(switches); };
+    unattended = [&] { wizard.RunUnattended(switches); };
+  }
+  application.Run(window.hwnd(), choices, unattended,
+                  switches.mode == RunMode::Quiet ? win32::Application::Showing::Hidden
+                                                  : win32::Application::Showing::Shown);
+  return finish(wizard.ExitCode());
 }

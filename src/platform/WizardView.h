@@ -37,6 +37,11 @@ class WizardView {
 
   virtual void SetWaitPanelVisible(bool visible) = 0;
   virtual void SetScreenCursor(ScreenCursor cursor) = 0;
+  // The wait panel names the running step and counts the time since this call every second,
+  // shown in place of the pattern's "[s]".
+  virtual void ShowRunStep(const Text& step, const Text& elapsedPattern) = 0;
+  // A line of its own on the finished page; empty: none.
+  virtual void SetFinishedNote(const Text& note) = 0;
 
   // Handles pending window events; input to the wizard is dropped while it is busy.
   virtual void ProcessMessages() = 0;

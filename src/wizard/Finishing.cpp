@@ -8,7 +8,7 @@ Text Wizard::GetProgramPath() {
   return s_.shell.ProgramFilesFolder();
 }
 
-void Wizard::btnFertigBeendenClick() {
+bool Wizard::StartConfiguration() {
   LMDStarter1.Command = u"KelvoConfig.exe";
   const Text folder = GetProgramPath();
   for (const TextView subFolder :
@@ -19,12 +19,23 @@ void Wizard::btnFertigBeendenClick() {
     LMDStarter1.Wait = false;
     LMDStarter1.Parameters =
         ConfigurationCommandLine(s_.settings.configUser, s_.settings.configPassword);
+    s_.log.Write(u"Configuration program: " + directory + u"\\" + LMDStarter1.Command + u" " +
+                 ConfigurationCommandLine(s_.settings.configUser, Text(kMaskedSecret)));
     LMDStarter1.Execute();
-    s_.view.Close();
-    return;
+    if (LMDStarter1.LastError > 0) {
+      s_.log.Write(u"Configuration program not started: error " +
+                   DecimalText(LMDStarter1.LastError));
+    }
+    return true;
   }
+  s_.log.Write(u"Configuration program not found below " + folder + u"\\Brenholt");
   s_.dialogs.ShowMessageDlg(LMDStarter1.Command + s_.strings.Load(res::kConfigNotFound), {},
                             mtError, mbOK, 0);
+  return false;
+}
+
+void Wizard::btnFertigBeendenClick() {
+  if (StartConfiguration()) s_.view.Close();
 }
 
 void Wizard::hlabHinweisDownloadManagementStudioClick() {

@@ -12,6 +12,9 @@ struct InstallerStep {
   Text folder;  // the working directory, relative to the medium
   Text file;
   Text parameters;
+  Text loggedParameters;  // the parameters with every password masked
+  int nameId;             // the step as the finished page names it
+  int progressId;         // the wait panel's line while it runs
   int notFoundId;
   std::vector<Text> notFoundArgs;
   int startFailedId;  // follows "Fehler " and the code
@@ -28,10 +31,6 @@ constexpr int kYes = 6;
 // Where the SQL installer puts its server; a second install under this name fails.
 constexpr TextView kSqlInstance = u"SQLEXPRESS";
 
-// Windows Installer's "restart required" and "restart started" codes.
-constexpr std::uint32_t kRestartRequired = 3010;
-constexpr std::uint32_t kRestartInitiated = 1641;
-
 // Small codes read best in decimal; NTSTATUS-like codes are only recognisable in hex.
 Text ExitCodeText(std::uint32_t code) {
   if (code < 0x10000) return DecimalText(code);
@@ -41,9 +40,20 @@ Text ExitCodeText(std::uint32_t code) {
   return text;
 }
 
+Text ExitCodeMeaning(std::uint32_t code) {
+  if (code == 0) return u"success";
+  if (code == kInstallerRestartRequired) return u"success, restart required";
+  if (code == kInstallerRestartInitiated) return u"success, restart started";
+  return u"failure";
+}
+
 Text FillArguments(Text text, const std::vector<Text>& args) {
   for (const Text& arg : args) text = ReplaceTokens(text, u"[s]", arg, 1, false);
   return text;
+}
+
+Text YesNo(bool value) {
+  return value ? u"yes" : u"no";
 }
 
 }  // namespace
@@ -68,60 +78,111 @@ void Wizard::btnStartClick() {
   // A click that reaches us during the run's own waits must not start a second run.
   if (busy_) return;
   s_.view.SetScreenCursor(ScreenCursor::HourGlass);
-  bool restartNeeded = false;
+  outcome_.BeginRun();
+  LogChoices();
+  bool completed = false;
   {
     const RunClosing closing(*this);
     s_.view.SetWaitPanelVisible(true);
-    if (!RunInstallers(restartNeeded)) return;
+    completed = RunInstallers();
   }
-  if (restartNeeded) s_.dialogs.ShowMessage(s_.strings.Load(res::kRestartRequired));
+  const Text failed = outcome_.FailedStepList();
+  s_.log.Write(Text(completed ? u"Run ended" : u"Run stopped early") +
+               (failed.empty() ? Text() : u"; failed: " + failed) +
+               (outcome_.RestartNeeded() ? u"; restart needed" : u""));
+  // Told once, also after a run that stopped early.
+  TellRestart();
+  if (completed) ShowFinishedPage();
+}
+
+void Wizard::LogChoices() {
+  const bool server = s_.view.Checked(CheckBox::chkSQLServer);
+  Text serverChoice = u"no";
+  if (server) serverChoice = s_.view.ServerVersion() == 0 ? u"32-bit" : u"64-bit";
+  s_.log.Write(u"Run: program files=" + YesNo(s_.view.Checked(CheckBox::chkProgrammdateien)) +
+               u", database server=" + serverChoice +
+               (server ? u", database folder=" + s_.view.DatabasePath() : Text()));
+}
+
+void Wizard::TellRestart() {
+  if (!outcome_.RestartNeeded()) return;
+  s_.dialogs.ShowMessage(
+      s_.strings.Load(outcome_.Failed() ? res::kRestartAfterFailure : res::kRestartRequired));
+}
+
+void Wizard::ShowFinishedPage() {
+  Text note;
+  if (outcome_.Failed()) {
+    const Text steps = outcome_.FailedStepList();
+    note = s_.log.Path().empty()
+               ? FillArguments(s_.strings.Load(res::kRunFailedNoteNoLog), {steps})
+               : FillArguments(s_.strings.Load(res::kRunFailedNote), {steps, s_.log.Path()});
+  }
+  s_.view.SetFinishedNote(note);
+  outcome_.Finished();
   s_.view.ShowPage(Page::tsFertig);
 }
 
-bool Wizard::RunInstallers(bool& restartNeeded) {
+bool Wizard::RunInstallers() {
   if (s_.view.Checked(CheckBox::chkProgrammdateien)) {
     // Nothing else sets the parameters first, so a SQL command line of an earlier run must not
     // reach the setup program.
     const InstallerStep setup{.folder = u"Setup",
                               .file = u"Setup.exe",
                               .parameters = {},
+                              .loggedParameters = {},
+                              .nameId = res::kStepProgramFiles,
+                              .progressId = res::kProgressProgramFiles,
                               .notFoundId = res::kSetupNotFound,
                               .notFoundArgs = {},
                               .startFailedId = res::kSetupStartFailed,
                               .exceptionId = res::kSetupException,
                               .messageTail = {},
                               .messageName = u"Setup\\Setup.exe"};
-    if (!RunInstaller(setup, restartNeeded)) return false;
+    if (!RunInstaller(setup)) return false;
   }
   if (s_.view.Checked(CheckBox::chkSQLServer) && !SkipServerForExistingInstance()) {
     const bool x86 = s_.view.ServerVersion() == 0;
     const Text folder = x86 ? u"SqlExpress" : u"SqlExpressX64";
     const Text file = x86 ? u"SQLEXPR_x86_DEU.exe" : u"SQLEXPR_x64_DEU.exe";
     const Text path = folder + u"\\" + file;
+    const Text databasePath = s_.view.DatabasePath();
     const InstallerStep sql{
         .folder = folder,
         .file = file,
-        .parameters = SqlServerCommandLine(s_.view.DatabasePath(), s_.settings.saPassword),
+        .parameters = SqlServerCommandLine(databasePath, s_.settings.saPassword),
+        .loggedParameters = SqlServerCommandLine(databasePath, Text(kMaskedSecret)),
+        .nameId = res::kStepSqlServer,
+        .progressId = res::kProgressSqlServer,
         .notFoundId = res::kSqlSetupNotFound,
         .notFoundArgs = {path},
         .startFailedId = res::kSqlStartFailed,
         .exceptionId = res::kSqlException,
         .messageTail = path + u"\"!",
         .messageName = u"\"" + path + u"\""};
-    if (!RunInstaller(sql, restartNeeded)) return false;
+    if (!RunInstaller(sql)) return false;
   }
   return true;
 }
 
 // An instance of that name makes the installer fail after minutes: the operator may skip it.
+// Skipping is the operator's choice, not a failure of the run.
 bool Wizard::SkipServerForExistingInstance() {
   if (!s_.system.SqlServerInstanceRegistered(Text(kSqlInstance))) return false;
-  return s_.dialogs.ShowTaskDlg(s_.strings.Load(res::kSqlInstanceInstruction), {Text(kSqlInstance)},
-                                s_.strings.Load(res::kSqlInstanceContent), {}, {}, tiQuestion,
-                                cbYes | cbNo, kYes) == kYes;
+  const bool skip =
+      s_.dialogs.ShowTaskDlg(s_.strings.Load(res::kSqlInstanceInstruction), {Text(kSqlInstance)},
+                             s_.strings.Load(res::kSqlInstanceContent), {}, {}, tiQuestion,
+                             cbYes | cbNo, kYes) == kYes;
+  s_.log.Write(u"SQL Server instance " + Text(kSqlInstance) + u" already registered: " +
+               (skip ? u"database server skipped" : u"installing anyway"));
+  return skip;
 }
 
-bool Wizard::StopRun(int textId, const std::vector<Text>& args) {
+// A step that cannot run from this medium ends the run: logged, counted as failed and told.
+bool Wizard::StopRun(const InstallerStep& step, const Text& logLine, int textId,
+                     const std::vector<Text>& args) {
+  s_.log.Write(logLine);
+  outcome_.StepFailed(s_.strings.Load(step.nameId));
   s_.shell.Beep(kQuestionSound);
   const Text text = s_.strings.Load(textId);
   s_.view.ProcessMessages();
@@ -129,37 +190,53 @@ bool Wizard::StopRun(int textId, const std::vector<Text>& args) {
   return false;
 }
 
-bool Wizard::RunInstaller(const InstallerStep& step, bool& restartNeeded) {
+bool Wizard::RunInstaller(const InstallerStep& step) {
   // Started by its full path, so that it finds itself through argv[0] whatever the directory.
   const Text folder = OnMedium(step.folder);
   const Text program = folder + u"\\" + step.file;
-  if (!s_.files.FileExists(program)) return StopRun(step.notFoundId, step.notFoundArgs);
+  if (!s_.files.FileExists(program)) {
+    return StopRun(step, u"Missing: " + program, step.notFoundId, step.notFoundArgs);
+  }
   // The system would cut a longer line and the installer would miss its last switches.
   const std::size_t length = CommandLineLength(program, step.parameters);
   if (length > kMaxCommandLineLength) {
-    return StopRun(res::kCommandLineTooLong,
-                   {step.messageName, DecimalText(static_cast<std::int64_t>(length)),
-                    DecimalText(static_cast<std::int64_t>(kMaxCommandLineLength))});
+    const Text lengthText = DecimalText(static_cast<std::int64_t>(length));
+    return StopRun(
+        step, u"Not started: " + program + u" (command line of " + lengthText + u" characters)",
+        res::kCommandLineTooLong,
+        {step.messageName, lengthText,
+         DecimalText(static_cast<std::int64_t>(kMaxCommandLineLength))});
   }
   try {
+    s_.view.ShowRunStep(s_.strings.Load(step.progressId), s_.strings.Load(res::kElapsed));
     s_.view.ProcessMessages();
     LMDStarter1.Command = program;
     LMDStarter1.DefaultDir = folder;
     LMDStarter1.Wait = true;
     LMDStarter1.Parameters = step.parameters;
+    s_.log.Write(u"Start: " + program + u"\nWorking directory: " + folder + u"\nParameters: " +
+                 step.loggedParameters);
     LMDStarter1.Execute();
-    if (LMDStarter1.PathTooLong) return StopRun(res::kMediumPathTooLong, {step.messageName});
-    ReportInstallerEnd(step, restartNeeded);
+    if (LMDStarter1.PathTooLong) {
+      return StopRun(step, u"Not started: " + program + u" (path too long to start)",
+                     res::kMediumPathTooLong, {step.messageName});
+    }
+    ReportInstallerEnd(step, program);
     s_.view.ProcessMessages();
   } catch (...) {
     // Whatever went wrong in the start, the operator hears of it and the run goes on.
+    s_.log.Write(u"Not started: " + program + u" (exception)");
+    outcome_.StepFailed(s_.strings.Load(step.nameId));
     s_.dialogs.ShowMessage(s_.strings.Load(step.exceptionId) + step.messageTail);
   }
   return true;
 }
 
-void Wizard::ReportInstallerEnd(const InstallerStep& step, bool& restartNeeded) {
+void Wizard::ReportInstallerEnd(const InstallerStep& step, const Text& program) {
   if (LMDStarter1.LastError > 0) {
+    s_.log.Write(u"Not started: " + program + u" (error " + DecimalText(LMDStarter1.LastError) +
+                 u")");
+    outcome_.StepFailed(s_.strings.Load(step.nameId));
     const Text text = s_.strings.Load(res::kErrorPrefix) + DecimalText(LMDStarter1.LastError) +
                       s_.strings.Load(step.startFailedId) + step.messageTail;
     s_.view.ProcessMessages();
@@ -168,11 +245,14 @@ void Wizard::ReportInstallerEnd(const InstallerStep& step, bool& restartNeeded) 
   }
   // An installer that ran but failed must not end on "Installation wurde durchgeführt" unseen.
   const std::uint32_t code = LMDStarter1.ExitCode.value_or(0);
+  s_.log.Write(u"End: " + program + u", exit code " + ExitCodeText(code) + u" (" +
+               ExitCodeMeaning(code) + u")");
   if (code == 0) return;
-  if (code == kRestartRequired || code == kRestartInitiated) {
-    restartNeeded = true;
+  if (code == kInstallerRestartRequired || code == kInstallerRestartInitiated) {
+    outcome_.RestartAsked();
     return;
   }
+  outcome_.StepFailed(s_.strings.Load(step.nameId));
   const Text text =
       FillArguments(s_.strings.Load(res::kProgramFailed), {step.messageName, ExitCodeText(code)});
   s_.view.ProcessMessages();

@@ -2,18 +2,15 @@
 
 namespace kelvo {
 
-namespace {
-
 // "DEU", "DE" and "NTV", compared exactly, name the native texts; anything else goes to the
 // run time as it stands.
-Text ExtensionFor(const Text& boxText) {
+Text Wizard::ExtensionFor(const Text& boxText) {
   if (boxText == u"DEU" || boxText == u"DE" || boxText == u"NTV") return u"NTV";
   return boxText;
 }
 
-}  // namespace
-
 void Wizard::AdvMetroFormShow() {
+  s_.log.Write(u"Language: " + s_.view.LanguageText());
   if (!s_.language.Initialized()) return;
   s_.language.SwitchToExt(ExtensionFor(s_.view.LanguageText()));
 }
@@ -25,6 +22,7 @@ void Wizard::cboLanguagesClick() {
     WizardView& view;
     ~DefaultCursorOnExit() { view.SetScreenCursor(ScreenCursor::Default); }
   } restore{s_.view};
+  s_.log.Write(u"Language: " + s_.view.LanguageText());
   s_.language.SwitchToExt(ExtensionFor(s_.view.LanguageText()));
 }
 

@@ -43,10 +43,14 @@ void Wizard::btnZurueckProgrammdateienClick() {
   s_.view.ShowPage(Page::tsWelcome);
 }
 
+bool Wizard::ServerPageShown() const {
+  return s_.files.DirectoryExists(OnMedium(u"SqlExpress")) ||
+         s_.files.DirectoryExists(OnMedium(u"SqlExpressX64"));
+}
+
 void Wizard::btnWeiterProgrammdateienClick() {
   // Asked afresh on every press: the medium may change while the wizard runs.
-  if (s_.files.DirectoryExists(OnMedium(u"SqlExpress")) ||
-      s_.files.DirectoryExists(OnMedium(u"SqlExpressX64"))) {
+  if (ServerPageShown()) {
     OfferServerVersions();
     s_.view.ShowPage(Page::tsSQLServer);
     return;

@@ -57,6 +57,35 @@ constexpr NativeString kStrings[] = {
     {kActionCheck, u"Aktivieren"},
     {kActionUncheck, u"Deaktivieren"},
     {kActionOpen, u"Öffnen"},
+    {kRestartAfterFailure,
+     u"Der Computer muss neu gestartet werden, damit die Änderungen der ausgeführten "
+     u"Installationsprogramme wirksam werden. Die Installation ist nicht vollständig."},
+    {kStepProgramFiles, u"Programmdateien"},
+    {kStepSqlServer, u"Microsoft SQL-Server"},
+    {kProgressProgramFiles, u"Die Programmdateien werden installiert …"},
+    {kProgressSqlServer, u"Der Microsoft SQL-Server wird installiert …"},
+    {kElapsed, u"Verstrichene Zeit: [s]"},
+    {kRunFailedNote,
+     u"Achtung: Nicht alle Schritte waren erfolgreich. Fehlgeschlagen: [s]. Einzelheiten "
+     u"stehen im Protokoll [s]."},
+    {kRunFailedNoteNoLog, u"Achtung: Nicht alle Schritte waren erfolgreich. Fehlgeschlagen: [s]."},
+    {kSwitchesHelp,
+     u"Aufruf: KelvoInstall.exe [Schalter][LF][LF]"
+     u"/quiet – ohne Fenster und ohne Fragen[LF]"
+     u"/passive – nur der Fortschritt, ohne Fragen[LF]"
+     u"/lang=<Sprache> – z. B. ENG oder IT[LF]"
+     u"/sql=x64|x86|no – der Datenbank-Server (Vorgabe: x64)[LF]"
+     u"/datadir=<Pfad> – das Verzeichnis für die Datenbank-Dateien[LF]"
+     u"/program=no – die Programmdateien nicht installieren[LF]"
+     u"/config=yes – am Ende das Konfigurationsprogramm starten[LF]"
+     u"/log=<Datei> – die Protokolldatei[LF]"
+     u"/? oder /help – diese Übersicht[LF][LF]"
+     u"Rückgabewerte: 0 fertig, 3010 fertig mit Neustart, 1602 abgebrochen, 1603 Fehler, "
+     u"87 ungültiger Schalter."},
+    {kBadSwitch, u"Unbekannter Schalter oder ungültiger Wert: [s][LF]/? zeigt die Schalter."},
+    {kDataFolderMissing,
+     u"Der Schalter /datadir=<Pfad> fehlt: Er ist nötig, wenn der Datenbank-Server installiert "
+     u"wird."},
 };
 
 }  // namespace

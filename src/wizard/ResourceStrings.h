@@ -30,6 +30,22 @@ inline constexpr int kSqlStartFailed = 64983;  // after the code, before the pat
 inline constexpr int kSqlException = 64984;    // before the path
 inline constexpr int kProgramFailed = 64985;   // arguments: path, exit code
 inline constexpr int kRestartRequired = 64986;
+// After a run in which a step failed: the restart without calling the installation complete.
+inline constexpr int kRestartAfterFailure = 64967;
+
+// The run's progress and its end.
+inline constexpr int kStepProgramFiles = 64960;      // the steps as the finished page names them
+inline constexpr int kStepSqlServer = 64961;
+inline constexpr int kProgressProgramFiles = 64962;  // the wait panel's line for each step
+inline constexpr int kProgressSqlServer = 64963;
+inline constexpr int kElapsed = 64964;               // one argument: the elapsed time
+inline constexpr int kRunFailedNote = 64965;         // arguments: the failed steps, the log
+inline constexpr int kRunFailedNoteNoLog = 64966;    // one argument: the failed steps
+
+// Unattended use.
+inline constexpr int kSwitchesHelp = 64968;
+inline constexpr int kBadSwitch = 64969;             // one argument: the argument
+inline constexpr int kDataFolderMissing = 64970;
 
 // An installer that cannot be started from this medium, and the check before the SQL installer.
 inline constexpr int kMediumPathTooLong = 64941;       // argument: the program

@@ -2,6 +2,7 @@
 // The wizard window's event handlers (TFrmKelvoInstall). They reach the window only through
 // WizardView and the system only through the platform interfaces, so every rule runs natively.
 #include "dialogs/MessageDialogs.h"
+#include "localizer/LanguageFiles.h"
 #include "localizer/LanguageRuntime.h"
 #include "platform/FileSystem.h"
 #include "platform/Shell.h"
@@ -9,7 +10,10 @@
 #include "platform/SystemInfo.h"
 #include "platform/WizardView.h"
 #include "wizard/ProcessStarter.h"
+#include "wizard/RunLog.h"
+#include "wizard/RunOutcome.h"
 #include "wizard/Settings.h"
+#include "wizard/Switches.h"
 
 namespace kelvo {
 
@@ -24,14 +28,14 @@ struct WizardServices {
   const StringSource& strings;
   LanguageRuntime& language;
   SystemInfo& system;
+  RunLog& log;
   Settings settings;
   Text medium;  // the program's folder: the installers and their folders lie there
 };
 
 class Wizard {
  public:
-  explicit Wizard(WizardServices services)
-      : s_(std::move(services)), LMDStarter1(s_.launcher) {}
+  explicit Wizard(WizardServices services) : s_(std::move(services)), LMDStarter1(s_.launcher) {}
 
   // Window creation and showing, the language box (Wizard.cpp, LanguageHandlers.cpp).
   void AdvMetroFormCreate();
@@ -61,6 +65,22 @@ class Wizard {
   // True while a handler runs that must not be entered again (the installation run).
   bool Busy() const { return busy_; }
 
+  // Unattended use (Unattended.cpp). Puts the language of /lang= into the language box, to be
+  // applied when the window is shown; false when there is no such language.
+  bool TakeLanguage(const Switches& switches, const LanguageFiles& languages);
+  // False, after telling why, when the switches cannot be followed; `windows64` is false on
+  // 32-bit Windows.
+  bool SwitchesUsable(const ParsedSwitches& parsed, bool languageTaken, bool windows64);
+  // The switches in a message box.
+  void ShowSwitches();
+  // Makes the pages' choices from the switches and shows the start page.
+  void ShowUnattendedChoices(const Switches& switches);
+  // Creates the database folder as the page would, runs the installation to its end and closes.
+  void RunUnattended(const Switches& switches);
+
+  // The process's exit code for what has happened so far.
+  int ExitCode() const { return outcome_.ExitCode(); }
+
  private:
   class RunClosing;
 
@@ -72,16 +92,30 @@ class Wizard {
   void OfferServerVersions();
   Text OnMedium(TextView relative) const;
 
+  bool ServerPageShown() const;
+
   // InstallRun.cpp: false when the run ends early because an installer is missing or cannot
   // be started from this medium.
-  bool RunInstallers(bool& restartNeeded);
-  bool RunInstaller(const InstallerStep& step, bool& restartNeeded);
-  bool StopRun(int textId, const std::vector<Text>& args);
+  bool RunInstallers();
+  bool RunInstaller(const InstallerStep& step);
+  bool StopRun(const InstallerStep& step, const Text& logLine, int textId,
+               const std::vector<Text>& args);
   bool SkipServerForExistingInstance();
-  void ReportInstallerEnd(const InstallerStep& step, bool& restartNeeded);
+  void ReportInstallerEnd(const InstallerStep& step, const Text& program);
+  void LogChoices();
+  void TellRestart();
+  void ShowFinishedPage();
+
+  // Finishing.cpp: true when the configuration program was found and its start asked for;
+  // otherwise the operator is told to start it from the Start menu.
+  bool StartConfiguration();
+
+  // LanguageHandlers.cpp: the run time's extension for a text of the language box.
+  static Text ExtensionFor(const Text& boxText);
 
   WizardServices s_;
   bool busy_ = false;
+  RunOutcome outcome_;
 
  public:
   ProcessStarter LMDStarter1;

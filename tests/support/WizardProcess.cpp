@@ -23,13 +23,24 @@ using win32::Wide;
 
 namespace {
 
-// The caller's environment with the test's additions, as CreateProcessW wants it.
+bool Overridden(const wchar_t* entry, const Environment& additions) {
+  for (const auto& [name, value] : additions) {
+    const std::wstring prefix = std::wstring(Wide(name)) + L"=";
+    if (_wcsnicmp(entry, prefix.c_str(), prefix.size()) == 0) return true;
+  }
+  return false;
+}
+
+// The caller's environment with the test's additions in place of its own values, as
+// CreateProcessW wants it.
 std::wstring EnvironmentBlock(const Environment& additions) {
   std::wstring block;
   wchar_t* current = ::GetEnvironmentStringsW();
   for (const wchar_t* entry = current; *entry != L'\0'; entry += wcslen(entry) + 1) {
-    block += entry;
-    block.push_back(L'\0');
+    if (!Overridden(entry, additions)) {
+      block += entry;
+      block.push_back(L'\0');
+    }
   }
   ::FreeEnvironmentStringsW(current);
   for (const auto& [name, value] : additions) {
@@ -89,12 +100,27 @@ std::vector<HWND> TopLevelWindowsOf(DWORD processId) {
   return search.found;
 }
 
-WizardProcess::WizardProcess(const Medium& medium, const Environment& environment)
-    : WizardProcess(medium / u"KelvoInstall.exe", medium.Path(), environment) {}
+HWND TopLevelWindowOfClass(DWORD processId, std::wstring_view className) {
+  for (HWND window : TopLevelWindowsOf(processId)) {
+    if (ClassName(window) == className) return window;
+  }
+  return nullptr;
+}
+
+Environment WithStubLog(const Text& stubLog, const Environment& environment) {
+  Environment all{{u"KELVO_STUB_LOG", stubLog}};
+  all.insert(all.end(), environment.begin(), environment.end());
+  return all;
+}
+
+WizardProcess::WizardProcess(const Medium& medium, const Environment& environment,
+                             const Text& arguments)
+    : WizardProcess(medium / u"KelvoInstall.exe", medium.Path(), environment, arguments) {}
 
 WizardProcess::WizardProcess(const Text& program, const Text& directory,
-                             const Environment& environment) {
+                             const Environment& environment, const Text& arguments) {
   std::wstring commandLine = L"\"" + std::wstring(Wide(program)) + L"\"";
+  if (!arguments.empty()) commandLine += L" " + std::wstring(Wide(arguments));
   std::wstring block = EnvironmentBlock(environment);
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);

@@ -59,6 +59,11 @@ inline const int kBack4 = Of("btnZurueckStart");
 inline const int kInstall = Of("btnStart");
 inline const int kLabel6 = Of("LMDHTMLLabel6");
 inline const int kFinish = Of("btnFertigBeenden");
+// Made by the window itself: the finished page's note and the wait panel's progress.
+inline constexpr int kFinishedNote = win32::kFinishedNoteId;
+inline constexpr int kRunStep = win32::kRunStepId;
+inline constexpr int kRunBar = win32::kRunBarId;
+inline constexpr int kRunElapsed = win32::kRunElapsedId;
 inline constexpr int kStripMinimize = win32::kMinimizeButtonId;
 inline constexpr int kStripMaximize = win32::kMaximizeButtonId;
 inline constexpr int kStripClose = win32::kCloseButtonId;
@@ -68,11 +73,17 @@ enum class WizardPage { Welcome, ProgramFiles, SqlServer, Start, Finished, None 
 
 using Environment = std::vector<std::pair<Text, Text>>;
 
+// The stand-in installers record their runs into `stubLog`; `environment` adds their settings.
+Environment WithStubLog(const Text& stubLog, const Environment& environment);
+
 class WizardProcess {
  public:
-  // Starts <medium>\KelvoInstall.exe with the medium as its current directory.
-  explicit WizardProcess(const Medium& medium, const Environment& environment = {});
-  WizardProcess(const Text& program, const Text& directory, const Environment& environment);
+  // Starts <medium>\KelvoInstall.exe with the medium as its current directory; `arguments`
+  // follow the program's quoted name on its command line.
+  explicit WizardProcess(const Medium& medium, const Environment& environment = {},
+                         const Text& arguments = {});
+  WizardProcess(const Text& program, const Text& directory, const Environment& environment,
+                const Text& arguments = {});
   ~WizardProcess();
   WizardProcess(const WizardProcess&) = delete;
   WizardProcess& operator=(const WizardProcess&) = delete;
@@ -120,5 +131,7 @@ bool WaitUntil(Condition condition, DWORD timeoutMs = 15000) {
 Text TextOfWindow(HWND window);
 HWND FindDescendant(HWND parent, int controlId);
 std::vector<HWND> TopLevelWindowsOf(DWORD processId);
+// The process's first top-level window of that class, shown or not; nullptr when there is none.
+HWND TopLevelWindowOfClass(DWORD processId, std::wstring_view className);
 
 }  // namespace kelvo::test

@@ -34,6 +34,7 @@ LRESULT Panel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
                  bevel_ == Bevel::RaisedOuter ? BDR_RAISEDOUTER : BDR_RAISEDINNER, BF_RECT);
       if (!caption_.empty()) {
         RECT text = client;
+        if (captionBand96_ > 0) text.bottom = text.top + theme_.S(captionBand96_);
         ::InflateRect(&text, -theme_.S(8), -theme_.S(4));
         const int height = RenderHtml(paint.dc(), theme_.fonts, theme_.text, caption_, text, false,
                                       HtmlAlign::Center);
@@ -41,6 +42,13 @@ LRESULT Panel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         RenderHtml(paint.dc(), theme_.fonts, theme_.text, caption_, text, true, HtmlAlign::Center);
       }
       return 0;
+    }
+    case WM_CTLCOLORSTATIC: {
+      const auto dc = reinterpret_cast<HDC>(wParam);
+      ::SetBkColor(dc, color_);
+      ::SetTextColor(dc, theme_.text.color);
+      if (!background_) background_.reset(::CreateSolidBrush(color_));
+      return reinterpret_cast<LRESULT>(background_.get());
     }
     default:
       break;

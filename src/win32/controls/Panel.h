@@ -14,6 +14,8 @@ class Panel : public Control {
 
   void Create(HWND parent, int id, const RECT& bounds, bool visible);
   void SetCaption(const Text& caption);
+  // The caption is centred in a band of this height (at 96 DPI) at the top; 0: in the whole panel.
+  void SetCaptionBand(int height96) { captionBand96_ = height96; }
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -25,6 +27,8 @@ class Panel : public Control {
   COLORREF color_;
   Bevel bevel_;
   Text caption_;
+  int captionBand96_ = 0;
+  UniqueBrush background_;  // behind the texts of child windows
 };
 
 }  // namespace kelvo::win32

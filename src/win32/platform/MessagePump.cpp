@@ -6,8 +6,29 @@ namespace kelvo::win32 {
 
 namespace {
 
+// The one window whose own input passes while the thread is busy (the strip's minimise
+// button); pumping happens on the window's thread only.
+HWND passThrough = nullptr;
+
 bool InRange(UINT message, UINT first, UINT last) {
   return message >= first && message <= last;
+}
+
+// The left button on the caption strip or the frame: the system moves, sizes or restores the
+// window in its own loop, and no handler of ours runs.
+bool MovesTheWindow(const MSG& msg) {
+  const bool leftButton = msg.message == WM_NCLBUTTONDOWN || msg.message == WM_NCLBUTTONUP ||
+                          msg.message == WM_NCLBUTTONDBLCLK || msg.message == WM_NCMOUSEMOVE;
+  return leftButton &&
+         (msg.wParam == HTCAPTION || InRange(static_cast<UINT>(msg.wParam), HTLEFT, HTBOTTOMRIGHT));
+}
+
+bool PassesWhileBusy(const MSG& msg) {
+  if (!IsOperatorInput(msg.message)) return true;
+  if (msg.hwnd != nullptr && msg.hwnd == passThrough) {
+    return InRange(msg.message, WM_MOUSEFIRST, WM_MOUSELAST) || msg.message == WM_MOUSELEAVE;
+  }
+  return MovesTheWindow(msg);
 }
 
 // Handles what is queued now. A WM_QUIT is taken out of the queue (so that waiting does not
@@ -18,7 +39,7 @@ std::optional<WPARAM> HandleQueued(bool dropInput) {
   while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
     if (msg.message == WM_QUIT) {
       quit = msg.wParam;
-    } else if (!dropInput || !IsOperatorInput(msg.message)) {
+    } else if (!dropInput || PassesWhileBusy(msg)) {
       ::TranslateMessage(&msg);
       ::DispatchMessageW(&msg);
     }
@@ -39,6 +60,10 @@ bool IsOperatorInput(UINT message) {
          InRange(message, WM_NCXBUTTONDOWN, WM_NCXBUTTONDBLCLK) ||
          InRange(message, WM_NCMOUSEHOVER, WM_MOUSELEAVE) || message == WM_INPUT ||
          InRange(message, WM_TOUCH, WM_POINTERHWHEEL);
+}
+
+void LetThroughWhileBusy(HWND window) {
+  passThrough = window;
 }
 
 void PumpPending(bool dropInput) {

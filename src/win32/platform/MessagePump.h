@@ -1,12 +1,17 @@
 #pragma once
 // Keeps windows alive while the thread is busy: paint, timers and sent messages are handled;
-// operator input can be dropped so that nothing reacts to clicks or keys during a wait.
+// operator input can be dropped so that nothing reacts to clicks or keys during a wait. Dropped
+// input still lets the window be moved, sized and restored by its caption strip and frame.
 #include <windows.h>
 
 namespace kelvo::win32 {
 
 // True for keyboard, mouse (client and non-client) and other direct operator input.
 bool IsOperatorInput(UINT message);
+
+// The mouse input of this window (the caption strip's minimise button) passes when input is
+// dropped.
+void LetThroughWhileBusy(HWND window);
 
 // Handles every message waiting now and returns. A WM_QUIT met on the way is posted again at the
 // end, so that the message loop still sees it.

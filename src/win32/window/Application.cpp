@@ -74,13 +74,17 @@ void Application::ProcessMessages(bool dropInput) {
   PumpPending(dropInput);
 }
 
-int Application::Run(HWND mainWindow, const std::function<void()>& onShow) {
+int Application::Run(HWND mainWindow, const std::function<void()>& onShow,
+                     const std::function<void()>& afterShow, Showing showing) {
   ::SetWindowLongPtrW(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(mainWindow));
   if (onShow) onShow();
-  ::ShowWindow(window_.get(), SW_SHOWNOACTIVATE);
-  ::ShowWindow(mainWindow, SW_SHOW);
-  ::UpdateWindow(mainWindow);
-  ::SetForegroundWindow(mainWindow);
+  if (showing == Showing::Shown) {
+    ::ShowWindow(window_.get(), SW_SHOWNOACTIVATE);
+    ::ShowWindow(mainWindow, SW_SHOW);
+    ::UpdateWindow(mainWindow);
+    ::SetForegroundWindow(mainWindow);
+  }
+  if (afterShow) afterShow();
 
   MSG message{};
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {

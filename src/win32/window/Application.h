@@ -33,9 +33,11 @@ class Application {
   // Sees every message of the loop before the dialog keys do; true when it took the message.
   void SetKeyFilter(std::function<bool(const MSG&)> filter) { keyFilter_ = std::move(filter); }
 
-  // Shows the main window (running `onShow` first, before it is painted) and dispatches
-  // messages until it is destroyed.
-  int Run(HWND mainWindow, const std::function<void()>& onShow);
+  enum class Showing { Shown, Hidden };
+  // Shows the main window unless hidden (running `onShow` first, before it is painted), runs
+  // `afterShow` once, and dispatches messages until the window is destroyed.
+  int Run(HWND mainWindow, const std::function<void()>& onShow,
+          const std::function<void()>& afterShow = {}, Showing showing = Showing::Shown);
 
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -8,6 +8,7 @@
 #include "ResourceIds.h"
 #include "platform/ApplicationTitle.h"
 #include "platform/Text.h"
+#include "win32/platform/MessagePump.h"
 #include "win32/ui/AlphaBitmap.h"
 #include "win32/ui/BufferedPaint.h"
 #include "wizard/EventBindings.h"
@@ -24,6 +25,9 @@ constexpr int kStripButtonWidth = 46;
 constexpr int kResizeBorder = 5;
 constexpr int kDesignedBarWidth = 805;  // the bar width the right-hand buttons are placed for
 constexpr int kGlyphSize = 24;
+constexpr UINT_PTR kElapsedTimerId = 1;
+// The finished page's note, below the page's text (96 DPI).
+constexpr Bounds kFinishedNoteBounds{10, 190, 780, 80};
 
 struct CheckName {
   CheckBox box;
@@ -95,10 +99,13 @@ Text Utf8Message(const char* what) {
 MainWindow::MainWindow(Application& application, FormModel& form)
     : application_(application), form_(form) {
   form_.SetOnApplied([this] {
-    // Every text changes at once: one repaint at the end instead of one per control.
-    ::SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
+    // Every text changes at once: one repaint at the end instead of one per control. Redrawing
+    // switched on again would show a window that is still hidden.
+    const bool shown = ::IsWindowVisible(window_) != FALSE;
+    if (shown) ::SendMessageW(window_, WM_SETREDRAW, FALSE, 0);
     ApplyTexts();
     Layout();
+    if (!shown) return;
     ::SendMessageW(window_, WM_SETREDRAW, TRUE, 0);
     ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
   });
@@ -153,6 +160,7 @@ void MainWindow::Create(Wizard& wizard) {
   LoadIcons();
   CreateCaptionStrip();
   for (const auto& control : definition.controls) CreateControl(control);
+  CreateFinishedNote();
   ArrangeTabOrder();
   NameSystemControls();
   pathField_->SetButtonName(theme_.String(res::kBrowseButton));
@@ -191,6 +199,8 @@ void MainWindow::CreateCaptionStrip() {
         ::ShowWindow(window_, ::IsZoomed(window_) ? SW_RESTORE : SW_MAXIMIZE);
       }
     });
+    // Minimising stays possible during the installation run.
+    if (id == kMinimizeButtonId) LetThroughWhileBusy(button->hwnd());
     const StripGlyph glyph = strip[i].glyph;
     button->SetGlyph(
         [this, id, glyph](HDC dc, const RECT& square, COLORREF color) {
@@ -210,6 +220,17 @@ void MainWindow::NameStripButtons() {
   stripButtons_[1]->SetCaption(
       theme_.String(::IsZoomed(window_) ? res::kStripRestore : res::kStripMaximize));
   stripButtons_[2]->SetCaption(theme_.String(res::kStripClose));
+}
+
+void MainWindow::CreateFinishedNote() {
+  finishedNote_ = std::make_unique<HtmlLabel>(theme_);
+  finishedNote_->Create(surfaces_.at("tsFertig")->hwnd(), kFinishedNoteId, FinishedNoteBounds(),
+                        false, nullptr);
+  ::ShowWindow(finishedNote_->hwnd(), SW_HIDE);
+}
+
+RECT MainWindow::FinishedNoteBounds() const {
+  return Scaled(kFinishedNoteBounds);
 }
 
 HWND MainWindow::ParentOf(const ControlDefinition& control) const {
@@ -295,7 +316,9 @@ void MainWindow::CreateControl(const ControlDefinition& control) {
                                   bar ? Panel::Bevel::RaisedOuter : Panel::Bevel::RaisedInner);
       panels_[control.name] = panel.get();
       ApplyText(control);
+      if (!bar) panel->SetCaptionBand(kWaitCaptionBand);
       panel->Create(parent, control.id, bounds, control.visible);
+      if (!bar) waitProgress_.Create(panel->hwnd());
       created = std::move(panel);
       break;
     }
@@ -393,6 +416,7 @@ void MainWindow::ApplyDpi(UINT dpi) {
   LoadIcons();
   ReloadGlyphs();
   ApplyTexts();
+  waitProgress_.ApplyFont();
   Layout();
   ::InvalidateRect(window_, nullptr, TRUE);
 }
@@ -485,6 +509,8 @@ void MainWindow::Layout() {
       byName_.at(control.name)->Place(bounds);
     }
   }
+  waitProgress_.Place();
+  if (finishedNote_) finishedNote_->Place(FinishedNoteBounds());
   ::InvalidateRect(window_, nullptr, FALSE);
 }
 
@@ -544,6 +570,19 @@ void MainWindow::SetWaitPanelVisible(bool visible) {
   if (visible)
     ::SetWindowPos(panel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   ::ShowWindow(panel, visible ? SW_SHOWNA : SW_HIDE);
+  taskbar_.SetBusy(application_.Handle(), visible);
+  if (!visible) ::KillTimer(window_, kElapsedTimerId);
+}
+
+void MainWindow::ShowRunStep(const Text& step, const Text& elapsedPattern) {
+  waitProgress_.Start(step, elapsedPattern);
+  ::SetTimer(window_, kElapsedTimerId, 1000, nullptr);
+}
+
+void MainWindow::SetFinishedNote(const Text& note) {
+  finishedNote_->SetHtml(note);
+  ::ShowWindow(finishedNote_->hwnd(), note.empty() ? SW_HIDE : SW_SHOWNA);
+  finishedNote_->Invalidate();
 }
 
 void MainWindow::SetScreenCursor(ScreenCursor cursor) {
@@ -667,6 +706,10 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETCURSOR:
       if (application_.ApplyScreenCursor()) return TRUE;
       break;
+    case WM_TIMER:
+      if (wParam != kElapsedTimerId) break;
+      waitProgress_.Tick();
+      return 0;
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT: {

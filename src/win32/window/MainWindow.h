@@ -17,9 +17,11 @@
 #include "win32/controls/HtmlRadioGroup.h"
 #include "win32/controls/Panel.h"
 #include "win32/controls/SpeedButton.h"
+#include "win32/controls/WaitProgress.h"
 #include "win32/window/Application.h"
 #include "win32/window/IconHolderWindow.h"
 #include "win32/window/Surface.h"
+#include "win32/window/TaskbarProgress.h"
 #include "wizard/FormModel.h"
 #include "wizard/Wizard.h"
 
@@ -32,6 +34,8 @@ inline constexpr wchar_t kMainWindowClass[] = L"TFrmKelvoInstall";
 inline constexpr int kMinimizeButtonId = 901;
 inline constexpr int kMaximizeButtonId = 902;
 inline constexpr int kCloseButtonId = 903;
+// The finished page's line about failed steps.
+inline constexpr int kFinishedNoteId = 1063;
 
 class MainWindow final : public WizardView {
  public:
@@ -63,6 +67,8 @@ class MainWindow final : public WizardView {
   void SetLanguageText(const Text& text) override;
   void SetWaitPanelVisible(bool visible) override;
   void SetScreenCursor(ScreenCursor cursor) override;
+  void ShowRunStep(const Text& step, const Text& elapsedPattern) override;
+  void SetFinishedNote(const Text& note) override;
   void ProcessMessages() override;
   void Close() override;
 
@@ -87,6 +93,8 @@ class MainWindow final : public WizardView {
   void PressBarButton(std::string_view name);
   // Enter presses the page's forward button, Escape its "Beenden".
   void PressDialogKey(bool enter);
+  void CreateFinishedNote();
+  RECT FinishedNoteBounds() const;
   void CreateControl(const ControlDefinition& control);
   HWND ParentOf(const ControlDefinition& control) const;
   void RunClickHandler(std::string_view control);
@@ -142,6 +150,9 @@ class MainWindow final : public WizardView {
   HWND focusOnActivate_ = nullptr;
   // Keyboard cues (the access letters underlined): after Alt, or always if the user chose so.
   bool cuesShown_ = false;
+  WaitProgress waitProgress_{theme_};
+  TaskbarProgress taskbar_;
+  std::unique_ptr<HtmlLabel> finishedNote_;
 };
 
 }  // namespace kelvo::win32

@@ -35,6 +35,13 @@ SeenBox RestartNeeded() {
       u"Änderungen wirksam werden.");
 }
 
+// After a failure the restart is told without calling the installation complete.
+SeenBox RestartAfterFailure() {
+  return PlainBox(
+      u"Der Computer muss neu gestartet werden, damit die Änderungen der ausgeführten "
+      u"Installationsprogramme wirksam werden. Die Installation ist nicht vollständig.");
+}
+
 std::vector<Text> StartedNames(const std::vector<StubRecord>& log) {
   std::vector<Text> names;
   for (const auto& record : log) names.push_back(record.ProgramName());
@@ -135,7 +142,7 @@ TEST(InstallFailure, ExitCodesAreReportedAndTheRunGoesOn) {
       {"restart after a failure",
        u"3010",
        u"1603",
-       {ProgramFailed(u"\"" + kSql64Path + u"\"", u"1603"), RestartNeeded()}},
+       {ProgramFailed(u"\"" + kSql64Path + u"\"", u"1603"), RestartAfterFailure()}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -150,7 +157,29 @@ TEST(InstallFailure, ExitCodesAreReportedAndTheRunGoesOn) {
     EXPECT_EQ(run.Install(), c.boxes);
     EXPECT_EQ(run.Wizard().Page(), WizardPage::Finished);
     EXPECT_EQ(StartedNames(run.Log()), (std::vector<Text>{u"Setup.exe", u"SQLEXPR_x64_DEU.exe"}));
+    // The finished page says so in a line of its own when a step failed; its text stays.
+    const bool failed = c.boxes.front().text.starts_with(u"Das Programm");
+    EXPECT_EQ(run.Wizard().Visible(id::kFinishedNote), failed);
+    EXPECT_TRUE(run.Wizard().TextOf(id::kLabel6).starts_with(u"Installation wurde durchgeführt"));
+    if (failed) {
+      EXPECT_TRUE(
+          run.Wizard()
+              .TextOf(id::kFinishedNote)
+              .starts_with(u"Achtung: Nicht alle Schritte waren erfolgreich. Fehlgeschlagen: "));
+    }
   }
+}
+
+TEST(InstallFailure, ARestartIsToldAlsoWhenTheRunStopsEarly) {
+  Medium medium;
+  medium.AddStub(kSetupPath);
+  medium.AddFolder(u"SqlExpressX64");
+  medium.AddFolder(u"Daten");
+  InstallRun run(medium, {{u"KELVO_STUB_SETUP_EXIT", u"3010"}});
+  run.ToStartPage({.programFiles = true, .sql = SqlChoice{.databasePath = medium / u"Daten"}});
+
+  EXPECT_EQ(run.Install(), (std::vector<SeenBox>{SqlMissing(kSql64Path), RestartAfterFailure()}));
+  EXPECT_EQ(run.Wizard().Page(), WizardPage::Start);
 }
 
 TEST(InstallFailure, AFileThatIsNoProgramIsAFailedStartAndTheRunGoesOn) {

@@ -13,12 +13,6 @@ namespace {
 // A bound for a whole run with slow stubs, not a measurement.
 constexpr DWORD kRunLimitMs = 60000;
 
-Environment WithLog(const Text& log, const Environment& environment) {
-  Environment all{{u"KELVO_STUB_LOG", log}};
-  all.insert(all.end(), environment.begin(), environment.end());
-  return all;
-}
-
 }  // namespace
 
 Text StubLogOf(const Medium& medium) {
@@ -28,7 +22,7 @@ Text StubLogOf(const Medium& medium) {
 InstallRun::InstallRun(const Medium& medium, const Environment& environment, const Text& startIn)
     : log_(StubLogOf(medium)),
       wizard_(medium / u"KelvoInstall.exe", startIn.empty() ? medium.Path() : startIn,
-              WithLog(log_, environment)) {
+              WithStubLog(log_, environment)) {
   if (wizard_.Window() == nullptr) throw std::runtime_error("the wizard window did not appear");
 }
 

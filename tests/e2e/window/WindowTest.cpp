@@ -17,10 +17,7 @@ bool HasVisibleStyle(HWND window) {
 }
 
 HWND IconHolderOf(DWORD processId) {
-  for (HWND window : TopLevelWindowsOf(processId)) {
-    if (ClassName(window) == L"TxFrmIcons2010") return window;
-  }
-  return nullptr;
+  return TopLevelWindowOfClass(processId, L"TxFrmIcons2010");
 }
 
 TEST(Window, OpensOnTheWelcomePageWithItsStartValues) {

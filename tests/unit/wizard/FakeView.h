@@ -24,6 +24,8 @@ class FakeView : public WizardView {
   bool waitPanel = false;
   ScreenCursor cursor = ScreenCursor::Default;
   bool closed = false;
+  std::vector<Text> steps;  // the wait panel's step lines, in order
+  Text finishedNote;
   // Runs inside each pump: what the operator does while the window handles its messages.
   std::function<void()> onPump;
 
@@ -55,6 +57,8 @@ class FakeView : public WizardView {
     cursor = c;
     log_.Add(c == ScreenCursor::HourGlass ? "cursor:hourglass" : "cursor:default");
   }
+  void ShowRunStep(const Text& step, const Text&) override { steps.push_back(step); }
+  void SetFinishedNote(const Text& note) override { finishedNote = note; }
   void ProcessMessages() override {
     log_.Add("pump");
     if (onPump) onPump();

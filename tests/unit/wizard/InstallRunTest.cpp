@@ -46,6 +46,9 @@ const std::string kSql64Name = "\"" + kSql64Path + "\"";
 const std::string kRestart = Plain(
     "Die Installation ist abgeschlossen. Der Computer muss neu gestartet werden, damit alle "
     "Änderungen wirksam werden.");
+const std::string kRestartIncomplete = Plain(
+    "Der Computer muss neu gestartet werden, damit die Änderungen der ausgeführten "
+    "Installationsprogramme wirksam werden. Die Installation ist nicht vollständig.");
 
 ScriptedLaunch Ended(std::uint32_t code) {
   return {{0, code}};
@@ -150,8 +153,14 @@ INSTANTIATE_TEST_SUITE_P(Wizard, InstallRun, testing::Values(
           {Ended(1641), Ended(3010)},
           Join({kBusy, {kPump, kSetup, kPump, kPump, kSql64, kPump}, kIdle,
                   {kRestart, kFinished}})},
-  RunCase{"RestartNotAskedWhenTheRunEndsEarly", true, true, 1, true, true, false, {Ended(3010)},
-          Join({kBusy, {kPump, kSetup, kPump, kBeep, kPump, SqlMissing(kSql64Path)}, kIdle})},
+  RunCase{"RestartToldWhenTheRunEndsEarly", true, true, 1, true, true, false, {Ended(3010)},
+          Join({kBusy, {kPump, kSetup, kPump, kBeep, kPump, SqlMissing(kSql64Path)}, kIdle,
+                  {kRestartIncomplete}})},
+  RunCase{"RestartAfterAFailureIsNotCalledComplete", true, true, 1, true, true, true,
+          {Ended(3010), Ended(1603)},
+          Join({kBusy, {kPump, kSetup, kPump, kPump, kSql64, kPump,
+                           ProgramFailed(kSql64Name, "1603"), kPump}, kIdle,
+                  {kRestartIncomplete, kFinished}})},
   RunCase{"CrashCodeInHex", false, true, 1, true, true, true, {Ended(kAccessViolation)},
           Join({kBusy, {kPump, kSql64, kPump, ProgramFailed(kSql64Name, "0xC0000005"), kPump},
                   kIdle, {kFinished}})},

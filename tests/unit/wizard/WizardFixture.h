@@ -4,6 +4,7 @@
 
 #include "dialogs/MessageDialogs.h"
 #include "unit/wizard/FakeFileSystem.h"
+#include "unit/wizard/FakeRunLog.h"
 #include "unit/wizard/FakeServices.h"
 #include "unit/wizard/FakeView.h"
 #include "wizard/Wizard.h"
@@ -19,6 +20,9 @@ struct WizardRig {
   RecordingPresenter presenter{log};
   FakeStrings strings;
   FakeLanguage language;
+  MemoryLogFile logFile;
+  FixedClock clock;
+  RunLog runLog{logFile, clock};
   MessageDialogs dialogs{presenter, strings};
   FakeSystem system;
   Settings settings;
@@ -26,7 +30,7 @@ struct WizardRig {
 
   Wizard Make() {
     return Wizard(WizardServices{view, files, launcher, shell, dialogs, strings, language, system,
-                                 settings, medium});
+                                 runLog, settings, medium});
   }
 
   // A path on the medium.

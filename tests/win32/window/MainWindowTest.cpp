@@ -7,6 +7,7 @@
 #include "win32/platform/ProgramFolder.h"
 #include "win32/platform/Win32FileSystem.h"
 #include "win32/platform/Win32ProcessLauncher.h"
+#include "win32/platform/Win32RunLog.h"
 #include "win32/platform/Win32Shell.h"
 #include "win32/platform/Win32SystemInfo.h"
 #include "win32/window/Application.h"
@@ -31,10 +32,13 @@ struct WindowFixture : ::testing::Test {
   Win32Shell shell;
   Win32SystemInfo system;
   NoLanguages language;
+  Win32LogFile logFile;
+  Win32Clock clock;
+  RunLog log{logFile, clock};  // never opened: nothing is written
   FormModel form{FrmKelvoInstallDefinition()};
   MainWindow window{application, form};
-  Wizard wizard{{window, files, launcher, shell, dialogs, strings, language, system, Settings{},
-                 ProgramFolder()}};
+  Wizard wizard{{window, files, launcher, shell, dialogs, strings, language, system, log,
+                 Settings{}, ProgramFolder()}};
 
   WindowFixture() {
     application.Initialize();

@@ -1,0 +1,33 @@
+#pragma once
+// What the run log needs of the system: the local time and a file to append to.
+#include <string_view>
+
+#include "platform/Text.h"
+
+namespace kelvo {
+
+struct LocalTime {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+  virtual LocalTime Now() const = 0;
+};
+
+class LogFile {
+ public:
+  virtual ~LogFile() = default;
+  // Creates the file, replacing one of that name; false when it cannot be written.
+  virtual bool Create(const Text& path) = 0;
+  // Appends the bytes; a failing write is dropped.
+  virtual void Append(std::string_view bytes) = 0;
+};
+
+}  // namespace kelvo

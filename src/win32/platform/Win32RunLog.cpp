@@ -1,0 +1,107 @@
+#include "win32/platform/Win32RunLog.h"
+
+#include <shellapi.h>
+
+#include "win32/platform/ProgramFolder.h"
+
+namespace kelvo::win32 {
+
+namespace {
+
+struct LocalMemoryTraits {
+  static HLOCAL Invalid() { return nullptr; }
+  static bool IsValid(HLOCAL h) { return h != nullptr; }
+  static void Close(HLOCAL h) { ::LocalFree(h); }
+};
+using UniqueLocalMemory = UniqueHandle<HLOCAL, LocalMemoryTraits>;
+
+bool Is64BitWindows() {
+#ifdef _WIN64
+  return true;
+#else
+  BOOL wow64 = FALSE;
+  return ::IsWow64Process(::GetCurrentProcess(), &wow64) && wow64;
+#endif
+}
+
+}  // namespace
+
+bool Win32LogFile::Create(const Text& path) {
+  // Others may read the log while the run writes it.
+  file_.reset(::CreateFileW(Wide(path), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+  return static_cast<bool>(file_);
+}
+
+void Win32LogFile::Append(std::string_view bytes) {
+  if (!file_) return;
+  DWORD written = 0;
+  ::WriteFile(file_.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
+LocalTime Win32Clock::Now() const {
+  SYSTEMTIME t{};
+  ::GetLocalTime(&t);
+  return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
+}
+
+Text TempFolder() {
+  wchar_t buffer[MAX_PATH + 1] = {};
+  const DWORD length = ::GetTempPathW(MAX_PATH + 1, buffer);
+  if (length == 0 || length > MAX_PATH) return {};
+  Text folder = FromWide(buffer, length);
+  if (!folder.empty() && folder.back() == u'\\') folder.pop_back();
+  return folder;
+}
+
+Text WindowsDescription() {
+  // GetVersionEx reports what the manifest declares; ntdll tells the truth.
+  using RtlGetVersionFn = LONG(WINAPI*)(OSVERSIONINFOW*);
+  const auto getVersion = reinterpret_cast<RtlGetVersionFn>(
+      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion")));
+  OSVERSIONINFOW info{};
+  info.dwOSVersionInfoSize = sizeof info;
+  Text text = u"Windows";
+  if (getVersion != nullptr && getVersion(&info) == 0) {
+    text += u" " + DecimalText(info.dwMajorVersion) + u"." + DecimalText(info.dwMinorVersion) +
+            u"." + DecimalText(info.dwBuildNumber);
+  }
+  return text + (Is64BitWindows() ? u", 64-bit" : u", 32-bit");
+}
+
+Text ProgramVersion() {
+  const Text file = ProgramFile();
+  DWORD ignored = 0;
+  const DWORD size = ::GetFileVersionInfoSizeW(Wide(file), &ignored);
+  if (size == 0) return {};
+  std::vector<char> data(size);
+  VS_FIXEDFILEINFO* fixed = nullptr;
+  UINT length = 0;
+  if (!::GetFileVersionInfoW(Wide(file), 0, size, data.data()) ||
+      !::VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) ||
+      fixed == nullptr) {
+    return {};
+  }
+  return DecimalText(HIWORD(fixed->dwFileVersionMS)) + u"." +
+         DecimalText(LOWORD(fixed->dwFileVersionMS)) + u"." +
+         DecimalText(HIWORD(fixed->dwFileVersionLS)) + u"." +
+         DecimalText(LOWORD(fixed->dwFileVersionLS));
+}
+
+Text CurrentDirectory() {
+  const DWORD size = ::GetCurrentDirectoryW(0, nullptr);
+  std::wstring buffer(size, L'\0');
+  const DWORD length = ::GetCurrentDirectoryW(size, buffer.data());
+  return length < size ? FromWide(buffer.c_str(), length) : Text();
+}
+
+std::vector<Text> CommandLineArguments() {
+  int count = 0;
+  LPWSTR* argv = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+  const UniqueLocalMemory owned(static_cast<HLOCAL>(argv));
+  std::vector<Text> arguments;
+  for (int i = 1; argv != nullptr && i < count; ++i) arguments.push_back(FromWide(argv[i]));
+  return arguments;
+}
+
+}  // namespace kelvo::win32

@@ -1,0 +1,92 @@
+#include "wizard/Switches.h"
+
+namespace kelvo {
+
+namespace {
+
+struct Argument {
+  Text name;  // upper case, without the leading "/" or "-"
+  std::optional<Text> value;
+};
+
+std::optional<Argument> Split(const Text& argument) {
+  if (argument.size() < 2 || (argument[0] != u'/' && argument[0] != u'-')) return std::nullopt;
+  const auto equals = argument.find(u'=');
+  Argument split;
+  split.name =
+      AsciiUpper(TextView(argument).substr(1, equals == Text::npos ? Text::npos : equals - 1));
+  if (equals != Text::npos) split.value = argument.substr(equals + 1);
+  return split;
+}
+
+bool Is(const std::optional<Text>& value, TextView expected) {
+  return value && AsciiUpper(*value) == expected;
+}
+
+// False when the argument names no switch or carries a value that switch does not take.
+bool Apply(const Argument& argument, Switches& switches) {
+  const Text& name = argument.name;
+  const auto& value = argument.value;
+  if (name == u"QUIET" || name == u"PASSIVE") {
+    if (value) return false;
+    // Quiet wins over passive in whatever order both are given.
+    if (name == u"QUIET" || switches.mode == RunMode::Interactive) {
+      switches.mode = name == u"QUIET" ? RunMode::Quiet : RunMode::Passive;
+    }
+    return true;
+  }
+  if (name == u"?" || name == u"HELP") {
+    switches.help = true;
+    return !value;
+  }
+  if (name == u"LANG") {
+    // A bare extension: nothing that could lead out of the program's folder.
+    if (!value || value->empty() || value->find_first_of(u"\\/:.*?\"<>| ") != Text::npos)
+      return false;
+    switches.language = AsciiUpper(*value);
+    return true;
+  }
+  if (name == u"SQL") {
+    switches.sqlGiven = true;
+    if (Is(value, u"X64"))
+      switches.sql = SqlChoice::X64;
+    else if (Is(value, u"X86"))
+      switches.sql = SqlChoice::X86;
+    else if (Is(value, u"NO"))
+      switches.sql = SqlChoice::None;
+    else
+      return false;
+    return true;
+  }
+  if (name == u"DATADIR" || name == u"LOG") {
+    if (!value || value->empty()) return false;
+    (name == u"LOG" ? switches.logFile : switches.dataFolder) = *value;
+    return true;
+  }
+  if (name == u"PROGRAM") {
+    switches.programFiles = false;
+    return Is(value, u"NO");
+  }
+  if (name == u"CONFIG") {
+    switches.startConfiguration = true;
+    return Is(value, u"YES");
+  }
+  return false;
+}
+
+}  // namespace
+
+ParsedSwitches ParseSwitches(const std::vector<Text>& arguments) {
+  ParsedSwitches parsed;
+  for (const Text& argument : arguments) {
+    const auto split = Split(argument);
+    if (!split || !Apply(*split, parsed.switches)) {
+      // The first bad argument is the one reported; the rest are still read, so /quiet after it
+      // keeps its word and no box appears.
+      if (parsed.badArgument.empty()) parsed.badArgument = argument.empty() ? u"\"\"" : argument;
+    }
+  }
+  return parsed;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,37 @@
+#pragma once
+// The program's command-line switches, as administrators know them from the standard installers:
+// names without regard to case, "/" or "-" before them, values after "=".
+#include <optional>
+#include <vector>
+
+#include "platform/Text.h"
+
+namespace kelvo {
+
+enum class RunMode { Interactive, Passive, Quiet };
+enum class SqlChoice { X64, X86, None };
+
+struct Switches {
+  RunMode mode = RunMode::Interactive;
+  bool help = false;
+  Text language;                   // /lang=: a language file's extension; empty: as today
+  SqlChoice sql = SqlChoice::X64;  // /sql=: the page's start value unless given
+  bool sqlGiven = false;
+  Text dataFolder;                  // /datadir=
+  bool programFiles = true;         // /program=no clears it
+  bool startConfiguration = false;  // /config=yes
+  Text logFile;                     // /log=
+
+  bool Unattended() const { return mode != RunMode::Interactive; }
+};
+
+struct ParsedSwitches {
+  Switches switches;
+  // Empty when every argument was understood; otherwise the offending argument.
+  Text badArgument;
+};
+
+// Reads the arguments after the program's name, already split by the usual argument rules.
+ParsedSwitches ParseSwitches(const std::vector<Text>& arguments);
+
+}  // namespace kelvo

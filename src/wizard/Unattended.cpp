@@ -1,0 +1,81 @@
+#include "wizard/DatabaseFolder.h"
+#include "wizard/DirectoryCreation.h"
+#include "wizard/ResourceStrings.h"
+#include "wizard/Wizard.h"
+
+namespace kelvo {
+
+bool Wizard::TakeLanguage(const Switches& switches, const LanguageFiles& languages) {
+  if (switches.language.empty()) return true;
+  if (ExtensionFor(switches.language) != u"NTV" &&
+      !s_.files.FileExists(languages.PathFor(switches.language))) {
+    return false;
+  }
+  s_.view.SetLanguageText(switches.language);
+  return true;
+}
+
+void Wizard::ShowSwitches() {
+  s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kSwitchesHelp), {}, mtInformation, mbOK, 0);
+}
+
+bool Wizard::SwitchesUsable(const ParsedSwitches& parsed, bool languageTaken, bool windows64) {
+  const Switches& switches = parsed.switches;
+  Text bad = parsed.badArgument;
+  if (bad.empty() && !languageTaken) bad = u"/lang=" + switches.language;
+  if (bad.empty() && switches.sqlGiven && switches.sql == SqlChoice::X64 && !windows64) {
+    bad = u"/sql=x64";
+  }
+  // The folder must pass the page's own rule: absolute once trimmed and expanded.
+  if (bad.empty() && !switches.dataFolder.empty()) {
+    const auto folder = DatabaseFolderFrom(switches.dataFolder, s_.system, s_.files);
+    if (!folder || folder->empty()) bad = u"/datadir=" + switches.dataFolder;
+  }
+  if (!bad.empty()) {
+    s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kBadSwitch), {bad}, mtError, mbOK, 0);
+    return false;
+  }
+  if (switches.Unattended() && switches.dataFolder.empty() && switches.sql != SqlChoice::None &&
+      ServerPageShown()) {
+    s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kDataFolderMissing), {}, mtError, mbOK, 0);
+    return false;
+  }
+  return true;
+}
+
+void Wizard::ShowUnattendedChoices(const Switches& switches) {
+  // The choices the pages would have made, on the start page of a passive run's window.
+  s_.view.SetChecked(CheckBox::chkProgrammdateienNicht, !switches.programFiles);
+  const bool server = switches.sql != SqlChoice::None && ServerPageShown();
+  s_.view.SetChecked(CheckBox::chkSQLServerNicht, !server);
+  if (server) {
+    s_.view.SetServerVersion(switches.sql == SqlChoice::X86 ? 0 : 1);
+    // 32-bit Windows: the default 64-bit choice becomes 32-bit, as the page offers it.
+    OfferServerVersions();
+    s_.view.SetDatabasePath(
+        DatabaseFolderFrom(switches.dataFolder, s_.system, s_.files).value_or(Text()));
+  }
+  SetStartPageBoxes(server);
+  s_.view.ShowPage(Page::tsStart);
+}
+
+void Wizard::RunUnattended(const Switches& switches) {
+  const Text dataFolder = s_.view.DatabasePath();
+  if (s_.view.Checked(CheckBox::chkSQLServer) && !s_.files.DirectoryExists(dataFolder) &&
+      !CreateDirectoryWithParents(s_.files, dataFolder)) {
+    ShowNavigationDialog(res::kErrorInstruction, res::kCreateDirFailedContent,
+                         res::kCreateDirFailedExpanded, tiError, cbOK);
+    outcome_.StepFailed(s_.strings.Load(res::kStepSqlServer));
+    s_.view.Close();
+    return;
+  }
+  btnStartClick();
+  if (s_.view.ActivePage() == Page::tsFertig && switches.startConfiguration) {
+    StartConfiguration();
+  } else {
+    s_.log.Write(u"Configuration program: not started");
+  }
+  s_.view.Close();
+}
+
+}  // namespace kelvo

@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "unit/wizard/CaseName.h"
+#include "unit/wizard/WizardFixture.h"
+#include "wizard/LoggedPresenter.h"
+
+namespace kelvo::test {
+namespace {
+
+const LanguageFiles kLanguages{u"C:\\Medium\\", u"KelvoInstall"};
+
+struct UsableCase {
+  const char* name;
+  std::vector<Text> arguments;
+  bool sqlFolder;
+  bool windows64;
+  std::string message;  // the box's text; empty: usable
+};
+
+class SwitchCheck : public testing::TestWithParam<UsableCase> {};
+
+TEST_P(SwitchCheck, RefusesWhatCannotBeFollowedAndSaysWhy) {
+  const UsableCase& c = GetParam();
+  WizardRig rig;
+  rig.files.files = {u"C:\\Medium\\KelvoInstall.ENG.lng"};
+  if (c.sqlFolder) rig.files.dirs = {rig.OnMedium(u"SqlExpressX64")};
+  Wizard wizard = rig.Make();
+
+  const ParsedSwitches parsed = ParseSwitches(c.arguments);
+  const bool taken = wizard.TakeLanguage(parsed.switches, kLanguages);
+  const bool usable = wizard.SwitchesUsable(parsed, taken, c.windows64);
+
+  EXPECT_EQ(usable, c.message.empty());
+  if (taken && !parsed.switches.language.empty()) {
+    EXPECT_EQ(rig.view.language, parsed.switches.language);
+  }
+  if (c.message.empty()) {
+    EXPECT_TRUE(rig.presenter.boxes.empty());
+  } else {
+    ASSERT_EQ(rig.presenter.boxes.size(), 1u);
+    EXPECT_EQ(TextToUtf8(rig.presenter.boxes[0].text), c.message);
+  }
+}
+
+const std::string kMissingData =
+    "Der Schalter /datadir=<Pfad> fehlt: Er ist nötig, wenn der Datenbank-Server installiert "
+    "wird.";
+std::string Bad(const std::string& argument) {
+  return "Unbekannter Schalter oder ungültiger Wert: " + argument + "\r\n/? zeigt die Schalter.";
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Wizard, SwitchCheck, testing::Values(
+  UsableCase{"NoSwitches", {}, true, true, ""},
+  UsableCase{"InteractiveNeedsNoDataFolder", {u"/sql=x86"}, true, true, ""},
+  UsableCase{"UnknownSwitch", {u"/passive", u"/reboot"}, true, true, Bad("/reboot")},
+  UsableCase{"LanguageFileThere", {u"/lang=eng"}, true, true, ""},
+  UsableCase{"NativeLanguage", {u"/lang=DEU"}, true, true, ""},
+  UsableCase{"LanguageFileMissing", {u"/lang=FRA"}, true, true, Bad("/lang=FRA")},
+  UsableCase{"X64On32BitWindows", {u"/sql=x64"}, true, false, Bad("/sql=x64")},
+  UsableCase{"DefaultOn32BitWindowsIsNoRefusal", {}, true, false, ""},
+  UsableCase{"QuietServerWithoutDataFolder", {u"/quiet"}, true, true, kMissingData},
+  UsableCase{"QuietWithoutServerNeedsNone", {u"/quiet", u"/sql=no"}, true, true, ""},
+  UsableCase{"NoServerOnTheMedium", {u"/passive"}, false, true, ""},
+  UsableCase{"QuietWithDataFolder", {u"/quiet", u"/datadir=D:\\Daten"}, true, true, ""}),
+  CaseName<UsableCase>);
+// clang-format on
+
+struct UnattendedRig : WizardRig {
+  UnattendedRig() {
+    files.files = {OnMedium(u"Setup\\Setup.exe"), OnMedium(u"SqlExpress\\SQLEXPR_x86_DEU.exe"),
+                   OnMedium(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe")};
+    files.dirs = {OnMedium(u"SqlExpress"), OnMedium(u"SqlExpressX64"), u"D:"};
+  }
+  // Both halves of an unattended run, as the program calls them around showing its window.
+  static void Run(Wizard& wizard, const std::vector<Text>& arguments) {
+    const Switches switches = ParseSwitches(arguments).switches;
+    wizard.ShowUnattendedChoices(switches);
+    wizard.RunUnattended(switches);
+  }
+};
+
+TEST(UnattendedRun, DefaultsInstallBothWith64BitAndCreateTheDataFolder) {
+  UnattendedRig rig;
+  Wizard wizard = rig.Make();
+  UnattendedRig::Run(wizard, {u"/quiet", u"/datadir=D:\\SQL\\Daten"});
+
+  ASSERT_EQ(rig.launcher.requests.size(), 2u);
+  EXPECT_EQ(rig.launcher.requests[0].file, rig.OnMedium(u"Setup\\Setup.exe"));
+  EXPECT_EQ(rig.launcher.requests[1].file, rig.OnMedium(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe"));
+  EXPECT_NE(rig.launcher.requests[1].parameters.find(u"/INSTANCEDIR=D:\\SQL\\Daten "), Text::npos);
+  EXPECT_TRUE(rig.files.DirectoryExists(u"D:\\SQL\\Daten"));
+  EXPECT_TRUE(rig.view.closed);
+  EXPECT_EQ(wizard.ExitCode(), 0);
+}
+
+TEST(UnattendedRun, StartsTheInstallersTheSwitchesChoose) {
+  const struct {
+    std::vector<Text> arguments;
+    std::vector<Text> started;
+  } cases[] = {
+      {{u"/passive", u"/program=no", u"/sql=x86", u"/datadir=D:\\"},
+       {u"D:\\Kelvo\\SqlExpress\\SQLEXPR_x86_DEU.exe"}},
+      {{u"/quiet", u"/sql=no"}, {u"D:\\Kelvo\\Setup\\Setup.exe"}},
+      {{u"/quiet", u"/program=no", u"/sql=no"}, {}},
+  };
+  for (const auto& c : cases) {
+    UnattendedRig rig;
+    Wizard wizard = rig.Make();
+    UnattendedRig::Run(wizard, c.arguments);
+    std::vector<Text> started;
+    for (const LaunchRequest& request : rig.launcher.requests) started.push_back(request.file);
+    EXPECT_EQ(started, c.started);
+    EXPECT_EQ(wizard.ExitCode(), 0);
+  }
+}
+
+TEST(UnattendedRun, ConfigurationOnlyWhenAskedFor) {
+  for (const bool asked : {false, true}) {
+    UnattendedRig rig;
+    rig.files.files.insert(u"C:\\Program Files (x86)\\Brenholt\\Kelvo\\KelvoConfig.exe");
+    Wizard wizard = rig.Make();
+    std::vector<Text> arguments = {u"/quiet", u"/sql=no"};
+    if (asked) arguments.push_back(u"/config=yes");
+    UnattendedRig::Run(wizard, arguments);
+    const bool started = rig.launcher.requests.back().file == u"KelvoConfig.exe";
+    EXPECT_EQ(started, asked);
+    if (started) {
+      EXPECT_FALSE(rig.launcher.requests.back().wait);
+    }
+  }
+}
+
+TEST(UnattendedRun, DataFolderThatCannotBeCreatedStartsNothing) {
+  UnattendedRig rig;
+  rig.files.refused = {u"D:\\Daten"};
+  Wizard wizard = rig.Make();
+  UnattendedRig::Run(wizard, {u"/quiet", u"/datadir=D:\\Daten"});
+  EXPECT_TRUE(rig.launcher.requests.empty());
+  EXPECT_EQ(rig.presenter.taskDialogs.size(), 1u);
+  EXPECT_TRUE(rig.view.closed);
+  EXPECT_EQ(wizard.ExitCode(), 1603);
+}
+
+TEST(UnattendedRun, AFailingInstallerEndsWith1603) {
+  UnattendedRig rig;
+  rig.launcher.script = {{{0, 1603u}}};
+  Wizard wizard = rig.Make();
+  UnattendedRig::Run(wizard, {u"/quiet", u"/sql=no"});
+  EXPECT_EQ(wizard.ExitCode(), 1603);
+}
+
+TEST(LoggedPresenterTest, UnattendedAnswersWithTheDefaultAndOnlyLogs) {
+  EventLog events;
+  RecordingPresenter shown(events);
+  MemoryLogFile file;
+  FixedClock clock;
+  RunLog log(file, clock);
+  ASSERT_TRUE(log.Open(u"x.log"));
+  LoggedPresenter presenter(shown, log);
+
+  TaskDialogSpec question;
+  question.title = u"Auswahl";
+  question.instruction = u"Frage?";
+  question.buttons = {{u"&Ja", 6}, {u"&Nein", 7}};
+  question.defaultId = 7;
+  MessageBoxSpec box;
+  box.caption = u"Fehler";
+  box.text = u"Nicht gefunden";
+  box.buttons = {{u"OK", 1}};
+
+  presenter.SetUnattended(true);
+  EXPECT_EQ(presenter.ShowTaskDialog(question), 7);
+  EXPECT_EQ(presenter.ShowMessageBox(box), 1);
+  EXPECT_TRUE(events.events.empty()) << "nothing shown";
+
+  presenter.SetUnattended(false);
+  EXPECT_EQ(presenter.ShowTaskDialog(question), 7);  // the recording presenter answers No
+  EXPECT_EQ(events.events.size(), 1u);
+
+  for (const char* expected :
+       {"Message [Auswahl]: Frage?\r\n", "Answer: 7\r\n", "Message [Fehler]: Nicht gefunden\r\n"}) {
+    EXPECT_NE(file.bytes.find(expected), std::string::npos) << expected;
+  }
+}
+
+}  // namespace
+}  // namespace kelvo::test
