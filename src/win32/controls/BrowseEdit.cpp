@@ -2,6 +2,7 @@
 
 #include <shlobj.h>
 
+#include "win32/platform/OleSession.h"
 #include "win32/ui/BufferedPaint.h"
 
 namespace kelvo::win32 {
@@ -100,6 +101,7 @@ void BrowseEdit::Layout() {
 }
 
 void BrowseEdit::Browse() {
+  EnsureOle();
   PIDLIST_ABSOLUTE computer = nullptr;
   ::SHGetSpecialFolderLocation(hwnd(), CSIDL_DRIVES, &computer);
   BROWSEINFOW info{};

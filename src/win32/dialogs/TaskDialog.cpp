@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "win32/Handles.h"
+#include "win32/platform/OleSession.h"
 
 namespace kelvo::win32 {
 
@@ -31,6 +32,7 @@ TaskDialogIndirectFn TaskDialogEntry() {
 
 HRESULT CALLBACK OnNotify(HWND window, UINT notification, WPARAM, LPARAM lParam, LONG_PTR) {
   if (notification == TDN_HYPERLINK_CLICKED) {
+    EnsureOle();
     ::ShellExecuteW(window, L"open", reinterpret_cast<const wchar_t*>(lParam), nullptr, nullptr,
                     SW_SHOWNORMAL);
   }

@@ -4,6 +4,7 @@
 
 #include "win32/Handles.h"
 #include "win32/platform/MessagePump.h"
+#include "win32/platform/OleSession.h"
 
 namespace kelvo::win32 {
 
@@ -46,6 +47,7 @@ int ShellErrorFromSystemError(DWORD systemError) {
 }
 
 LaunchResult Win32ProcessLauncher::Launch(const LaunchRequest& request) {
+  EnsureOle();
   SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof info;
   // The wizard reports every failure itself; the shell's own error box would say it twice.

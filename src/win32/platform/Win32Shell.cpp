@@ -4,6 +4,7 @@
 #include <shlobj.h>
 
 #include "win32/Handles.h"
+#include "win32/platform/OleSession.h"
 
 namespace kelvo::win32 {
 
@@ -38,6 +39,7 @@ Text Win32Shell::ProgramFilesFolder() {
 }
 
 void Win32Shell::OpenAddress(const Text& address) {
+  EnsureOle();
   ::ShellExecuteW(owner_, L"open", Wide(address), nullptr, nullptr, SW_SHOW);
 }
 
