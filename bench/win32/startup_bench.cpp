@@ -157,7 +157,7 @@ void End(Started& started) {
 
 // Each switch picks the entry as the box reports a person's choice, and lasts until the handler
 // has returned and no window of the wizard waits for its repaint.
-void SwitchLanguages(HWND wizard, std::vector<double>& durations) {
+void SwitchLanguages(HWND wizard, std::vector<double>& handled, std::vector<double>& repainted) {
   const HWND box = FindDescendant(wizard, id::kLanguages);
   const HWND page = ::GetParent(box);
   const std::vector<HWND> windows = WindowTree(wizard);
@@ -168,8 +168,9 @@ void SwitchLanguages(HWND wizard, std::vector<double>& durations) {
     const double begin = Now();
     ::SendMessageW(page, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(box), CBN_SELCHANGE),
                    reinterpret_cast<LPARAM>(box));
+    handled.push_back(Now() - begin);
     PollUntil([&] { return !PaintPending(windows); });
-    durations.push_back(Now() - begin);
+    repainted.push_back(Now() - begin);
   }
 }
 
@@ -198,7 +199,7 @@ int wmain(int argc, wchar_t** argv) {
   }};
 
   std::array<std::vector<double>, 3> starts, memory;
-  std::vector<double> toPeer, toFloor, peerToFloor, memoryToPeer, switches;
+  std::vector<double> toPeer, toFloor, peerToFloor, memoryToPeer, handled, switches;
   for (int round = 0; round < rounds; ++round) {
     std::array<double, 3> start{}, peak{};
     for (size_t turn = 0; turn < 3; ++turn) {
@@ -206,7 +207,7 @@ int wmain(int argc, wchar_t** argv) {
       Started started = Start(programs[which]);
       start[which] = started.startMs;
       peak[which] = started.peakWorkingSetKb;
-      if (which == kWizard) SwitchLanguages(started.window, switches);
+      if (which == kWizard) SwitchLanguages(started.window, handled, switches);
       End(started);
     }
     for (size_t which = 0; which < 3; ++which) {
@@ -233,9 +234,9 @@ int wmain(int argc, wchar_t** argv) {
       "NSIS/floor %.2f\n",
       Median(toPeer), Median(toFloor), Median(peerToFloor));
   std::printf(
-      "one language switch until repainted: median %.1f ms of %zu (ENG, IT, DEU each "
-      "round)\n\n",
-      Median(switches), switches.size());
+      "one language switch (ENG, IT, DEU in each round, %zu in all): median %.1f ms until its "
+      "handler returned, %.1f ms until repainted\n\n",
+      switches.size(), Median(handled), Median(switches));
 
   const double exeKb = FileKb(programs[kWizard].path);
   std::printf("start ratio to NSIS: %.2f (goal <= 1.00) %s\n", Median(toPeer),
