@@ -4,7 +4,7 @@
 
 #include "win32/Handles.h"
 #include "win32/platform/MessagePump.h"
-#include "win32/platform/OleSession.h"
+#include "win32/platform/ShellFunctions.h"
 
 namespace kelvo::win32 {
 
@@ -47,7 +47,6 @@ int ShellErrorFromSystemError(DWORD systemError) {
 }
 
 LaunchResult Win32ProcessLauncher::Launch(const LaunchRequest& request) {
-  EnsureOle();
   SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof info;
   // The wizard reports every failure itself; the shell's own error box would say it twice.
@@ -58,7 +57,7 @@ LaunchResult Win32ProcessLauncher::Launch(const LaunchRequest& request) {
   info.lpParameters = WideOrNull(request.parameters);
   info.lpDirectory = WideOrNull(request.directory);
   info.nShow = SW_SHOW;
-  const BOOL started = ::ShellExecuteExW(&info);
+  const bool started = shell::Execute(info);
   const DWORD systemError = started ? ERROR_SUCCESS : ::GetLastError();
   const UniqueKernelHandle process(info.hProcess);
 
