@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -98,10 +99,12 @@ std::vector<HWND> WindowTree(HWND top) {
   return windows;
 }
 
+bool NeedsPaint(HWND window) {
+  return ::IsWindowVisible(window) && ::GetUpdateRect(window, nullptr, FALSE);
+}
+
 bool PaintPending(const std::vector<HWND>& windows) {
-  return std::any_of(windows.begin(), windows.end(), [](HWND window) {
-    return ::IsWindowVisible(window) && ::GetUpdateRect(window, nullptr, FALSE);
-  });
+  return std::any_of(windows.begin(), windows.end(), &NeedsPaint);
 }
 
 HWND ShownWindow(DWORD processId, const std::wstring& windowClass) {
@@ -156,7 +159,8 @@ void End(Started& started) {
 }
 
 // Each switch picks the entry as the box reports a person's choice, and lasts until the handler
-// has returned and no window of the wizard waits for its repaint.
+// has returned and the windows it left to be repainted are painted. Only those are polled: a
+// poll of all of them would take the Wine server from the painting it measures.
 void SwitchLanguages(HWND wizard, std::vector<double>& handled, std::vector<double>& repainted) {
   const HWND box = FindDescendant(wizard, id::kLanguages);
   const HWND page = ::GetParent(box);
@@ -169,7 +173,9 @@ void SwitchLanguages(HWND wizard, std::vector<double>& handled, std::vector<doub
     ::SendMessageW(page, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(box), CBN_SELCHANGE),
                    reinterpret_cast<LPARAM>(box));
     handled.push_back(Now() - begin);
-    PollUntil([&] { return !PaintPending(windows); });
+    std::vector<HWND> waiting;
+    std::copy_if(windows.begin(), windows.end(), std::back_inserter(waiting), &NeedsPaint);
+    PollUntil([&] { return !PaintPending(waiting); });
     repainted.push_back(Now() - begin);
   }
 }
