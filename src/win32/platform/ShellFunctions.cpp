@@ -2,18 +2,22 @@
 
 #include <ole2.h>
 
+#include <string>
+
 namespace kelvo::win32::shell {
 
 namespace {
 
-// The function `name` of the system library (from the system folder only, never from beside
-// the program), or null.
+// The function `name` of the library in the system folder (never one beside the program: setup
+// programs run from download folders), or null.
 template <typename Function>
 Function* SystemFunction(const wchar_t* library, const char* name) {
-  HMODULE module = ::GetModuleHandleW(library);
-  if (module == nullptr) {
-    module = ::LoadLibraryExW(library, nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32);
-  }
+  wchar_t folder[MAX_PATH] = {};
+  const UINT length = ::GetSystemDirectoryW(folder, MAX_PATH);
+  if (length == 0 || length >= MAX_PATH) return nullptr;
+  const std::wstring path = std::wstring(folder, length) + L"\\" + library;
+  // Kept loaded for the rest of the run: the function is remembered by its caller.
+  const HMODULE module = ::LoadLibraryW(path.c_str());
   if (module == nullptr) return nullptr;
   return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(::GetProcAddress(module, name)));
 }
