@@ -1,22 +1,45 @@
-// Measures the wizard against the floor program, alternating the two in one run: the time from
-// the start of the process to its first painted window, the peak working set on the first page,
-// and, in the wizard, a full language switch (English, Italian, back to German).
+// Measures the wizard against its NSIS peer and a one-window program, in rounds that start the
+// three in turn (the first of each round rotates): the time from the start of the process to its
+// first painted window, the peak working set on the first page, the size of each program, and in
+// the wizard one language switch until the window is repainted. Ratios are taken within a round,
+// so that the load of the machine, which changes between rounds, cancels out.
 #include <windows.h>
+// After windows.h, which it needs.
 #include <psapi.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "support/Medium.h"
 #include "support/WindowFinder.h"
 #include "support/WizardProcess.h"
+#include "win32/Handles.h"
 
 namespace {
 
 using namespace kelvo;
 using namespace kelvo::test;
+using win32::Wide;
+
+constexpr DWORD kLimitMs = 20000;
+
+struct Program {
+  const char* name;
+  std::wstring path;
+  std::wstring folder;
+  std::wstring windowClass;
+};
+
+struct Started {
+  win32::UniqueKernelHandle process;
+  HWND window = nullptr;
+  double startMs = 0;
+  double peakWorkingSetKb = 0;
+};
 
 double Now() {
   LARGE_INTEGER counter{};
@@ -31,100 +54,205 @@ double Median(std::vector<double> values) {
   return values[values.size() / 2];
 }
 
-struct Sample {
-  double startMs = 0;
-  double peakWorkingSetKb = 0;
-};
+std::wstring FolderOf(const std::wstring& path) {
+  return path.substr(0, path.find_last_of(L'\\'));
+}
 
-// Starts the program and waits until its first window is shown, painted and its message loop
+double FileKb(const std::wstring& path) {
+  WIN32_FILE_ATTRIBUTE_DATA data{};
+  if (!::GetFileAttributesExW(path.c_str(), GetFileExInfoStandard, &data)) return 0;
+  return static_cast<double>(data.nFileSizeLow) / 1000.0;
+}
+
+double LanguageFilesKb(const std::wstring& folder) {
+  double total = 0;
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = ::FindFirstFileW((folder + L"\\*.lng").c_str(), &found);
+  if (search == INVALID_HANDLE_VALUE) return 0;
+  do total += static_cast<double>(found.nFileSizeLow) / 1000.0;
+  while (::FindNextFileW(search, &found));
+  ::FindClose(search);
+  return total;
+}
+
+// Polls every millisecond, unlike the tests' wait, whose 20 ms steps would be part of each figure;
+// not faster, as every poll is a round trip to the Wine server the measured program needs too.
+template <typename Condition>
+bool PollUntil(Condition condition) {
+  const ULONGLONG end = ::GetTickCount64() + kLimitMs;
+  while (!condition()) {
+    if (::GetTickCount64() > end) return false;
+    ::Sleep(1);
+  }
+  return true;
+}
+
+BOOL CALLBACK CollectChild(HWND child, LPARAM windows) {
+  reinterpret_cast<std::vector<HWND>*>(windows)->push_back(child);
+  return TRUE;
+}
+
+// The window and all its descendants, each of which keeps its own update region.
+std::vector<HWND> WindowTree(HWND top) {
+  std::vector<HWND> windows{top};
+  ::EnumChildWindows(top, &CollectChild, reinterpret_cast<LPARAM>(&windows));
+  return windows;
+}
+
+bool NeedsPaint(HWND window) {
+  return ::IsWindowVisible(window) && ::GetUpdateRect(window, nullptr, FALSE);
+}
+
+bool PaintPending(const std::vector<HWND>& windows) {
+  return std::any_of(windows.begin(), windows.end(), &NeedsPaint);
+}
+
+HWND ShownWindow(DWORD processId, const std::wstring& windowClass) {
+  for (HWND window : TopLevelWindowsOf(processId)) {
+    if (::IsWindowVisible(window) && ClassName(window) == windowClass) return window;
+  }
+  return nullptr;
+}
+
+// Starts the program and returns once its first window is shown, painted, and its message loop
 // answers.
-Sample MeasureStart(const std::wstring& program, const std::wstring& directory,
-                    const std::wstring& windowClass, HWND* shown, PROCESS_INFORMATION* info) {
+Started Start(const Program& program) {
   STARTUPINFOW startup{};
   startup.cb = sizeof(startup);
-  std::wstring commandLine = L"\"" + program + L"\"";
+  PROCESS_INFORMATION info{};
+  std::wstring commandLine = L"\"" + program.path + L"\"";
+  Started started;
   const double begin = Now();
-  ::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
-                   directory.c_str(), &startup, info);
-  ::WaitForInputIdle(info->hProcess, 20000);
-  HWND window = nullptr;
-  WaitUntil([&] {
-    window = ::FindWindowW(windowClass.c_str(), nullptr);
-    return window != nullptr && ::IsWindowVisible(window);
+  if (!::CreateProcessW(program.path.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0,
+                        nullptr, program.folder.c_str(), &startup, &info)) {
+    std::fprintf(stderr, "cannot start %ls\n", program.path.c_str());
+    std::exit(1);
+  }
+  ::CloseHandle(info.hThread);
+  started.process.reset(info.hProcess);
+  ::WaitForInputIdle(info.hProcess, kLimitMs);
+  const bool shown = PollUntil([&] {
+    if (started.window == nullptr)
+      started.window = ShownWindow(info.dwProcessId, program.windowClass);
+    return started.window != nullptr && !PaintPending(WindowTree(started.window));
   });
   DWORD_PTR result = 0;
-  ::SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 20000, &result);
-  Sample sample;
-  sample.startMs = Now() - begin;
+  if (shown) ::SendMessageTimeoutW(started.window, WM_NULL, 0, 0, SMTO_NORMAL, kLimitMs, &result);
+  started.startMs = Now() - begin;
+  if (!shown) {
+    std::fprintf(stderr, "%s showed no painted window\n", program.name);
+    std::exit(1);
+  }
   PROCESS_MEMORY_COUNTERS memory{};
   memory.cb = sizeof(memory);
-  ::GetProcessMemoryInfo(info->hProcess, &memory, sizeof(memory));
-  sample.peakWorkingSetKb = static_cast<double>(memory.PeakWorkingSetSize) / 1024.0;
-  *shown = window;
-  return sample;
+  ::GetProcessMemoryInfo(info.hProcess, &memory, sizeof(memory));
+  started.peakWorkingSetKb = static_cast<double>(memory.PeakWorkingSetSize) / 1024.0;
+  return started;
 }
 
-void End(PROCESS_INFORMATION& info) {
-  ::TerminateProcess(info.hProcess, 0);
-  ::WaitForSingleObject(info.hProcess, 10000);
-  ::CloseHandle(info.hThread);
-  ::CloseHandle(info.hProcess);
+// Asks the program to close, as its close box would; ends it if it will not.
+void End(Started& started) {
+  ::PostMessageW(started.window, WM_CLOSE, 0, 0);
+  if (::WaitForSingleObject(started.process.get(), 3000) == WAIT_OBJECT_0) return;
+  ::TerminateProcess(started.process.get(), 0);
+  ::WaitForSingleObject(started.process.get(), kLimitMs);
 }
 
-double SwitchLanguages(HWND wizard) {
+// Each switch picks the entry as the box reports a person's choice, and lasts until the handler
+// has returned and the windows it left to be repainted are painted. Only those are polled: a
+// poll of all of them would take the Wine server from the painting it measures.
+void SwitchLanguages(HWND wizard, std::vector<double>& handled, std::vector<double>& repainted) {
   const HWND box = FindDescendant(wizard, id::kLanguages);
   const HWND page = ::GetParent(box);
-  const double begin = Now();
+  const std::vector<HWND> windows = WindowTree(wizard);
   for (const wchar_t* entry : {L"ENG", L"IT", L"DEU"}) {
     const LRESULT index = ::SendMessageW(box, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                          reinterpret_cast<LPARAM>(entry));
     ::SendMessageW(box, CB_SETCURSEL, static_cast<WPARAM>(index), 0);
+    const double begin = Now();
     ::SendMessageW(page, WM_COMMAND, MAKEWPARAM(::GetDlgCtrlID(box), CBN_SELCHANGE),
                    reinterpret_cast<LPARAM>(box));
+    handled.push_back(Now() - begin);
+    std::vector<HWND> waiting;
+    std::copy_if(windows.begin(), windows.end(), std::back_inserter(waiting), &NeedsPaint);
+    PollUntil([&] { return !PaintPending(waiting); });
+    repainted.push_back(Now() - begin);
   }
-  return Now() - begin;
+}
+
+const char* Verdict(bool met) {
+  return met ? "met" : "missed";
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  const int runs = argc > 1 ? std::max(3, _wtoi(argv[1])) : 21;
+  if (argc < 3) {
+    std::fprintf(stderr, "usage: startup_bench <rounds> <peer.exe>\n");
+    return 2;
+  }
+  const int rounds = std::max(3, _wtoi(argv[1]));
   Medium medium;
   wchar_t module[MAX_PATH] = {};
   ::GetModuleFileNameW(nullptr, module, MAX_PATH);
-  std::wstring folder = module;
-  folder = folder.substr(0, folder.find_last_of(L'\\'));
-  const std::wstring floor = folder + L"\\floor_window.exe";
-  const std::wstring wizard = reinterpret_cast<const wchar_t*>((medium / u"KelvoInstall.exe").c_str());
-  const std::wstring mediumFolder = reinterpret_cast<const wchar_t*>(medium.Path().c_str());
+  const std::wstring mediumFolder = Wide(medium.Path());
+  enum : size_t { kWizard, kPeer, kFloor };
+  const std::array<Program, 3> programs{{
+      {"wizard", mediumFolder + L"\\KelvoInstall.exe", mediumFolder, L"TFrmKelvoInstall"},
+      {"NSIS peer", argv[2], FolderOf(argv[2]), L"#32770"},
+      {"one-window floor", FolderOf(module) + L"\\floor_window.exe", FolderOf(module),
+       L"FloorWindow"},
+  }};
 
-  std::vector<double> startRatios, memoryRatios, wizardStart, floorStart, wizardMemory,
-      floorMemory, switches;
-  for (int run = 0; run < runs; ++run) {
-    HWND window = nullptr;
-    PROCESS_INFORMATION floorProcess{};
-    const Sample floorSample = MeasureStart(floor, folder, L"FloorWindow", &window, &floorProcess);
-    End(floorProcess);
-    PROCESS_INFORMATION wizardProcess{};
-    const Sample wizardSample =
-        MeasureStart(wizard, mediumFolder, L"TFrmKelvoInstall", &window, &wizardProcess);
-    switches.push_back(SwitchLanguages(window));
-    End(wizardProcess);
-    floorStart.push_back(floorSample.startMs);
-    wizardStart.push_back(wizardSample.startMs);
-    floorMemory.push_back(floorSample.peakWorkingSetKb);
-    wizardMemory.push_back(wizardSample.peakWorkingSetKb);
-    startRatios.push_back(wizardSample.startMs / floorSample.startMs);
-    memoryRatios.push_back(wizardSample.peakWorkingSetKb / floorSample.peakWorkingSetKb);
+  std::array<std::vector<double>, 3> starts, memory;
+  std::vector<double> toPeer, toFloor, peerToFloor, memoryToPeer, handled, switches;
+  for (int round = 0; round < rounds; ++round) {
+    std::array<double, 3> start{}, peak{};
+    for (size_t turn = 0; turn < 3; ++turn) {
+      const size_t which = (static_cast<size_t>(round) + turn) % 3;
+      Started started = Start(programs[which]);
+      start[which] = started.startMs;
+      peak[which] = started.peakWorkingSetKb;
+      if (which == kWizard) SwitchLanguages(started.window, handled, switches);
+      End(started);
+    }
+    for (size_t which = 0; which < 3; ++which) {
+      starts[which].push_back(start[which]);
+      memory[which].push_back(peak[which]);
+    }
+    toPeer.push_back(start[kWizard] / start[kPeer]);
+    toFloor.push_back(start[kWizard] / start[kFloor]);
+    peerToFloor.push_back(start[kPeer] / start[kFloor]);
+    memoryToPeer.push_back(peak[kWizard] / peak[kPeer]);
   }
-  std::printf("runs: %d (wizard and floor alternating)\n", runs);
-  std::printf("start to first painted window: wizard %.1f ms, floor %.1f ms, median ratio %.2f "
-              "(target <= 1.2)\n",
-              Median(wizardStart), Median(floorStart), Median(startRatios));
-  std::printf("peak working set on the first page: wizard %.0f KiB, floor %.0f KiB, median "
-              "ratio %.2f (target <= 1.5)\n",
-              Median(wizardMemory), Median(floorMemory), Median(memoryRatios));
-  std::printf("full language switch in the exe (ENG, IT, DEU): median %.2f ms (target <= 10)\n",
-              Median(switches));
+
+  std::printf("%d rounds, each starting the three programs in turn\n\n", rounds);
+  std::printf("%-18s %26s %24s %10s\n", "", "start to painted (median)", "peak working set", "exe");
+  for (size_t which = 0; which < 3; ++which) {
+    std::printf("%-18s %23.0f ms %20.1f MiB %7.0f KB\n", programs[which].name,
+                Median(starts[which]), Median(memory[which]) / 1024.0,
+                FileKb(programs[which].path));
+  }
+  const double languageKb = LanguageFilesKb(mediumFolder);
+  std::printf("(the wizard's language files beside it: %.0f KB)\n", languageKb);
+  std::printf(
+      "median ratio of start within a round: wizard/NSIS %.2f, wizard/floor %.2f, "
+      "NSIS/floor %.2f\n",
+      Median(toPeer), Median(toFloor), Median(peerToFloor));
+  std::printf(
+      "one language switch (ENG, IT, DEU in each round, %zu in all): median %.1f ms until its "
+      "handler returned, %.1f ms until repainted\n\n",
+      switches.size(), Median(handled), Median(switches));
+
+  const double exeKb = FileKb(programs[kWizard].path);
+  std::printf("start ratio to NSIS: %.2f (goal <= 1.00) %s\n", Median(toPeer),
+              Verdict(Median(toPeer) <= 1.00));
+  std::printf("start ratio to the floor: %.2f (goal <= 1.40) %s\n", Median(toFloor),
+              Verdict(Median(toFloor) <= 1.40));
+  std::printf("peak working set ratio to NSIS: %.2f (goal <= 0.95) %s\n", Median(memoryToPeer),
+              Verdict(Median(memoryToPeer) <= 0.95));
+  std::printf("language switch until repainted: %.1f ms (goal <= 16) %s\n", Median(switches),
+              Verdict(Median(switches) <= 16.0));
+  std::printf("exe size: %.0f KB (goal <= 450) %s\n", exeKb, Verdict(exeKb <= 450.0));
   return 0;
 }

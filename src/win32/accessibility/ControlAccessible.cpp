@@ -1,6 +1,7 @@
 #include <atomic>
 
 #include "win32/accessibility/AccessibleFacts.h"
+#include "win32/platform/ShellFunctions.h"
 
 namespace kelvo::win32 {
 
@@ -59,8 +60,8 @@ class ControlAccessible final : public IAccessible {
     if (parent == nullptr) return E_POINTER;
     *parent = nullptr;
     if (!::IsWindow(window_)) return RPC_E_DISCONNECTED;
-    return ::AccessibleObjectFromWindow(window_, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
-                                        reinterpret_cast<void**>(parent));
+    return shell::AccessibleFromWindow(window_, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
+                                       reinterpret_cast<void**>(parent));
   }
   HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
     if (count == nullptr) return E_POINTER;
@@ -219,7 +220,7 @@ class ControlAccessible final : public IAccessible {
 LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam, AccessibleSourceLookup lookup) {
   if (static_cast<LONG>(lParam) != OBJID_CLIENT) return 0;
   auto* object = new ControlAccessible(window, lookup);
-  const LRESULT result = ::LresultFromObject(IID_IAccessible, wParam, object);
+  const LRESULT result = shell::ResultFromObject(IID_IAccessible, wParam, object);
   object->Release();
   return result;
 }

@@ -1,7 +1,6 @@
 #include "win32/controls/BrowseEdit.h"
 
-#include <shlobj.h>
-
+#include "win32/platform/ShellFunctions.h"
 #include "win32/ui/BufferedPaint.h"
 
 namespace kelvo::win32 {
@@ -16,7 +15,7 @@ int CALLBACK ChooserEvent(HWND dialog, UINT message, LPARAM lParam, LPARAM) {
   if (message == BFFM_SELCHANGED) {
     wchar_t path[MAX_PATH] = {};
     const auto* item = reinterpret_cast<PCIDLIST_ABSOLUTE>(lParam);
-    const bool isFolder = ::SHGetPathFromIDListW(item, path) != FALSE &&
+    const bool isFolder = shell::PathFromIdList(item, path) &&
                           (::GetFileAttributesW(path) & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
                           ::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
     ::SendMessageW(dialog, BFFM_ENABLEOK, 0, isFolder ? TRUE : FALSE);
@@ -99,20 +98,20 @@ void BrowseEdit::Layout() {
 
 void BrowseEdit::Browse() {
   PIDLIST_ABSOLUTE computer = nullptr;
-  ::SHGetSpecialFolderLocation(hwnd(), CSIDL_DRIVES, &computer);
+  shell::SpecialFolderLocation(hwnd(), CSIDL_DRIVES, &computer);
   BROWSEINFOW info{};
   info.hwndOwner = ::GetAncestor(hwnd(), GA_ROOT);
   info.pidlRoot = computer;
   info.ulFlags =
       BIF_RETURNONLYFSDIRS | BIF_BROWSEINCLUDEFILES | BIF_STATUSTEXT | BIF_NEWDIALOGSTYLE;
   info.lpfn = &ChooserEvent;
-  PIDLIST_ABSOLUTE chosen = ::SHBrowseForFolderW(&info);
+  PIDLIST_ABSOLUTE chosen = shell::BrowseForFolder(info);
   if (chosen != nullptr) {
     wchar_t path[MAX_PATH] = {};
-    if (::SHGetPathFromIDListW(chosen, path) != FALSE) SetValue(FromWide(path));
-    ::CoTaskMemFree(chosen);
+    if (shell::PathFromIdList(chosen, path)) SetValue(FromWide(path));
+    shell::Free(chosen);
   }
-  ::CoTaskMemFree(computer);
+  shell::Free(computer);
 }
 
 AccessibleFacts BrowseEdit::Facts() const {

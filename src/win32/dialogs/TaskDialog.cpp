@@ -1,12 +1,12 @@
 #include "win32/dialogs/TaskDialog.h"
 
 #include <commctrl.h>
-#include <shellapi.h>
 
 #include <stdexcept>
 #include <vector>
 
 #include "win32/Handles.h"
+#include "win32/platform/ShellFunctions.h"
 
 namespace kelvo::win32 {
 
@@ -31,8 +31,7 @@ TaskDialogIndirectFn TaskDialogEntry() {
 
 HRESULT CALLBACK OnNotify(HWND window, UINT notification, WPARAM, LPARAM lParam, LONG_PTR) {
   if (notification == TDN_HYPERLINK_CLICKED) {
-    ::ShellExecuteW(window, L"open", reinterpret_cast<const wchar_t*>(lParam), nullptr, nullptr,
-                    SW_SHOWNORMAL);
+    shell::Open(window, reinterpret_cast<const wchar_t*>(lParam), SW_SHOWNORMAL);
   }
   return S_OK;
 }

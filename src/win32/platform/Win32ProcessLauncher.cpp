@@ -7,6 +7,7 @@
 
 #include "win32/Handles.h"
 #include "win32/platform/MessagePump.h"
+#include "win32/platform/ShellFunctions.h"
 #include "win32/platform/Win32FileSystem.h"
 
 namespace kelvo::win32 {
@@ -95,7 +96,7 @@ LaunchResult Win32ProcessLauncher::Launch(const LaunchRequest& request) {
   info.lpParameters = WideOrNull(request.parameters);
   info.lpDirectory = WideOrNull(*directory);
   info.nShow = SW_SHOW;
-  const BOOL started = ::ShellExecuteExW(&info);
+  const bool started = shell::Execute(info);
   const DWORD systemError = started ? ERROR_SUCCESS : ::GetLastError();
   const UniqueKernelHandle process(info.hProcess);
 

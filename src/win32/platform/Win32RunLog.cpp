@@ -1,30 +1,11 @@
 #include "win32/platform/Win32RunLog.h"
 
-#include <shellapi.h>
+#include <cstdlib>
 
 #include "win32/platform/ProgramFolder.h"
+#include "win32/platform/Win32SystemInfo.h"
 
 namespace kelvo::win32 {
-
-namespace {
-
-struct LocalMemoryTraits {
-  static HLOCAL Invalid() { return nullptr; }
-  static bool IsValid(HLOCAL h) { return h != nullptr; }
-  static void Close(HLOCAL h) { ::LocalFree(h); }
-};
-using UniqueLocalMemory = UniqueHandle<HLOCAL, LocalMemoryTraits>;
-
-bool Is64BitWindows() {
-#ifdef _WIN64
-  return true;
-#else
-  BOOL wow64 = FALSE;
-  return ::IsWow64Process(::GetCurrentProcess(), &wow64) && wow64;
-#endif
-}
-
-}  // namespace
 
 bool Win32LogFile::Create(const Text& path) {
   // Others may read the log while the run writes it.
@@ -66,7 +47,7 @@ Text WindowsDescription() {
     text += u" " + DecimalText(info.dwMajorVersion) + u"." + DecimalText(info.dwMinorVersion) +
             u"." + DecimalText(info.dwBuildNumber);
   }
-  return text + (Is64BitWindows() ? u", 64-bit" : u", 32-bit");
+  return text + (Win32SystemInfo().Is64BitWindows() ? u", 64-bit" : u", 32-bit");
 }
 
 Text ProgramVersion() {
@@ -96,11 +77,10 @@ Text CurrentDirectory() {
 }
 
 std::vector<Text> CommandLineArguments() {
-  int count = 0;
-  LPWSTR* argv = ::CommandLineToArgvW(::GetCommandLineW(), &count);
-  const UniqueLocalMemory owned(static_cast<HLOCAL>(argv));
+  // The C run time has split the line already, by the same rules; asking shell32 would load it
+  // and its dependencies at every start.
   std::vector<Text> arguments;
-  for (int i = 1; argv != nullptr && i < count; ++i) arguments.push_back(FromWide(argv[i]));
+  for (int i = 1; __wargv != nullptr && i < __argc; ++i) arguments.push_back(FromWide(__wargv[i]));
   return arguments;
 }
 

@@ -1,9 +1,7 @@
 #include "win32/platform/Win32Shell.h"
 
-#include <shellapi.h>
-#include <shlobj.h>
-
 #include "win32/Handles.h"
+#include "win32/platform/ShellFunctions.h"
 
 namespace kelvo::win32 {
 
@@ -13,11 +11,7 @@ namespace {
 class ShellIdList {
  public:
   ShellIdList() = default;
-  ~ShellIdList() {
-    if (list_ == nullptr) return;
-    ComPtr<IMalloc> allocator;
-    if (::SHGetMalloc(allocator.put()) == S_OK) allocator->Free(list_);
-  }
+  ~ShellIdList() { shell::Free(list_); }
   ShellIdList(const ShellIdList&) = delete;
   ShellIdList& operator=(const ShellIdList&) = delete;
   LPITEMIDLIST* put() { return &list_; }
@@ -31,14 +25,14 @@ class ShellIdList {
 
 Text Win32Shell::ProgramFilesFolder() {
   ShellIdList list;
-  if (::SHGetSpecialFolderLocation(owner_, CSIDL_PROGRAM_FILES, list.put()) != S_OK) return {};
+  if (shell::SpecialFolderLocation(owner_, CSIDL_PROGRAM_FILES, list.put()) != S_OK) return {};
   wchar_t path[MAX_PATH] = {};
-  if (!::SHGetPathFromIDListW(list.get(), path)) return {};
+  if (!shell::PathFromIdList(list.get(), path)) return {};
   return FromWide(path);
 }
 
 void Win32Shell::OpenAddress(const Text& address) {
-  ::ShellExecuteW(owner_, L"open", Wide(address), nullptr, nullptr, SW_SHOW);
+  shell::Open(owner_, Wide(address), SW_SHOW);
 }
 
 void Win32Shell::Beep(unsigned type) {

@@ -1,7 +1,6 @@
 #include "win32/window/Application.h"
 
 #include <commctrl.h>
-#include <ole2.h>
 
 #include "win32/controls/Control.h"
 #include "win32/platform/MessagePump.h"
@@ -18,15 +17,9 @@ HWND MainWindowOf(HWND application) {
 
 }  // namespace
 
-Application::~Application() {
-  window_.reset();
-  if (oleInitialized_) ::OleUninitialize();
-}
-
 void Application::Initialize() {
   INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
   ::InitCommonControlsEx(&controls);
-  oleInitialized_ = SUCCEEDED(::OleInitialize(nullptr));
 }
 
 void Application::SetTitle(const Text& title) {

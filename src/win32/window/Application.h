@@ -14,11 +14,10 @@ namespace kelvo::win32 {
 class Application {
  public:
   Application() = default;
-  ~Application();
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
-  // Common controls 6 and OLE (folder chooser, image decoding).
+  // Common controls 6.
   void Initialize();
   // The title is the task-bar entry and the caption of untitled message boxes.
   void SetTitle(const Text& title);
@@ -44,7 +43,6 @@ class Application {
 
   UniqueWindow window_;
   ScreenCursor cursor_ = ScreenCursor::Default;
-  bool oleInitialized_ = false;
   std::function<bool(const MSG&)> keyFilter_;
 };
 

@@ -1,12 +1,13 @@
 #include "win32/window/TaskbarProgress.h"
 
+#include "win32/platform/ShellFunctions.h"
+
 namespace kelvo::win32 {
 
 void TaskbarProgress::SetBusy(HWND window, bool busy) {
   if (!triedCreate_) {
     triedCreate_ = true;
-    if (FAILED(::CoCreateInstance(CLSID_TaskbarList, nullptr, CLSCTX_INPROC_SERVER,
-                                  IID_PPV_ARGS(taskbar_.put()))) ||
+    if (FAILED(shell::CreateInstance(CLSID_TaskbarList, IID_PPV_ARGS(taskbar_.put()))) ||
         FAILED(taskbar_->HrInit())) {
       taskbar_.reset();
     }
