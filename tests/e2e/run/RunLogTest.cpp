@@ -35,11 +35,11 @@ TEST(RunLogFile, AGoodRunFromStartToExitCodeWithoutPasswords) {
       {"  Kelvo-Installation 1.2.15.112\r\n", "  System: Windows ", "-bit\r\n",
        "  Medium: " + m + "\r\n", "  Arguments: /quiet /datadir=" + m, "  Language: DEU\r\n",
        "  Run: program files=yes, database server=64-bit, database folder=" + m + "\\Daten\r\n",
-       "  Start: Setup\\Setup.exe\r\n\tWorking directory: Setup\r\n",
-       "  End: Setup\\Setup.exe, exit code 0 (success)\r\n",
-       "  Start: SqlExpressX64\\SQLEXPR_x64_DEU.exe\r\n", "/SAPWD=******** /TCPENABLED=1",
-       "/INSTANCEDIR=" + m + "\\Daten ",
-       "  End: SqlExpressX64\\SQLEXPR_x64_DEU.exe, exit code 0 (success)\r\n",
+       "  Start: " + m + "\\Setup\\Setup.exe\r\n\tWorking directory: " + m + "\\Setup\r\n",
+       "  End: " + m + "\\Setup\\Setup.exe, exit code 0 (success)\r\n",
+       "  Start: " + m + "\\SqlExpressX64\\SQLEXPR_x64_DEU.exe\r\n",
+       "/SAPWD=******** /TCPENABLED=1", "/INSTANCEDIR=" + m + "\\Daten ",
+       "  End: " + m + "\\SqlExpressX64\\SQLEXPR_x64_DEU.exe, exit code 0 (success)\r\n",
        "  Configuration program: not started\r\n", "  Exit code: 0\r\n"});
   EXPECT_EQ(log.find("eim"), std::string::npos);
   EXPECT_EQ(log.find("vonka2"), std::string::npos);
@@ -58,11 +58,13 @@ TEST(RunLogFile, AFailingRunHoldsTheMessageTheOperatorWouldHaveSeen) {
                   {{u"KELVO_STUB_SQLEXPR_X64_DEU_EXIT", u"1603"}});
   ASSERT_EQ(run.WaitForEnd(), 1603u);
   const std::string log = ReadBytes(medium / u"run.log");
-  ExpectHolds(log, {"  End: SqlExpressX64\\SQLEXPR_x64_DEU.exe, exit code 1603 (failure)\r\n",
-                    "  Message [Kelvo-Installation]: Das Programm "
-                    "\"SqlExpressX64\\SQLEXPR_x64_DEU.exe\" wurde mit dem Fehlercode 1603 "
-                    "beendet!\r\n",
-                    "  Exit code: 1603\r\n"});
+  const std::string m = Utf8(medium.Path());
+  ExpectHolds(log,
+              {"  End: " + m + "\\SqlExpressX64\\SQLEXPR_x64_DEU.exe, exit code 1603 (failure)\r\n",
+               "  Message [Kelvo-Installation]: Das Programm "
+               "\"SqlExpressX64\\SQLEXPR_x64_DEU.exe\" wurde mit dem Fehlercode 1603 "
+               "beendet!\r\n",
+               "  Exit code: 1603\r\n"});
 }
 
 TEST(RunLogFile, ABadSwitchIsExplainedInTheLog) {
