@@ -7,6 +7,11 @@ namespace kelvo::win32 {
 
 namespace {
 
+// What VariantInit does, without loading oleaut32 (and ole32 with it) at the start.
+void EmptyVariant(VARIANT* variant) {
+  variant->vt = VT_EMPTY;
+}
+
 // COM interfaces have no virtual destructor: the object deletes itself in Release.
 #if defined(__GNUC__)
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
@@ -84,7 +89,7 @@ class ControlAccessible final : public IAccessible {
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     if (role == nullptr) return E_POINTER;
-    ::VariantInit(role);
+    EmptyVariant(role);
     AccessibleSource* source = nullptr;
     if (const HRESULT result = Source(child, source); result != S_OK) return result;
     role->vt = VT_I4;
@@ -93,7 +98,7 @@ class ControlAccessible final : public IAccessible {
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
     if (state == nullptr) return E_POINTER;
-    ::VariantInit(state);
+    EmptyVariant(state);
     AccessibleSource* source = nullptr;
     if (const HRESULT result = Source(child, source); result != S_OK) return result;
     LONG bits = source->Facts().state;
@@ -120,7 +125,7 @@ class ControlAccessible final : public IAccessible {
   }
   HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
     if (focus == nullptr) return E_POINTER;
-    ::VariantInit(focus);
+    EmptyVariant(focus);
     const HWND focused = ::GetFocus();
     if (focused != nullptr && (focused == window_ || ::IsChild(window_, focused))) {
       focus->vt = VT_I4;
@@ -130,7 +135,7 @@ class ControlAccessible final : public IAccessible {
   }
   HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
     if (selection == nullptr) return E_POINTER;
-    ::VariantInit(selection);
+    EmptyVariant(selection);
     return S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
@@ -161,12 +166,12 @@ class ControlAccessible final : public IAccessible {
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE accNavigate(LONG, VARIANT, VARIANT* end) override {
-    if (end != nullptr) ::VariantInit(end);
+    if (end != nullptr) EmptyVariant(end);
     return S_FALSE;
   }
   HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* child) override {
     if (child == nullptr) return E_POINTER;
-    ::VariantInit(child);
+    EmptyVariant(child);
     RECT area{};
     ::GetWindowRect(window_, &area);
     if (!::PtInRect(&area, POINT{x, y})) return S_FALSE;
@@ -205,8 +210,8 @@ class ControlAccessible final : public IAccessible {
     if (const HRESULT result = Source(child, source); result != S_OK) return result;
     const Text text = pick(source->Facts());
     if (text.empty()) return S_FALSE;
-    *out = ::SysAllocStringLen(reinterpret_cast<const OLECHAR*>(text.data()),
-                               static_cast<UINT>(text.size()));
+    *out = shell::AllocateString(reinterpret_cast<const OLECHAR*>(text.data()),
+                                 static_cast<UINT>(text.size()));
     return *out != nullptr ? S_OK : E_OUTOFMEMORY;
   }
 

@@ -116,4 +116,10 @@ HRESULT AccessibleFromWindow(HWND window, DWORD objectId, REFIID interfaceId, vo
   return function != nullptr ? function(window, objectId, interfaceId, object) : E_NOTIMPL;
 }
 
+BSTR AllocateString(const OLECHAR* text, UINT length) {
+  static const auto function =
+      SystemFunction<decltype(::SysAllocStringLen)>(L"oleaut32.dll", "SysAllocStringLen");
+  return function != nullptr ? function(text, length) : nullptr;
+}
+
 }  // namespace kelvo::win32::shell

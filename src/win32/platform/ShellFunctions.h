@@ -32,5 +32,7 @@ HRESULT CreateInstance(REFCLSID type, REFIID interfaceId, void** object);
 // loads the library.
 LRESULT ResultFromObject(REFIID interfaceId, WPARAM wParam, IUnknown* object);
 HRESULT AccessibleFromWindow(HWND window, DWORD objectId, REFIID interfaceId, void** object);
+// SysAllocStringLen: the strings a screen reader is handed.
+BSTR AllocateString(const OLECHAR* text, UINT length);
 
 }  // namespace kelvo::win32::shell

@@ -5,6 +5,9 @@
 namespace kelvo::win32 {
 
 void TaskbarProgress::SetBusy(HWND window, bool busy) {
+  // Nothing to clear before the first run: the shell's object (and the libraries behind it) is
+  // made only when a run starts.
+  if (!busy && !taskbar_) return;
   if (!triedCreate_) {
     triedCreate_ = true;
     if (FAILED(shell::CreateInstance(CLSID_TaskbarList, IID_PPV_ARGS(taskbar_.put()))) ||
