@@ -4,6 +4,7 @@
 #include "icons/IconHolderForm.h"
 #include "localizer/Localizer.h"
 #include "platform/ApplicationTitle.h"
+#include "win32/WindowProcedure.h"
 #include "win32/dialogs/Win32DialogPresenter.h"
 #include "win32/localizer/ModuleStringSource.h"
 #include "win32/localizer/SystemLocalizerPlatform.h"
@@ -31,10 +32,11 @@ void RestrictLibrarySearch() {
   ::SetDllDirectoryW(L"");
 }
 
-}  // namespace
+// The exit code of a start that failed (as an installer's fatal error, next to 1618 for a
+// second start).
+constexpr int kStartFailed = 1603;
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  RestrictLibrarySearch();
+int RunWizard() {
   using namespace kelvo;
 
   // A second wizard would run every installer a second time.
@@ -84,4 +86,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   window.ResolveGlyphs(icons);
 
   return application.Run(window.hwnd(), [&wizard] { wizard.AdvMetroFormShow(); });
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  RestrictLibrarySearch();
+  // A failure to start (no usable display, no window) ends in an error box, not in a crash.
+  return kelvo::win32::Guarded(nullptr, RunWizard).value_or(kStartFailed);
 }

@@ -2,6 +2,7 @@
 
 #include <shlobj.h>
 
+#include "win32/WindowClass.h"
 #include "win32/ui/BufferedPaint.h"
 
 namespace kelvo::win32 {
@@ -30,9 +31,9 @@ int CALLBACK ChooserEvent(HWND dialog, UINT message, LPARAM lParam, LPARAM) {
 void BrowseEdit::Create(HWND parent, int id, const RECT& bounds, bool tabStop) {
   CreateAs(L"KelvoBrowseEdit", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parent,
            id, bounds, {});
-  edit_ = ::CreateWindowExW(
-      0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (tabStop ? WS_TABSTOP : 0U), 0, 0,
-      0, 0, hwnd(), reinterpret_cast<HMENU>(kEditId), ModuleInstance(), nullptr);
+  edit_ = CreateWindowChecked({0, L"EDIT", L"",
+                               WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (tabStop ? WS_TABSTOP : 0U),
+                               RECT{}, hwnd(), kEditId});
   ::SendMessageW(edit_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
   button_.HideCaption();
   button_.Create(hwnd(), id + 1, {}, [this] { Browse(); });

@@ -5,14 +5,15 @@
 
 #include <string>
 
+#include "win32/WindowProcedure.h"
 #include "win32/accessibility/AccessibleFacts.h"
 
 namespace kelvo::win32 {
 
-class Control : public AccessibleSource {
+class Control : public AccessibleSource, public WindowObject {
  public:
   Control() = default;
-  virtual ~Control();
+  ~Control() override;
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
 
@@ -46,7 +47,8 @@ class Control : public AccessibleSource {
   }
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void Attach(HWND window) override { hwnd_ = window; }
+  LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
   HWND hwnd_ = nullptr;
   bool paintedByParent_ = false;
   RECT placed_{};  // where Place last put it, in the parent's client coordinates

@@ -8,13 +8,14 @@
 #include "platform/Text.h"
 #include "platform/WizardView.h"
 #include "win32/Handles.h"
+#include "win32/WindowProcedure.h"
 
 namespace kelvo::win32 {
 
-class Application {
+class Application final : public WindowObject {
  public:
   Application() = default;
-  ~Application();
+  ~Application() override;
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
@@ -38,9 +39,11 @@ class Application {
   int Run(HWND mainWindow, const std::function<void()>& onShow);
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void Attach(HWND) override {}
+  LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
   UniqueWindow window_;
+  HWND mainWindow_ = nullptr;
   ScreenCursor cursor_ = ScreenCursor::Default;
   bool oleInitialized_ = false;
   std::function<bool(const MSG&)> keyFilter_;

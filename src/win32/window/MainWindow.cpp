@@ -6,8 +6,8 @@
 #include <stdexcept>
 
 #include "ResourceIds.h"
-#include "platform/ApplicationTitle.h"
 #include "platform/Text.h"
+#include "win32/WindowClass.h"
 #include "win32/ui/AlphaBitmap.h"
 #include "win32/ui/BufferedPaint.h"
 #include "wizard/EventBindings.h"
@@ -86,10 +86,6 @@ constexpr ButtonLook kStripLook{RGB(255, 255, 255), RGB(0xE5, 0xE5, 0xE5), RGB(0
 constexpr ButtonLook kCloseLook{RGB(255, 255, 255), RGB(0xE8, 0x11, 0x23), RGB(0xF1, 0x70, 0x7A),
                                 kNoColor,           RGB(0x33, 0x33, 0x33), RGB(255, 255, 255)};
 
-Text Utf8Message(const char* what) {
-  return Utf8ToText(what == nullptr ? "" : what);
-}
-
 }  // namespace
 
 MainWindow::MainWindow(Application& application, FormModel& form)
@@ -120,11 +116,11 @@ void MainWindow::Create(Wizard& wizard) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.style = CS_DBLCLKS;
-  windowClass.lpfnWndProc = &MainWindow::Procedure;
+  windowClass.lpfnWndProc = &WindowProcedure;
   windowClass.hInstance = ModuleInstance();
   windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
   windowClass.lpszClassName = kClassName;
-  ::RegisterClassExW(&windowClass);
+  RegisterWindowClass(windowClass);
 
   // Everything is made at its final size and with its text: the window comes up in one go.
   theme_.dpi = WindowDpi(nullptr);
@@ -140,12 +136,15 @@ void MainWindow::Create(Wizard& wizard) {
   const ScreenBox placed =
       CentredInWorkArea(width, height, {work.left, work.top, work.right, work.bottom});
   shownCaption_ = form_.Caption();
-  window_ = ::CreateWindowExW(
-      WS_EX_CONTROLPARENT, kClassName, Wide(shownCaption_),
-      WS_POPUP | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_SYSMENU | WS_CLIPCHILDREN,
-      placed.left, placed.top, placed.Width(), placed.Height(), application_.Handle(), nullptr,
-      ModuleInstance(), this);
-  if (window_ == nullptr) throw std::runtime_error("the wizard window cannot be created");
+  CreateWindowChecked(
+      {WS_EX_CONTROLPARENT,
+       kClassName,
+       Wide(shownCaption_),
+       WS_POPUP | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_SYSMENU | WS_CLIPCHILDREN,
+       {placed.left, placed.top, placed.right, placed.bottom},
+       application_.Handle(),
+       0,
+       CreationParameter()});
 
   browseGlyph_.reset(static_cast<HBITMAP>(::LoadImageW(
       ModuleInstance(), MAKEINTRESOURCEW(IDB_BROWSE), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
@@ -275,12 +274,15 @@ void MainWindow::CreateControl(const ControlDefinition& control) {
       break;
     }
     case ControlKind::ComboBox: {
-      languageBox_ = ::CreateWindowExW(
-          0, L"COMBOBOX", L"",
-          WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL |
-              (tabStop ? WS_TABSTOP : 0U),
-          bounds.left, bounds.top, bounds.right - bounds.left, theme_.S(200), parent,
-          reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), ModuleInstance(), nullptr);
+      languageBox_ =
+          CreateWindowChecked({0,
+                               L"COMBOBOX",
+                               L"",
+                               WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL |
+                                   (tabStop ? WS_TABSTOP : 0U),
+                               {bounds.left, bounds.top, bounds.right, bounds.top + theme_.S(200)},
+                               parent,
+                               control.id});
       languageBoxFont_ = theme_.Font();
       ::SendMessageW(languageBox_, WM_SETFONT, reinterpret_cast<WPARAM>(languageBoxFont_), FALSE);
       SetLanguageBoxHeight(bounds.bottom - bounds.top);
@@ -562,13 +564,8 @@ void MainWindow::RunClickHandler(std::string_view control) {
   const ClickHandler handler = ClickHandlerFor(control);
   // While the installation run works, nothing else may start.
   if (handler == nullptr || wizard_ == nullptr || wizard_->Busy()) return;
-  try {
-    (wizard_->*handler)();
-  } catch (const std::exception& error) {
-    // The default handling: show the message and keep the window running.
-    const Text message = Utf8Message(error.what());
-    ::MessageBoxW(window_, Wide(message), Wide(Text(kApplicationTitle)), MB_OK | MB_ICONERROR);
-  }
+  // A failure ends in the window procedure's error box; the window keeps running.
+  (wizard_->*handler)();
 }
 
 void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -629,7 +626,7 @@ void MainWindow::PaintCaptionStrip(HDC dc, const RECT& client) {
   ::FrameRect(dc, &area, accent.get());
 }
 
-LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT MainWindow::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCALCSIZE:
       if (wParam != FALSE && ::IsZoomed(window_)) {
@@ -713,22 +710,6 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
   }
   return ::DefWindowProcW(window_, message, wParam, lParam);
-}
-
-LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->window_ = window;
-    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<MainWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr) return ::DefWindowProcW(window, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    self->window_ = nullptr;
-    return ::DefWindowProcW(window, message, wParam, lParam);
-  }
-  return self->OnMessage(message, wParam, lParam);
 }
 
 }  // namespace kelvo::win32

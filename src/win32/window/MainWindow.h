@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "win32/WindowProcedure.h"
 #include "win32/accessibility/NamedSystemControl.h"
 #include "win32/controls/BrowseEdit.h"
 #include "win32/controls/HtmlCheck.h"
@@ -33,7 +34,7 @@ inline constexpr int kMinimizeButtonId = 901;
 inline constexpr int kMaximizeButtonId = 902;
 inline constexpr int kCloseButtonId = 903;
 
-class MainWindow final : public WizardView {
+class MainWindow final : public WizardView, public WindowObject {
  public:
   MainWindow(Application& application, FormModel& form);
   ~MainWindow() override;
@@ -67,8 +68,8 @@ class MainWindow final : public WizardView {
   void Close() override;
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void Attach(HWND window) override { window_ = window; }
+  LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
   void CreateCaptionStrip();
   void NameStripButtons();
