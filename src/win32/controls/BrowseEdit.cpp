@@ -122,6 +122,13 @@ AccessibleFacts BrowseEdit::Facts() const {
   return facts;
 }
 
+void BrowseEdit::Paint(HDC dc, const RECT& client) {
+  FillSolid(dc, client, RGB(255, 255, 255));
+  const bool focused = ::GetFocus() == edit_;
+  UniqueBrush border(::CreateSolidBrush(focused ? kAccentColor : RGB(0x7A, 0x7A, 0x7A)));
+  ::FrameRect(dc, &client, border.get());
+}
+
 LRESULT BrowseEdit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SETTEXT:
@@ -137,16 +144,6 @@ LRESULT BrowseEdit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
       ::SetFocus(edit_);
       return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      BufferedPaint paint(hwnd());
-      FillSolid(paint.dc(), paint.client(), RGB(255, 255, 255));
-      const bool focused = ::GetFocus() == edit_;
-      UniqueBrush border(::CreateSolidBrush(focused ? kAccentColor : RGB(0x7A, 0x7A, 0x7A)));
-      ::FrameRect(paint.dc(), &paint.client(), border.get());
-      return 0;
-    }
     case WM_COMMAND:
       if (LOWORD(wParam) == kEditId &&
           (HIWORD(wParam) == EN_SETFOCUS || HIWORD(wParam) == EN_KILLFOCUS)) {

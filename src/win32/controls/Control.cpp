@@ -4,6 +4,7 @@
 
 #include "win32/Handles.h"
 #include "win32/WindowClass.h"
+#include "win32/ui/BufferedPaint.h"
 
 namespace kelvo::win32 {
 
@@ -124,22 +125,27 @@ LRESULT Control::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
       if (RunPostedDefaultAction(window, message, this)) return 0;
       break;
   }
-  if (paintedByParent_) {
-    switch (message) {
-      case WM_ERASEBKGND:
-        return 1;
-      case WM_PAINT:
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      if (paintedByParent_) {
         ::ValidateRect(window, nullptr);
-        return 0;
-      case kPaintOnParent: {
+      } else {
+        BufferedPaint paint(window);
+        Paint(paint.dc(), paint.client());
+      }
+      return 0;
+    case kPaintOnParent:
+      if (paintedByParent_) {
         RECT client{};
         ::GetClientRect(window, &client);
         PaintContent(reinterpret_cast<HDC>(wParam), client);
         return 1;
       }
-      default:
-        break;
-    }
+      break;
+    default:
+      break;
   }
   return OnMessage(message, wParam, lParam);
 }

@@ -34,6 +34,8 @@ class Control : public AccessibleSource, public WindowObject {
   // overlapping labels and boxes never hide each other's text.
   void SetPaintedByParent() { paintedByParent_ = true; }
   virtual void PaintContent(HDC, const RECT&) {}
+  // The others paint their whole client area here, double-buffered, with no erasing before.
+  virtual void Paint(HDC, const RECT&) {}
   // A control that lets the mouse through to what lies below it, as the system's labels do.
   virtual bool MouseTransparent() const { return false; }
   // Screen readers: a plain client named by its window text unless the control says more.

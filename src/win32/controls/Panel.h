@@ -16,7 +16,7 @@ class Panel : public Control {
   void SetCaption(const Text& caption);
 
  protected:
-  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Paint(HDC dc, const RECT& client) override;
   // A bar holds buttons; the wait panel says its caption.
   AccessibleFacts Facts() const override;
 

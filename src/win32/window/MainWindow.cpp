@@ -25,24 +25,6 @@ constexpr int kResizeBorder = 5;
 constexpr int kDesignedBarWidth = 805;  // the bar width the right-hand buttons are placed for
 constexpr int kGlyphSize = 24;
 
-struct CheckName {
-  CheckBox box;
-  std::string_view name;
-};
-constexpr CheckName kCheckNames[] = {
-    {CheckBox::chkProgrammdateienNicht, "chkProgrammdateienNicht"},
-    {CheckBox::chkSQLServerNicht, "chkSQLServerNicht"},
-    {CheckBox::chkProgrammdateien, "chkProgrammdateien"},
-    {CheckBox::chkSQLServer, "chkSQLServer"},
-};
-
-std::string_view NameOf(CheckBox box) {
-  for (const auto& entry : kCheckNames) {
-    if (entry.box == box) return entry.name;
-  }
-  throw std::logic_error("unknown check box");
-}
-
 void DrawLine(HDC dc, int x1, int y1, int x2, int y2) {
   ::MoveToEx(dc, x1, y1, nullptr);
   ::LineTo(dc, x2, y2);
@@ -239,8 +221,8 @@ void MainWindow::CreateControl(const ControlDefinition& control) {
       labels_[control.name] = label.get();
       ApplyText(control);
       std::function<void()> onClick;
-      if (ClickHandlerFor(control.name) != nullptr) {
-        onClick = [this, name = control.name] { RunClickHandler(name); };
+      if (const ClickHandler handler = ClickHandlerFor(control.name); handler != nullptr) {
+        onClick = [this, handler] { RunHandler(handler); };
       }
       label->Create(parent, control.id, bounds, control.handCursor, std::move(onClick));
       created = std::move(label);
@@ -283,6 +265,7 @@ void MainWindow::CreateControl(const ControlDefinition& control) {
                                {bounds.left, bounds.top, bounds.right, bounds.top + theme_.S(200)},
                                parent,
                                control.id});
+      languageHandler_ = ClickHandlerFor(control.name);
       languageBoxFont_ = theme_.Font();
       ::SendMessageW(languageBox_, WM_SETFONT, reinterpret_cast<WPARAM>(languageBoxFont_), FALSE);
       SetLanguageBoxHeight(bounds.bottom - bounds.top);
@@ -296,6 +279,7 @@ void MainWindow::CreateControl(const ControlDefinition& control) {
           std::make_unique<Panel>(theme_, bar ? kBarColor : kWaitPanelColor,
                                   bar ? Panel::Bevel::RaisedOuter : Panel::Bevel::RaisedInner);
       panels_[control.name] = panel.get();
+      if (!bar) waitPanel_ = panel.get();
       ApplyText(control);
       panel->Create(parent, control.id, bounds, control.visible);
       created = std::move(panel);
@@ -315,7 +299,7 @@ void MainWindow::CreateControl(const ControlDefinition& control) {
           },
           kGlyphSize, control.captionLeftOfGlyph);
       button->Create(parent, control.id, bounds,
-                     [this, name = control.name] { RunClickHandler(name); });
+                     [this, handler = ClickHandlerFor(control.name)] { RunHandler(handler); });
       created = std::move(button);
       break;
     }
@@ -344,9 +328,7 @@ void MainWindow::ApplyTexts() {
 void MainWindow::ApplyText(const ControlDefinition& control) {
   const ControlState& state = form_.Control(control.name);
   if (auto label = labels_.find(control.name); label != labels_.end()) {
-    const bool passwordHint = control.name == "LMDHTMLLabel9" && !saPassword_.empty();
-    label->second->SetHtml(passwordHint ? HintWithPassword(state.caption, saPassword_)
-                                        : state.caption);
+    label->second->SetHtml(CaptionShown(control.name, state.caption, saPassword_));
   } else if (auto check = checks_.find(control.name); check != checks_.end()) {
     check->second->SetHtml(state.caption);
   } else if (auto button = buttons_.find(control.name); button != buttons_.end()) {
@@ -502,11 +484,11 @@ void MainWindow::ShowPage(Page page) {
 }
 
 bool MainWindow::Checked(CheckBox box) const {
-  return checks_.at(NameOf(box))->Checked();
+  return checks_.at(CheckBoxControlName(box))->Checked();
 }
 
 void MainWindow::SetChecked(CheckBox box, bool checked) {
-  checks_.at(NameOf(box))->SetChecked(checked);
+  checks_.at(CheckBoxControlName(box))->SetChecked(checked);
 }
 
 int MainWindow::ServerVersion() const {
@@ -541,7 +523,7 @@ void MainWindow::SetLanguageText(const Text& text) {
 }
 
 void MainWindow::SetWaitPanelVisible(bool visible) {
-  const HWND panel = panels_.at("panBitteWarten")->hwnd();
+  const HWND panel = waitPanel_->hwnd();
   // It lies over the hint below it.
   if (visible)
     ::SetWindowPos(panel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -560,8 +542,7 @@ void MainWindow::Close() {
   ::PostMessageW(window_, WM_CLOSE, 0, 0);
 }
 
-void MainWindow::RunClickHandler(std::string_view control) {
-  const ClickHandler handler = ClickHandlerFor(control);
+void MainWindow::RunHandler(ClickHandler handler) {
   // While the installation run works, nothing else may start.
   if (handler == nullptr || wizard_ == nullptr || wizard_->Busy()) return;
   // A failure ends in the window procedure's error box; the window keeps running.
@@ -580,7 +561,7 @@ void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
     ::SendMessageW(languageBox_, CB_GETLBTEXT, static_cast<WPARAM>(index),
                    reinterpret_cast<LPARAM>(item.data()));
     ::SetWindowTextW(languageBox_, item.c_str());
-    RunClickHandler("cboLanguages");
+    RunHandler(languageHandler_);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "win32/window/Application.h"
 #include "win32/window/IconHolderWindow.h"
 #include "win32/window/Surface.h"
+#include "wizard/EventBindings.h"
 #include "wizard/FormModel.h"
 #include "wizard/Wizard.h"
 
@@ -50,9 +51,7 @@ class MainWindow final : public WizardView, public WindowObject {
   void SetSaPassword(const Text& password);
 
   // WizardView
-  void SetShowTabs(bool show) override { showTabs_ = show; }
   void ShowPage(Page page) override;
-  Page ActivePage() const override { return activePage_; }
   bool Checked(CheckBox box) const override;
   void SetChecked(CheckBox box, bool checked) override;
   int ServerVersion() const override;
@@ -90,7 +89,7 @@ class MainWindow final : public WizardView, public WindowObject {
   void PressDialogKey(bool enter);
   void CreateControl(const ControlDefinition& control);
   HWND ParentOf(const ControlDefinition& control) const;
-  void RunClickHandler(std::string_view control);
+  void RunHandler(ClickHandler handler);
   void OnCommand(WPARAM wParam, LPARAM lParam);
   void ApplyTexts();
   void ApplyText(const ControlDefinition& control);
@@ -116,7 +115,6 @@ class MainWindow final : public WizardView, public WindowObject {
   UniqueIcon smallIcon_;
   UniqueBitmap browseGlyph_;
 
-  bool showTabs_ = true;
   Page activePage_ = Page::tsStart;  // as the form definition stores it
 
   std::vector<std::unique_ptr<Control>> owned_;
@@ -129,6 +127,9 @@ class MainWindow final : public WizardView, public WindowObject {
   HtmlRadioGroup* radioGroup_ = nullptr;
   BrowseEdit* pathField_ = nullptr;
   HWND languageBox_ = nullptr;
+  ClickHandler languageHandler_ = nullptr;
+  // The wait panel, shown over the start page's hint while the installation run works.
+  Panel* waitPanel_ = nullptr;
   std::vector<Text> languageItems_;
   HFONT languageBoxFont_ = nullptr;  // owned by the theme's font cache
   Text shownCaption_;
