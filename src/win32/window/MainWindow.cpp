@@ -20,53 +20,9 @@ namespace kelvo::win32 {
 namespace {
 
 constexpr const wchar_t* kClassName = kMainWindowClass;
-constexpr int kStripButtonWidth = 46;
 constexpr int kResizeBorder = 5;
 constexpr int kDesignedBarWidth = 805;  // the bar width the right-hand buttons are placed for
 constexpr int kGlyphSize = 24;
-
-void DrawLine(HDC dc, int x1, int y1, int x2, int y2) {
-  ::MoveToEx(dc, x1, y1, nullptr);
-  ::LineTo(dc, x2, y2);
-}
-
-// The caption strip's glyphs, drawn as thin lines in the square's middle.
-enum class StripGlyph { Minimize, Maximize, Restore, Close };
-
-void DrawStripGlyph(HDC dc, const RECT& square, COLORREF color, StripGlyph glyph, int pen) {
-  UniquePen linePen(::CreatePen(PS_SOLID, pen, color));
-  SelectObjectScope selectPen(dc, linePen.get());
-  SelectObjectScope selectBrush(dc, ::GetStockObject(NULL_BRUSH));
-  const int size = square.right - square.left;
-  const int l = square.left;
-  const int t = square.top;
-  switch (glyph) {
-    case StripGlyph::Minimize:
-      DrawLine(dc, l, t + size / 2, l + size, t + size / 2);
-      break;
-    case StripGlyph::Maximize:
-      ::Rectangle(dc, l, t, l + size, t + size);
-      break;
-    case StripGlyph::Restore: {
-      const int offset = size / 4;
-      ::Rectangle(dc, l, t + offset, l + size - offset, t + size);
-      DrawLine(dc, l + offset, t + offset, l + offset, t);
-      DrawLine(dc, l + offset, t, l + size, t);
-      DrawLine(dc, l + size - 1, t, l + size - 1, t + size - offset);
-      DrawLine(dc, l + size - 1, t + size - offset, l + size - offset, t + size - offset);
-      break;
-    }
-    case StripGlyph::Close:
-      DrawLine(dc, l, t, l + size + 1, t + size + 1);
-      DrawLine(dc, l + size, t, l - 1, t + size + 1);
-      break;
-  }
-}
-
-constexpr ButtonLook kStripLook{RGB(255, 255, 255), RGB(0xE5, 0xE5, 0xE5), RGB(0xCC, 0xCC, 0xCC),
-                                kNoColor,           RGB(0x33, 0x33, 0x33), RGB(0, 0, 0)};
-constexpr ButtonLook kCloseLook{RGB(255, 255, 255), RGB(0xE8, 0x11, 0x23), RGB(0xF1, 0x70, 0x7A),
-                                kNoColor,           RGB(0x33, 0x33, 0x33), RGB(255, 255, 255)};
 
 }  // namespace
 
@@ -85,7 +41,7 @@ MainWindow::MainWindow(Application& application, FormModel& form)
 MainWindow::~MainWindow() {
   form_.SetOnApplied(nullptr);
   owned_.clear();
-  for (auto& button : stripButtons_) button.reset();
+  strip_.reset();
   if (window_ != nullptr) {
     ::SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     ::DestroyWindow(window_);
@@ -132,7 +88,8 @@ void MainWindow::Create(Wizard& wizard) {
       ModuleInstance(), MAKEINTRESOURCEW(IDB_BROWSE), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
   theme_.browseGlyph = browseGlyph_.get();
   LoadIcons();
-  CreateCaptionStrip();
+  strip_ = std::make_unique<CaptionStrip>(theme_, window_, application_.Handle(),
+                                          form_.Definition().captionStripHeight);
   for (const auto& control : definition.controls) CreateControl(control);
   ArrangeTabOrder();
   NameSystemControls();
@@ -145,52 +102,6 @@ void MainWindow::Create(Wizard& wizard) {
   // A monitor of another DPI than the system's.
   if (WindowDpi(window_) != theme_.dpi) ApplyDpi(WindowDpi(window_));
   wizard.AdvMetroFormCreate();
-}
-
-void MainWindow::CreateCaptionStrip() {
-  struct StripButton {
-    int id;
-    StripGlyph glyph;
-    const ButtonLook* look;
-  };
-  const StripButton strip[] = {
-      {kMinimizeButtonId, StripGlyph::Minimize, &kStripLook},
-      {kMaximizeButtonId, StripGlyph::Maximize, &kStripLook},
-      {kCloseButtonId, StripGlyph::Close, &kCloseLook},
-  };
-  for (std::size_t i = 0; i < 3; ++i) {
-    auto button = std::make_unique<SpeedButton>(theme_, *strip[i].look);
-    const int id = strip[i].id;
-    button->HideCaption();
-    button->Create(window_, id, StripButtonBounds(i), [this, id] {
-      if (id == kCloseButtonId) {
-        ::PostMessageW(window_, WM_CLOSE, 0, 0);
-      } else if (id == kMinimizeButtonId) {
-        // The application window carries the task-bar entry: minimising it hides the wizard.
-        ::ShowWindow(application_.Handle(), SW_MINIMIZE);
-      } else {
-        ::ShowWindow(window_, ::IsZoomed(window_) ? SW_RESTORE : SW_MAXIMIZE);
-      }
-    });
-    const StripGlyph glyph = strip[i].glyph;
-    button->SetGlyph(
-        [this, id, glyph](HDC dc, const RECT& square, COLORREF color) {
-          const StripGlyph shown =
-              id == kMaximizeButtonId && ::IsZoomed(window_) ? StripGlyph::Restore : glyph;
-          DrawStripGlyph(dc, square, color, shown, std::max(1, theme_.S(1)));
-        },
-        10, false);
-    stripButtons_[i] = std::move(button);
-  }
-  NameStripButtons();
-}
-
-void MainWindow::NameStripButtons() {
-  // Their names are read out by screen readers, in the interface language.
-  stripButtons_[0]->SetCaption(theme_.String(res::kStripMinimize));
-  stripButtons_[1]->SetCaption(
-      theme_.String(::IsZoomed(window_) ? res::kStripRestore : res::kStripMaximize));
-  stripButtons_[2]->SetCaption(theme_.String(res::kStripClose));
 }
 
 HWND MainWindow::ParentOf(const ControlDefinition& control) const {
@@ -316,7 +227,7 @@ void MainWindow::ApplyTexts() {
   theme_.text.fontName = form_.Font().name;
   theme_.text.fontHeight96 = form_.Font().height;
   for (const auto& control : form_.Definition().controls) ApplyText(control);
-  NameStripButtons();
+  if (strip_) strip_->NameButtons();
   if (pathField_ != nullptr) pathField_->SetButtonName(theme_.String(res::kBrowseButton));
   if (!buttons_.empty()) AssignAccessKeys();
   if (theme_.Font() != languageBoxFont_) {
@@ -437,14 +348,6 @@ RECT MainWindow::BoundsOf(const ControlDefinition& control) {
   }
 }
 
-RECT MainWindow::StripButtonBounds(std::size_t index) const {
-  RECT client{};
-  ::GetClientRect(window_, &client);
-  const int width = theme_.S(kStripButtonWidth);
-  const int right = client.right - static_cast<int>(stripButtons_.size() - 1 - index) * width;
-  return {right - width, 0, right, theme_.S(form_.Definition().captionStripHeight)};
-}
-
 void MainWindow::SetLanguageBoxHeight(int fieldHeight) {
   const int itemHeight = std::max(8, fieldHeight - theme_.S(6));
   if (::SendMessageW(languageBox_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0) != itemHeight) {
@@ -456,9 +359,7 @@ void MainWindow::Layout() {
   if (window_ == nullptr || byName_.empty()) return;
   RECT client{};
   ::GetClientRect(window_, &client);
-  for (std::size_t i = 0; i < stripButtons_.size(); ++i) {
-    stripButtons_[i]->Place(StripButtonBounds(i));
-  }
+  strip_->Place();
   for (const auto& control : form_.Definition().controls) {
     const RECT bounds = BoundsOf(control);
     if (control.kind == ControlKind::ComboBox) {
@@ -581,30 +482,8 @@ LRESULT MainWindow::HitTest(POINT screen) const {
   if (right) return HTRIGHT;
   if (top) return HTTOP;
   if (bottom) return HTBOTTOM;
-  if (screen.y < window.top + theme_.S(form_.Definition().captionStripHeight)) return HTCAPTION;
+  if (strip_ != nullptr && screen.y < window.top + strip_->Height()) return HTCAPTION;
   return HTCLIENT;
-}
-
-void MainWindow::PaintCaptionStrip(HDC dc, const RECT& client) {
-  const int strip = theme_.S(form_.Definition().captionStripHeight);
-  const RECT area{0, 0, client.right, strip};
-  FillSolid(dc, area, RGB(255, 255, 255));
-  const int iconSize = theme_.S(16);
-  const int margin = theme_.S(6);
-  ::DrawIconEx(dc, margin, (strip - iconSize) / 2, smallIcon_.get(), iconSize, iconSize, 0, nullptr,
-               DI_NORMAL);
-  SelectObjectScope font(dc, theme_.Font());
-  ::SetBkMode(dc, TRANSPARENT);
-  const bool active = ::GetActiveWindow() == window_;
-  ::SetTextColor(dc, active ? RGB(0x1F, 0x1F, 0x1F) : RGB(0x80, 0x80, 0x80));
-  RECT text{margin * 2 + iconSize, 0, client.right - 3 * theme_.S(kStripButtonWidth), strip};
-  const Text& caption = form_.Caption();
-  ::DrawTextW(dc, reinterpret_cast<const wchar_t*>(caption.c_str()),
-              static_cast<int>(caption.size()), &text,
-              DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
-  // An accent line frames the strip; the page control's border frames the rest.
-  UniqueBrush accent(::CreateSolidBrush(active ? kAccentColor : kBorderColor));
-  ::FrameRect(dc, &area, accent.get());
 }
 
 LRESULT MainWindow::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -631,8 +510,7 @@ LRESULT MainWindow::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM lPar
     }
     case WM_SIZE:
       Layout();
-      for (auto& button : stripButtons_) button->Invalidate();
-      NameStripButtons();
+      if (strip_) strip_->Refresh();
       return 0;
     case WM_DPICHANGED: {
       ApplyDpi(HIWORD(wParam));
@@ -649,7 +527,7 @@ LRESULT MainWindow::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM lPar
       return 1;
     case WM_PAINT: {
       BufferedPaint paint(window_);
-      PaintCaptionStrip(paint.dc(), paint.client());
+      if (strip_) strip_->Paint(paint.dc(), paint.client(), form_.Caption(), smallIcon_.get());
       return 0;
     }
     case WM_COMMAND:

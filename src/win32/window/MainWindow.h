@@ -4,7 +4,6 @@
 // on its controls and runs the bound handler when a control is clicked.
 #include <windows.h>
 
-#include <array>
 #include <map>
 #include <memory>
 #include <string_view>
@@ -19,6 +18,7 @@
 #include "win32/controls/Panel.h"
 #include "win32/controls/SpeedButton.h"
 #include "win32/window/Application.h"
+#include "win32/window/CaptionStrip.h"
 #include "win32/window/IconHolderWindow.h"
 #include "win32/window/Surface.h"
 #include "wizard/EventBindings.h"
@@ -29,11 +29,6 @@ namespace kelvo::win32 {
 
 // The wizard window's class; a second start finds the running wizard by it.
 inline constexpr wchar_t kMainWindowClass[] = L"TFrmKelvoInstall";
-
-// Control ids of the caption strip's buttons.
-inline constexpr int kMinimizeButtonId = 901;
-inline constexpr int kMaximizeButtonId = 902;
-inline constexpr int kCloseButtonId = 903;
 
 class MainWindow final : public WizardView, public WindowObject {
  public:
@@ -70,8 +65,6 @@ class MainWindow final : public WizardView, public WindowObject {
   void Attach(HWND window) override { window_ = window; }
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
-  void CreateCaptionStrip();
-  void NameStripButtons();
   // Tab goes through a page's inputs in their tab order: the window's order of its children.
   void ArrangeTabOrder();
   HWND WindowOf(const ControlDefinition& control) const;
@@ -98,11 +91,9 @@ class MainWindow final : public WizardView, public WindowObject {
   void ReloadGlyphs();
   void Layout();
   RECT BoundsOf(const ControlDefinition& control);
-  RECT StripButtonBounds(std::size_t index) const;
   void SetLanguageBoxHeight(int fieldHeight);
   RECT Scaled(const Bounds& bounds) const;
   LRESULT HitTest(POINT screen) const;
-  void PaintCaptionStrip(HDC dc, const RECT& client);
 
   Application& application_;
   FormModel& form_;
@@ -137,7 +128,7 @@ class MainWindow final : public WizardView, public WindowObject {
   Text measuredCaption_;
   HFONT measuredFont_ = nullptr;
   int measuredWidth_ = 0;
-  std::array<std::unique_ptr<SpeedButton>, 3> stripButtons_;
+  std::unique_ptr<CaptionStrip> strip_;
   std::vector<std::unique_ptr<NamedSystemControl>> namedSystemControls_;
   // The shown page's access letters and the buttons they press.
   std::map<char16_t, std::string_view> accessKeys_;
