@@ -4,6 +4,7 @@
 #include "icons/IconHolderForm.h"
 #include "localizer/Localizer.h"
 #include "platform/ApplicationTitle.h"
+#include "win32/WindowProcedure.h"
 #include "win32/dialogs/Win32DialogPresenter.h"
 #include "win32/localizer/ModuleStringSource.h"
 #include "win32/localizer/SystemLocalizerPlatform.h"
@@ -33,10 +34,11 @@ void RestrictLibrarySearch() {
   ::SetDllDirectoryW(L"");
 }
 
-}  // namespace
+// The exit code of a start that failed (as an installer's fatal error, next to 1618 for a
+// second start).
+constexpr int kStartFailed = 1603;
 
-int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
-  RestrictLibrarySearch();
+int RunWizard() {
   using namespace kelvo;
   const std::vector<Text> arguments = win32::CommandLineArguments();
   const ParsedSwitches parsed = ParseSwitches(arguments);
@@ -133,4 +135,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
                   switches.mode == RunMode::Quiet ? win32::Application::Showing::Hidden
                                                   : win32::Application::Showing::Shown);
   return finish(wizard.ExitCode());
+}
+
+}  // namespace
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  RestrictLibrarySearch();
+  // A failure to start (no usable display, no window) ends in an error box, not in a crash.
+  return kelvo::win32::Guarded(nullptr, RunWizard).value_or(kStartFailed);
 }

@@ -1,23 +1,11 @@
 #pragma once
 // The never-shown icon-holder form "xFrmIcons2010": it owns the image lists the wizard's buttons
 // take their glyphs from, and like every form its caption follows the interface language.
-#include <span>
 #include <string_view>
 
 #include "localizer/LocalizableForm.h"
 
 namespace kelvo {
-
-enum class ImageListKind { Png, Platform };
-
-struct ImageListInfo {
-  std::string_view name;
-  ImageListKind kind;
-  int width;
-  int height;
-  int count;
-  bool usedByWizard;
-};
 
 class IconHolderForm final : public LocalizableForm {
  public:
@@ -34,9 +22,6 @@ class IconHolderForm final : public LocalizableForm {
   void PropertiesApplied() override {}  // never shown: nothing to repaint
 
   const Text& Caption() const { return caption_; }
-
-  // In declared order; the wizard uses indexes 2 to 5 of png24black.
-  static std::span<const ImageListInfo> ImageLists();
 
  private:
   Text caption_{kDefinitionCaption};

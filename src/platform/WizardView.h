@@ -19,9 +19,7 @@ class WizardView {
  public:
   virtual ~WizardView() = default;
 
-  virtual void SetShowTabs(bool show) = 0;
   virtual void ShowPage(Page page) = 0;
-  virtual Page ActivePage() const = 0;
 
   virtual bool Checked(CheckBox box) const = 0;
   virtual void SetChecked(CheckBox box, bool checked) = 0;  // also on the read-only boxes

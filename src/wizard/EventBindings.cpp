@@ -23,10 +23,6 @@ constexpr ClickBinding kBindings[] = {
 
 }  // namespace
 
-std::span<const ClickBinding> FrmKelvoInstallClickBindings() {
-  return kBindings;
-}
-
 ClickHandler ClickHandlerFor(std::string_view control) {
   for (const auto& binding : kBindings) {
     if (binding.control == control) return binding.handler;

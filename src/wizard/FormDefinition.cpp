@@ -1,5 +1,7 @@
 #include "wizard/FormDefinition.h"
 
+#include <stdexcept>
+
 namespace kelvo {
 
 namespace {
@@ -293,6 +295,20 @@ std::string_view PageControlName(int pageIndex) {
   static constexpr std::string_view kPages[] = {"tsWelcome", "tsProgrammdateien", "tsSQLServer",
                                                 "tsStart", "tsFertig"};
   return kPages[pageIndex];
+}
+
+std::string_view CheckBoxControlName(CheckBox box) {
+  switch (box) {
+    case CheckBox::chkProgrammdateienNicht:
+      return "chkProgrammdateienNicht";
+    case CheckBox::chkSQLServerNicht:
+      return "chkSQLServerNicht";
+    case CheckBox::chkProgrammdateien:
+      return "chkProgrammdateien";
+    case CheckBox::chkSQLServer:
+      return "chkSQLServer";
+  }
+  throw std::logic_error("unknown check box");
 }
 
 }  // namespace kelvo

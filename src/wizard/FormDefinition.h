@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Text.h"
+#include "platform/WizardView.h"
 
 namespace kelvo {
 
@@ -85,5 +86,6 @@ inline constexpr int kSpeedButtonHeight = 48;
 
 // Page and check-box controls by their state names.
 std::string_view PageControlName(int pageIndex);
+std::string_view CheckBoxControlName(CheckBox box);
 
 }  // namespace kelvo

@@ -42,4 +42,9 @@ Text HintWithPassword(const Text& caption, const Text& password) {
   return result;
 }
 
+Text CaptionShown(std::string_view control, const Text& caption, const Text& password) {
+  if (control != "LMDHTMLLabel9" || password.empty()) return caption;
+  return HintWithPassword(caption, password);
+}
+
 }  // namespace kelvo

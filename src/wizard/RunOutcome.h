@@ -31,6 +31,8 @@ class RunOutcome {
   void Finished() { finished_ = true; }
 
   bool Failed() const { return !failedSteps_.empty(); }
+  // The run came to the finished page.
+  bool ReachedEnd() const { return finished_; }
   bool RestartNeeded() const { return restartNeeded_; }
   // The failed steps' names, separated by ", ".
   Text FailedStepList() const {

@@ -70,7 +70,7 @@ void Wizard::RunUnattended(const Switches& switches) {
     return;
   }
   btnStartClick();
-  if (s_.view.ActivePage() == Page::tsFertig && switches.startConfiguration) {
+  if (outcome_.ReachedEnd() && switches.startConfiguration) {
     StartConfiguration();
   } else {
     s_.log.Write(u"Configuration program: not started");

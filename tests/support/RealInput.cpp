@@ -42,7 +42,10 @@ bool RealInputAvailable() {
 }
 
 void ClickAt(POINT screen) {
-  Run({"mousemove", "--sync", Number(screen.x), Number(screen.y), "click", "1"});
+  // A synchronous move waits until the pointer has moved, for seconds when it is there already:
+  // it comes from a pixel beside the point.
+  Run({"mousemove", Number(screen.x + 1), Number(screen.y), "mousemove", "--sync", Number(screen.x),
+       Number(screen.y), "click", "1"});
   Settle();
 }
 

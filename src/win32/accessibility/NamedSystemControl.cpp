@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "win32/WindowProcedure.h"
 #include "win32/controls/Control.h"
 
 namespace kelvo::win32 {
@@ -42,12 +43,13 @@ AccessibleSource* NamedSystemControl::Find(HWND window) {
 }
 
 LRESULT CALLBACK NamedSystemControl::Subclass(HWND window, UINT message, WPARAM wParam,
-                                              LPARAM lParam, UINT_PTR, DWORD_PTR) {
+                                              LPARAM lParam, UINT_PTR, DWORD_PTR) noexcept {
   if (message == WM_GETOBJECT) {
-    if (const LRESULT answer = AnswerGetObject(window, wParam, lParam, &NamedSystemControl::Find);
-        answer != 0) {
-      return answer;
-    }
+    const LRESULT answer =
+        Guarded(window, [&] {
+          return AnswerGetObject(window, wParam, lParam, &NamedSystemControl::Find);
+        }).value_or(0);
+    if (answer != 0) return answer;
   }
   if (message == WM_NCDESTROY) {
     ::RemoveWindowSubclass(window, &NamedSystemControl::Subclass, kSubclassId);

@@ -21,7 +21,7 @@ class NamedSystemControl final : public AccessibleSource {
 
  private:
   static LRESULT CALLBACK Subclass(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
-                                   UINT_PTR id, DWORD_PTR self);
+                                   UINT_PTR id, DWORD_PTR self) noexcept;
   static AccessibleSource* Find(HWND window);
 
   HWND window_;

@@ -1,5 +1,6 @@
 #include "win32/controls/BrowseEdit.h"
 
+#include "win32/WindowClass.h"
 #include "win32/platform/ShellFunctions.h"
 #include "win32/ui/BufferedPaint.h"
 
@@ -29,9 +30,9 @@ int CALLBACK ChooserEvent(HWND dialog, UINT message, LPARAM lParam, LPARAM) {
 void BrowseEdit::Create(HWND parent, int id, const RECT& bounds, bool tabStop) {
   CreateAs(L"KelvoBrowseEdit", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parent,
            id, bounds, {});
-  edit_ = ::CreateWindowExW(
-      0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (tabStop ? WS_TABSTOP : 0U), 0, 0,
-      0, 0, hwnd(), reinterpret_cast<HMENU>(kEditId), ModuleInstance(), nullptr);
+  edit_ = CreateWindowChecked({0, L"EDIT", L"",
+                               WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (tabStop ? WS_TABSTOP : 0U),
+                               RECT{}, hwnd(), kEditId});
   ::SendMessageW(edit_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
   button_.HideCaption();
   button_.Create(hwnd(), id + 1, {}, [this] { Browse(); });
@@ -120,6 +121,13 @@ AccessibleFacts BrowseEdit::Facts() const {
   return facts;
 }
 
+void BrowseEdit::Paint(HDC dc, const RECT& client) {
+  FillSolid(dc, client, RGB(255, 255, 255));
+  const bool focused = ::GetFocus() == edit_;
+  UniqueBrush border(::CreateSolidBrush(focused ? kAccentColor : RGB(0x7A, 0x7A, 0x7A)));
+  ::FrameRect(dc, &client, border.get());
+}
+
 LRESULT BrowseEdit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SETTEXT:
@@ -135,16 +143,6 @@ LRESULT BrowseEdit::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN:
       ::SetFocus(edit_);
       return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      BufferedPaint paint(hwnd());
-      FillSolid(paint.dc(), paint.client(), RGB(255, 255, 255));
-      const bool focused = ::GetFocus() == edit_;
-      UniqueBrush border(::CreateSolidBrush(focused ? kAccentColor : RGB(0x7A, 0x7A, 0x7A)));
-      ::FrameRect(paint.dc(), &paint.client(), border.get());
-      return 0;
-    }
     case WM_COMMAND:
       if (LOWORD(wParam) == kEditId &&
           (HIWORD(wParam) == EN_SETFOCUS || HIWORD(wParam) == EN_KILLFOCUS)) {

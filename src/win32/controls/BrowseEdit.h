@@ -23,6 +23,7 @@ class BrowseEdit : public Control {
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Paint(HDC dc, const RECT& client) override;
   // A group of the field and its button; its window text is the path, not a name.
   AccessibleFacts Facts() const override;
 

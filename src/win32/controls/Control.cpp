@@ -2,6 +2,10 @@
 
 #include <set>
 
+#include "win32/Handles.h"
+#include "win32/WindowClass.h"
+#include "win32/ui/BufferedPaint.h"
+
 namespace kelvo::win32 {
 
 HINSTANCE ModuleInstance() {
@@ -9,11 +13,7 @@ HINSTANCE ModuleInstance() {
 }
 
 Control* Control::FromWindow(HWND window) {
-  if (window == nullptr || ::GetWindowLongPtrW(window, GWLP_WNDPROC) !=
-                               reinterpret_cast<LONG_PTR>(&Control::Procedure)) {
-    return nullptr;
-  }
-  return reinterpret_cast<Control*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
+  return dynamic_cast<Control*>(WindowObject::FromWindow(window));
 }
 
 std::u16string TextOfWindow(HWND window) {
@@ -76,43 +76,30 @@ void Control::Invalidate() const {
 void Control::CreateAs(const wchar_t* className, DWORD style, DWORD exStyle, HWND parent, int id,
                        const RECT& bounds, const std::u16string& text) {
   static std::set<std::wstring> registered;
-  if (registered.insert(className).second) {
+  if (!registered.contains(className)) {
     WNDCLASSEXW windowClass{};
     windowClass.cbSize = sizeof(windowClass);
     windowClass.style = CS_HREDRAW | CS_VREDRAW | CS_DBLCLKS;
-    windowClass.lpfnWndProc = &Control::Procedure;
+    windowClass.lpfnWndProc = &WindowProcedure;
     windowClass.hInstance = ModuleInstance();
     windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
     windowClass.lpszClassName = className;
-    ::RegisterClassExW(&windowClass);
+    RegisterWindowClass(windowClass);
+    registered.insert(className);
   }
   // The parent's clipping leaves transparent children in its picture, where they are drawn.
   if (paintedByParent_) exStyle |= WS_EX_TRANSPARENT;
   placed_ = bounds;
   // Siblings may overlap (the wait panel lies over the hint): none paints over another.
-  ::CreateWindowExW(exStyle, className, reinterpret_cast<const wchar_t*>(text.c_str()),
-                    style | WS_CLIPSIBLINGS, bounds.left, bounds.top, bounds.right - bounds.left,
-                    bounds.bottom - bounds.top, parent,
-                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), ModuleInstance(), this);
+  CreateWindowChecked({exStyle, className, Wide(text), style | WS_CLIPSIBLINGS, bounds, parent, id,
+                       CreationParameter()});
 }
 
 LRESULT Control::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   return Default(message, wParam, lParam);
 }
 
-LRESULT CALLBACK Control::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* control = static_cast<Control*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    control->hwnd_ = window;
-    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(control));
-  }
-  auto* control = reinterpret_cast<Control*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (control == nullptr) return ::DefWindowProcW(window, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    control->hwnd_ = nullptr;
-    return ::DefWindowProcW(window, message, wParam, lParam);
-  }
+LRESULT Control::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCHITTEST: {
       // The window's resizing edges lie under its children: let the mouse through there.
@@ -121,7 +108,7 @@ LRESULT CALLBACK Control::Procedure(HWND window, UINT message, WPARAM wParam, LP
         const LRESULT rootHit = ::SendMessageW(root, WM_NCHITTEST, wParam, lParam);
         if (rootHit >= HTLEFT && rootHit <= HTBOTTOMRIGHT) return HTTRANSPARENT;
       }
-      if (control->MouseTransparent()) return HTTRANSPARENT;
+      if (MouseTransparent()) return HTTRANSPARENT;
       break;
     }
     case WM_GETOBJECT:
@@ -135,27 +122,32 @@ LRESULT CALLBACK Control::Procedure(HWND window, UINT message, WPARAM wParam, LP
       }
       break;
     default:
-      if (RunPostedDefaultAction(window, message, control)) return 0;
+      if (RunPostedDefaultAction(window, message, this)) return 0;
       break;
   }
-  if (control->paintedByParent_) {
-    switch (message) {
-      case WM_ERASEBKGND:
-        return 1;
-      case WM_PAINT:
+  switch (message) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT:
+      if (paintedByParent_) {
         ::ValidateRect(window, nullptr);
-        return 0;
-      case kPaintOnParent: {
+      } else {
+        BufferedPaint paint(window);
+        Paint(paint.dc(), paint.client());
+      }
+      return 0;
+    case kPaintOnParent:
+      if (paintedByParent_) {
         RECT client{};
         ::GetClientRect(window, &client);
-        control->PaintContent(reinterpret_cast<HDC>(wParam), client);
+        PaintContent(reinterpret_cast<HDC>(wParam), client);
         return 1;
       }
-      default:
-        break;
-    }
+      break;
+    default:
+      break;
   }
-  return control->OnMessage(message, wParam, lParam);
+  return OnMessage(message, wParam, lParam);
 }
 
 }  // namespace kelvo::win32

@@ -5,14 +5,15 @@
 
 #include <string>
 
+#include "win32/WindowProcedure.h"
 #include "win32/accessibility/AccessibleFacts.h"
 
 namespace kelvo::win32 {
 
-class Control : public AccessibleSource {
+class Control : public AccessibleSource, public WindowObject {
  public:
   Control() = default;
-  virtual ~Control();
+  ~Control() override;
   Control(const Control&) = delete;
   Control& operator=(const Control&) = delete;
 
@@ -33,6 +34,8 @@ class Control : public AccessibleSource {
   // overlapping labels and boxes never hide each other's text.
   void SetPaintedByParent() { paintedByParent_ = true; }
   virtual void PaintContent(HDC, const RECT&) {}
+  // The others paint their whole client area here, double-buffered, with no erasing before.
+  virtual void Paint(HDC, const RECT&) {}
   // A control that lets the mouse through to what lies below it, as the system's labels do.
   virtual bool MouseTransparent() const { return false; }
   // Screen readers: a plain client named by its window text unless the control says more.
@@ -46,7 +49,8 @@ class Control : public AccessibleSource {
   }
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void Attach(HWND window) override { hwnd_ = window; }
+  LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
   HWND hwnd_ = nullptr;
   bool paintedByParent_ = false;
   RECT placed_{};  // where Place last put it, in the parent's client coordinates

@@ -80,6 +80,11 @@ void HtmlCheck::PaintContent(HDC dc, const RECT& client) {
   }
 }
 
+void HtmlCheck::Paint(HDC dc, const RECT& client) {
+  FillSolid(dc, client, background_.value_or(kPageColor));
+  PaintContent(dc, client);
+}
+
 LRESULT HtmlCheck::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case BM_GETCHECK:
@@ -123,14 +128,6 @@ LRESULT HtmlCheck::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ENABLE:
       Invalidate();
       break;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      BufferedPaint paint(hwnd());
-      FillSolid(paint.dc(), paint.client(), background_.value_or(kPageColor));
-      PaintContent(paint.dc(), paint.client());
-      return 0;
-    }
     default:
       break;
   }

@@ -32,6 +32,7 @@ class HtmlCheck : public Control {
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Paint(HDC dc, const RECT& client) override;
   void PaintContent(HDC dc, const RECT& client) override;
   AccessibleFacts Facts() const override;
   bool DoDefaultAction() override;

@@ -82,33 +82,30 @@ void HtmlRadioGroup::Layout() {
   for (std::size_t i = 0; i < items_.size(); ++i) items_[i]->Place(ItemBounds(i, items_.size()));
 }
 
+void HtmlRadioGroup::Paint(HDC dc, const RECT& client) {
+  FillSolid(dc, client, background_);
+  SelectObjectScope font(dc, theme_.Font());
+  TEXTMETRICW metrics{};
+  ::GetTextMetricsW(dc, &metrics);
+  RECT frame = client;
+  frame.top = metrics.tmHeight / 2;
+  ::DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
+  SIZE extent{};
+  ::GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(caption_.data()),
+                          static_cast<int>(caption_.size()), &extent);
+  RECT captionRect{theme_.S(8), 0, theme_.S(8) + extent.cx + theme_.S(4), metrics.tmHeight};
+  FillSolid(dc, captionRect, background_);
+  ::SetBkMode(dc, TRANSPARENT);
+  ::SetTextColor(dc, theme_.text.color);
+  ::TextOutW(dc, theme_.S(10), 0, reinterpret_cast<const wchar_t*>(caption_.data()),
+             static_cast<int>(caption_.size()));
+}
+
 LRESULT HtmlRadioGroup::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SIZE:
       Layout();
       break;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      BufferedPaint paint(hwnd());
-      FillSolid(paint.dc(), paint.client(), background_);
-      SelectObjectScope font(paint.dc(), theme_.Font());
-      TEXTMETRICW metrics{};
-      ::GetTextMetricsW(paint.dc(), &metrics);
-      RECT frame = paint.client();
-      frame.top = metrics.tmHeight / 2;
-      ::DrawEdge(paint.dc(), &frame, EDGE_ETCHED, BF_RECT);
-      SIZE extent{};
-      ::GetTextExtentPoint32W(paint.dc(), reinterpret_cast<const wchar_t*>(caption_.data()),
-                              static_cast<int>(caption_.size()), &extent);
-      RECT captionRect{theme_.S(8), 0, theme_.S(8) + extent.cx + theme_.S(4), metrics.tmHeight};
-      FillSolid(paint.dc(), captionRect, background_);
-      ::SetBkMode(paint.dc(), TRANSPARENT);
-      ::SetTextColor(paint.dc(), theme_.text.color);
-      ::TextOutW(paint.dc(), theme_.S(10), 0, reinterpret_cast<const wchar_t*>(caption_.data()),
-                 static_cast<int>(caption_.size()));
-      return 0;
-    }
     default:
       break;
   }

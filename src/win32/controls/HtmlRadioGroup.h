@@ -25,6 +25,7 @@ class HtmlRadioGroup : public Control {
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void Paint(HDC dc, const RECT& client) override;
   AccessibleFacts Facts() const override;
 
  private:

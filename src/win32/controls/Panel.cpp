@@ -22,36 +22,29 @@ AccessibleFacts Panel::Facts() const {
   return facts;
 }
 
+void Panel::Paint(HDC dc, const RECT& client) {
+  RECT area = client;
+  FillSolid(dc, client, color_);
+  ::DrawEdge(dc, &area, bevel_ == Bevel::RaisedOuter ? BDR_RAISEDOUTER : BDR_RAISEDINNER, BF_RECT);
+  if (!caption_.empty()) {
+    RECT text = area;
+    if (captionBand96_ > 0) text.bottom = text.top + theme_.S(captionBand96_);
+    ::InflateRect(&text, -theme_.S(8), -theme_.S(4));
+    const int height =
+        RenderHtml(dc, theme_.fonts, theme_.text, caption_, text, false, HtmlAlign::Center);
+    text.top += std::max(0L, (text.bottom - text.top - height) / 2);
+    RenderHtml(dc, theme_.fonts, theme_.text, caption_, text, true, HtmlAlign::Center);
+  }
+}
+
 LRESULT Panel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT: {
-      BufferedPaint paint(hwnd());
-      RECT client = paint.client();
-      FillSolid(paint.dc(), client, color_);
-      ::DrawEdge(paint.dc(), &client,
-                 bevel_ == Bevel::RaisedOuter ? BDR_RAISEDOUTER : BDR_RAISEDINNER, BF_RECT);
-      if (!caption_.empty()) {
-        RECT text = client;
-        if (captionBand96_ > 0) text.bottom = text.top + theme_.S(captionBand96_);
-        ::InflateRect(&text, -theme_.S(8), -theme_.S(4));
-        const int height = RenderHtml(paint.dc(), theme_.fonts, theme_.text, caption_, text, false,
-                                      HtmlAlign::Center);
-        text.top += std::max(0L, (text.bottom - text.top - height) / 2);
-        RenderHtml(paint.dc(), theme_.fonts, theme_.text, caption_, text, true, HtmlAlign::Center);
-      }
-      return 0;
-    }
-    case WM_CTLCOLORSTATIC: {
-      const auto dc = reinterpret_cast<HDC>(wParam);
-      ::SetBkColor(dc, color_);
-      ::SetTextColor(dc, theme_.text.color);
-      if (!background_) background_.reset(::CreateSolidBrush(color_));
-      return reinterpret_cast<LRESULT>(background_.get());
-    }
-    default:
-      break;
+  // The progress texts inside the wait panel take its colour.
+  if (message == WM_CTLCOLORSTATIC) {
+    const auto dc = reinterpret_cast<HDC>(wParam);
+    ::SetBkColor(dc, color_);
+    ::SetTextColor(dc, theme_.text.color);
+    if (!background_) background_.reset(::CreateSolidBrush(color_));
+    return reinterpret_cast<LRESULT>(background_.get());
   }
   return Default(message, wParam, lParam);
 }

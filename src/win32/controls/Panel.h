@@ -18,6 +18,7 @@ class Panel : public Control {
   void SetCaptionBand(int height96) { captionBand96_ = height96; }
 
  protected:
+  void Paint(HDC dc, const RECT& client) override;
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   // A bar holds buttons; the wait panel says its caption.
   AccessibleFacts Facts() const override;

@@ -45,10 +45,7 @@ bool SpeedButton::DoDefaultAction() {
   return true;
 }
 
-void SpeedButton::Paint() {
-  BufferedPaint paint(hwnd());
-  const RECT& client = paint.client();
-  HDC dc = paint.dc();
+void SpeedButton::Paint(HDC dc, const RECT& client) {
   const COLORREF face = pressed_ && hot_ ? look_.pressedFace : (hot_ ? look_.hotFace : look_.face);
   FillSolid(dc, client, face);
   if (hot_ && look_.hotBorder != kNoColor) {
@@ -124,11 +121,6 @@ LRESULT SpeedButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         pressed_ = false;
         Invalidate();
       }
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-      Paint();
       return 0;
     default:
       break;

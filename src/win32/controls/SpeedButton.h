@@ -43,10 +43,9 @@ class SpeedButton : public Control {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   AccessibleFacts Facts() const override;
   bool DoDefaultAction() override;
+  void Paint(HDC dc, const RECT& client) override;
 
  private:
-  void Paint();
-
   Theme& theme_;
   ButtonLook look_;
   Text caption_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "win32/Handles.h"
+#include "win32/WindowProcedure.h"
 #include "win32/dialogs/DialogTemplate.h"
 
 namespace kelvo::win32 {
@@ -188,7 +189,7 @@ void OnCommand(HWND dialog, const BoxState& state, int id) {
   ::EndDialog(dialog, id);
 }
 
-INT_PTR CALLBACK BoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR BoxMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   auto* state = reinterpret_cast<BoxState*>(::GetWindowLongPtrW(dialog, DWLP_USER));
   switch (message) {
     case WM_INITDIALOG:
@@ -210,6 +211,11 @@ INT_PTR CALLBACK BoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam
     default:
       return FALSE;
   }
+}
+
+INT_PTR CALLBACK BoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+  return Guarded(dialog, [&] { return BoxMessage(dialog, message, wParam, lParam); })
+      .value_or(FALSE);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "win32/WindowClass.h"
 #include "win32/controls/Control.h"
 #include "win32/platform/MessagePump.h"
 
@@ -10,10 +11,6 @@ namespace kelvo::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"KelvoApplication";
-
-HWND MainWindowOf(HWND application) {
-  return reinterpret_cast<HWND>(::GetWindowLongPtrW(application, GWLP_USERDATA));
-}
 
 }  // namespace
 
@@ -29,15 +26,15 @@ void Application::SetTitle(const Text& title) {
   }
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
-  windowClass.lpfnWndProc = &Application::Procedure;
+  windowClass.lpfnWndProc = &WindowProcedure;
   windowClass.hInstance = ModuleInstance();
   windowClass.hIcon = ::LoadIconW(ModuleInstance(), MAKEINTRESOURCEW(1));
   windowClass.lpszClassName = kClassName;
-  ::RegisterClassExW(&windowClass);
+  RegisterWindowClass(windowClass);
   // Zero-sized but shown: it owns the wizard window and so carries the task-bar entry.
-  window_.reset(::CreateWindowExW(0, kClassName, Wide(title),
-                                  WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, 0, 0, 0, 0,
-                                  nullptr, nullptr, ModuleInstance(), nullptr));
+  window_.reset(CreateWindowChecked({0, kClassName, Wide(title),
+                                     WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, RECT{},
+                                     nullptr, 0, CreationParameter()}));
 }
 
 void Application::SetScreenCursor(ScreenCursor cursor) {
@@ -69,7 +66,7 @@ void Application::ProcessMessages(bool dropInput) {
 
 int Application::Run(HWND mainWindow, const std::function<void()>& onShow,
                      const std::function<void()>& afterShow, Showing showing) {
-  ::SetWindowLongPtrW(window_.get(), GWLP_USERDATA, reinterpret_cast<LONG_PTR>(mainWindow));
+  mainWindow_ = mainWindow;
   if (onShow) onShow();
   if (showing == Showing::Shown) {
     ::ShowWindow(window_.get(), SW_SHOWNOACTIVATE);
@@ -81,7 +78,9 @@ int Application::Run(HWND mainWindow, const std::function<void()>& onShow,
 
   MSG message{};
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {
-    if (keyFilter_ && keyFilter_(message)) continue;
+    if (keyFilter_ && Guarded(mainWindow, [&] { return keyFilter_(message); }).value_or(true)) {
+      continue;
+    }
     if (::IsWindow(mainWindow) && ::IsDialogMessageW(mainWindow, &message)) continue;
     ::TranslateMessage(&message);
     ::DispatchMessageW(&message);
@@ -89,15 +88,14 @@ int Application::Run(HWND mainWindow, const std::function<void()>& onShow,
   return static_cast<int>(message.wParam);
 }
 
-LRESULT CALLBACK Application::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  const HWND main = MainWindowOf(window);
+LRESULT Application::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_SETFOCUS:
       // A click on the task-bar entry activates the wizard, not this invisible window.
-      if (main != nullptr && ::IsWindowVisible(main)) ::SetFocus(main);
+      if (mainWindow_ != nullptr && ::IsWindowVisible(mainWindow_)) ::SetFocus(mainWindow_);
       return 0;
     case WM_CLOSE:
-      if (main != nullptr) ::PostMessageW(main, WM_CLOSE, 0, 0);
+      if (mainWindow_ != nullptr) ::PostMessageW(mainWindow_, WM_CLOSE, 0, 0);
       return 0;
     default:
       break;

@@ -8,10 +8,11 @@
 #include "platform/Text.h"
 #include "platform/WizardView.h"
 #include "win32/Handles.h"
+#include "win32/WindowProcedure.h"
 
 namespace kelvo::win32 {
 
-class Application {
+class Application final : public WindowObject {
  public:
   Application() = default;
   Application(const Application&) = delete;
@@ -39,9 +40,11 @@ class Application {
           const std::function<void()>& afterShow = {}, Showing showing = Showing::Shown);
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+  void Attach(HWND) override {}
+  LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
   UniqueWindow window_;
+  HWND mainWindow_ = nullptr;
   ScreenCursor cursor_ = ScreenCursor::Default;
   std::function<bool(const MSG&)> keyFilter_;
 };

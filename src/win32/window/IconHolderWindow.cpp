@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ResourceIds.h"
+#include "win32/WindowClass.h"
 #include "win32/controls/Control.h"
 #include "win32/ui/AlphaBitmap.h"
 
@@ -33,13 +34,12 @@ void IconHolderWindow::Create() {
   windowClass.hInstance = ModuleInstance();
   windowClass.hbrBackground = ::GetSysColorBrush(COLOR_BTNFACE);
   windowClass.lpszClassName = L"TxFrmIcons2010";
-  ::RegisterClassExW(&windowClass);
+  RegisterWindowClass(windowClass);
   RECT frame{0, 0, IconHolderForm::kClientWidth, IconHolderForm::kClientHeight};
   ::AdjustWindowRectEx(&frame, WS_OVERLAPPEDWINDOW, FALSE, 0);
-  window_.reset(::CreateWindowExW(0, L"TxFrmIcons2010", Wide(form_.Caption()), WS_OVERLAPPEDWINDOW,
-                                  CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left,
-                                  frame.bottom - frame.top, nullptr, nullptr, ModuleInstance(),
-                                  nullptr));
+  // Never shown: it only holds the pictures, so its place does not matter.
+  window_.reset(CreateWindowChecked(
+      {0, L"TxFrmIcons2010", Wide(form_.Caption()), WS_OVERLAPPEDWINDOW, frame}));
 }
 
 HBITMAP IconHolderWindow::Image(std::string_view list, int index, int size) {

@@ -6,9 +6,8 @@
 #include <stdexcept>
 
 #include "ResourceIds.h"
-#include "platform/ApplicationTitle.h"
 #include "platform/Text.h"
-#include "win32/platform/MessagePump.h"
+#include "win32/WindowClass.h"
 #include "win32/ui/AlphaBitmap.h"
 #include "win32/ui/BufferedPaint.h"
 #include "wizard/EventBindings.h"
@@ -21,78 +20,12 @@ namespace kelvo::win32 {
 namespace {
 
 constexpr const wchar_t* kClassName = kMainWindowClass;
-constexpr int kStripButtonWidth = 46;
 constexpr int kResizeBorder = 5;
 constexpr int kDesignedBarWidth = 805;  // the bar width the right-hand buttons are placed for
 constexpr int kGlyphSize = 24;
 constexpr UINT_PTR kElapsedTimerId = 1;
 // The finished page's note, below the page's text (96 DPI).
 constexpr Bounds kFinishedNoteBounds{10, 190, 780, 80};
-
-struct CheckName {
-  CheckBox box;
-  std::string_view name;
-};
-constexpr CheckName kCheckNames[] = {
-    {CheckBox::chkProgrammdateienNicht, "chkProgrammdateienNicht"},
-    {CheckBox::chkSQLServerNicht, "chkSQLServerNicht"},
-    {CheckBox::chkProgrammdateien, "chkProgrammdateien"},
-    {CheckBox::chkSQLServer, "chkSQLServer"},
-};
-
-std::string_view NameOf(CheckBox box) {
-  for (const auto& entry : kCheckNames) {
-    if (entry.box == box) return entry.name;
-  }
-  throw std::logic_error("unknown check box");
-}
-
-void DrawLine(HDC dc, int x1, int y1, int x2, int y2) {
-  ::MoveToEx(dc, x1, y1, nullptr);
-  ::LineTo(dc, x2, y2);
-}
-
-// The caption strip's glyphs, drawn as thin lines in the square's middle.
-enum class StripGlyph { Minimize, Maximize, Restore, Close };
-
-void DrawStripGlyph(HDC dc, const RECT& square, COLORREF color, StripGlyph glyph, int pen) {
-  UniquePen linePen(::CreatePen(PS_SOLID, pen, color));
-  SelectObjectScope selectPen(dc, linePen.get());
-  SelectObjectScope selectBrush(dc, ::GetStockObject(NULL_BRUSH));
-  const int size = square.right - square.left;
-  const int l = square.left;
-  const int t = square.top;
-  switch (glyph) {
-    case StripGlyph::Minimize:
-      DrawLine(dc, l, t + size / 2, l + size, t + size / 2);
-      break;
-    case StripGlyph::Maximize:
-      ::Rectangle(dc, l, t, l + size, t + size);
-      break;
-    case StripGlyph::Restore: {
-      const int offset = size / 4;
-      ::Rectangle(dc, l, t + offset, l + size - offset, t + size);
-      DrawLine(dc, l + offset, t + offset, l + offset, t);
-      DrawLine(dc, l + offset, t, l + size, t);
-      DrawLine(dc, l + size - 1, t, l + size - 1, t + size - offset);
-      DrawLine(dc, l + size - 1, t + size - offset, l + size - offset, t + size - offset);
-      break;
-    }
-    case StripGlyph::Close:
-      DrawLine(dc, l, t, l + size + 1, t + size + 1);
-      DrawLine(dc, l + size, t, l - 1, t + size + 1);
-      break;
-  }
-}
-
-constexpr ButtonLook kStripLook{RGB(255, 255, 255), RGB(0xE5, 0xE5, 0xE5), RGB(0xCC, 0xCC, 0xCC),
-                                kNoColor,           RGB(0x33, 0x33, 0x33), RGB(0, 0, 0)};
-constexpr ButtonLook kCloseLook{RGB(255, 255, 255), RGB(0xE8, 0x11, 0x23), RGB(0xF1, 0x70, 0x7A),
-                                kNoColor,           RGB(0x33, 0x33, 0x33), RGB(255, 255, 255)};
-
-Text Utf8Message(const char* what) {
-  return Utf8ToText(what == nullptr ? "" : what);
-}
 
 }  // namespace
 
@@ -114,7 +47,7 @@ MainWindow::MainWindow(Application& application, FormModel& form)
 MainWindow::~MainWindow() {
   form_.SetOnApplied(nullptr);
   owned_.clear();
-  for (auto& button : stripButtons_) button.reset();
+  strip_.reset();
   if (window_ != nullptr) {
     ::SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     ::DestroyWindow(window_);
@@ -127,11 +60,11 @@ void MainWindow::Create(Wizard& wizard) {
   WNDCLASSEXW windowClass{};
   windowClass.cbSize = sizeof(windowClass);
   windowClass.style = CS_DBLCLKS;
-  windowClass.lpfnWndProc = &MainWindow::Procedure;
+  windowClass.lpfnWndProc = &WindowProcedure;
   windowClass.hInstance = ModuleInstance();
   windowClass.hCursor = ::LoadCursorW(nullptr, IDC_ARROW);
   windowClass.lpszClassName = kClassName;
-  ::RegisterClassExW(&windowClass);
+  RegisterWindowClass(windowClass);
 
   // Everything is made at its final size and with its text: the window comes up in one go.
   theme_.dpi = WindowDpi(nullptr);
@@ -147,18 +80,22 @@ void MainWindow::Create(Wizard& wizard) {
   const ScreenBox placed =
       CentredInWorkArea(width, height, {work.left, work.top, work.right, work.bottom});
   shownCaption_ = form_.Caption();
-  window_ = ::CreateWindowExW(
-      WS_EX_CONTROLPARENT, kClassName, Wide(shownCaption_),
-      WS_POPUP | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_SYSMENU | WS_CLIPCHILDREN,
-      placed.left, placed.top, placed.Width(), placed.Height(), application_.Handle(), nullptr,
-      ModuleInstance(), this);
-  if (window_ == nullptr) throw std::runtime_error("the wizard window cannot be created");
+  CreateWindowChecked(
+      {WS_EX_CONTROLPARENT,
+       kClassName,
+       Wide(shownCaption_),
+       WS_POPUP | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX | WS_SYSMENU | WS_CLIPCHILDREN,
+       {placed.left, placed.top, placed.right, placed.bottom},
+       application_.Handle(),
+       0,
+       CreationParameter()});
 
   browseGlyph_.reset(static_cast<HBITMAP>(::LoadImageW(
       ModuleInstance(), MAKEINTRESOURCEW(IDB_BROWSE), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
   theme_.browseGlyph = browseGlyph_.get();
   LoadIcons();
-  CreateCaptionStrip();
+  strip_ = std::make_unique<CaptionStrip>(theme_, window_, application_.Handle(),
+                                          form_.Definition().captionStripHeight);
   for (const auto& control : definition.controls) CreateControl(control);
   CreateFinishedNote();
   ArrangeTabOrder();
@@ -172,54 +109,6 @@ void MainWindow::Create(Wizard& wizard) {
   // A monitor of another DPI than the system's.
   if (WindowDpi(window_) != theme_.dpi) ApplyDpi(WindowDpi(window_));
   wizard.AdvMetroFormCreate();
-}
-
-void MainWindow::CreateCaptionStrip() {
-  struct StripButton {
-    int id;
-    StripGlyph glyph;
-    const ButtonLook* look;
-  };
-  const StripButton strip[] = {
-      {kMinimizeButtonId, StripGlyph::Minimize, &kStripLook},
-      {kMaximizeButtonId, StripGlyph::Maximize, &kStripLook},
-      {kCloseButtonId, StripGlyph::Close, &kCloseLook},
-  };
-  for (std::size_t i = 0; i < 3; ++i) {
-    auto button = std::make_unique<SpeedButton>(theme_, *strip[i].look);
-    const int id = strip[i].id;
-    button->HideCaption();
-    button->Create(window_, id, StripButtonBounds(i), [this, id] {
-      if (id == kCloseButtonId) {
-        ::PostMessageW(window_, WM_CLOSE, 0, 0);
-      } else if (id == kMinimizeButtonId) {
-        // The application window carries the task-bar entry: minimising it hides the wizard.
-        ::ShowWindow(application_.Handle(), SW_MINIMIZE);
-      } else {
-        ::ShowWindow(window_, ::IsZoomed(window_) ? SW_RESTORE : SW_MAXIMIZE);
-      }
-    });
-    // Minimising stays possible during the installation run.
-    if (id == kMinimizeButtonId) LetThroughWhileBusy(button->hwnd());
-    const StripGlyph glyph = strip[i].glyph;
-    button->SetGlyph(
-        [this, id, glyph](HDC dc, const RECT& square, COLORREF color) {
-          const StripGlyph shown =
-              id == kMaximizeButtonId && ::IsZoomed(window_) ? StripGlyph::Restore : glyph;
-          DrawStripGlyph(dc, square, color, shown, std::max(1, theme_.S(1)));
-        },
-        10, false);
-    stripButtons_[i] = std::move(button);
-  }
-  NameStripButtons();
-}
-
-void MainWindow::NameStripButtons() {
-  // Their names are read out by screen readers, in the interface language.
-  stripButtons_[0]->SetCaption(theme_.String(res::kStripMinimize));
-  stripButtons_[1]->SetCaption(
-      theme_.String(::IsZoomed(window_) ? res::kStripRestore : res::kStripMaximize));
-  stripButtons_[2]->SetCaption(theme_.String(res::kStripClose));
 }
 
 void MainWindow::CreateFinishedNote() {
@@ -261,8 +150,8 @@ void MainWindow::CreateControl(const ControlDefinition& control) {
       labels_[control.name] = label.get();
       ApplyText(control);
       std::function<void()> onClick;
-      if (ClickHandlerFor(control.name) != nullptr) {
-        onClick = [this, name = control.name] { RunClickHandler(name); };
+      if (const ClickHandler handler = ClickHandlerFor(control.name); handler != nullptr) {
+        onClick = [this, handler] { RunHandler(handler); };
       }
       label->Create(parent, control.id, bounds, control.handCursor, std::move(onClick));
       created = std::move(label);
@@ -296,12 +185,16 @@ void MainWindow::CreateControl(const ControlDefinition& control) {
       break;
     }
     case ControlKind::ComboBox: {
-      languageBox_ = ::CreateWindowExW(
-          0, L"COMBOBOX", L"",
-          WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL |
-              (tabStop ? WS_TABSTOP : 0U),
-          bounds.left, bounds.top, bounds.right - bounds.left, theme_.S(200), parent,
-          reinterpret_cast<HMENU>(static_cast<INT_PTR>(control.id)), ModuleInstance(), nullptr);
+      languageBox_ =
+          CreateWindowChecked({0,
+                               L"COMBOBOX",
+                               L"",
+                               WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL |
+                                   (tabStop ? WS_TABSTOP : 0U),
+                               {bounds.left, bounds.top, bounds.right, bounds.top + theme_.S(200)},
+                               parent,
+                               control.id});
+      languageHandler_ = ClickHandlerFor(control.name);
       languageBoxFont_ = theme_.Font();
       ::SendMessageW(languageBox_, WM_SETFONT, reinterpret_cast<WPARAM>(languageBoxFont_), FALSE);
       SetLanguageBoxHeight(bounds.bottom - bounds.top);
@@ -315,6 +208,7 @@ void MainWindow::CreateControl(const ControlDefinition& control) {
           std::make_unique<Panel>(theme_, bar ? kBarColor : kWaitPanelColor,
                                   bar ? Panel::Bevel::RaisedOuter : Panel::Bevel::RaisedInner);
       panels_[control.name] = panel.get();
+      if (!bar) waitPanel_ = panel.get();
       ApplyText(control);
       if (!bar) panel->SetCaptionBand(kWaitCaptionBand);
       panel->Create(parent, control.id, bounds, control.visible);
@@ -336,7 +230,7 @@ void MainWindow::CreateControl(const ControlDefinition& control) {
           },
           kGlyphSize, control.captionLeftOfGlyph);
       button->Create(parent, control.id, bounds,
-                     [this, name = control.name] { RunClickHandler(name); });
+                     [this, handler = ClickHandlerFor(control.name)] { RunHandler(handler); });
       created = std::move(button);
       break;
     }
@@ -353,7 +247,7 @@ void MainWindow::ApplyTexts() {
   theme_.text.fontName = form_.Font().name;
   theme_.text.fontHeight96 = form_.Font().height;
   for (const auto& control : form_.Definition().controls) ApplyText(control);
-  NameStripButtons();
+  if (strip_) strip_->NameButtons();
   if (pathField_ != nullptr) pathField_->SetButtonName(theme_.String(res::kBrowseButton));
   if (!buttons_.empty()) AssignAccessKeys();
   if (theme_.Font() != languageBoxFont_) {
@@ -365,9 +259,7 @@ void MainWindow::ApplyTexts() {
 void MainWindow::ApplyText(const ControlDefinition& control) {
   const ControlState& state = form_.Control(control.name);
   if (auto label = labels_.find(control.name); label != labels_.end()) {
-    const bool passwordHint = control.name == "LMDHTMLLabel9" && !saPassword_.empty();
-    label->second->SetHtml(passwordHint ? HintWithPassword(state.caption, saPassword_)
-                                        : state.caption);
+    label->second->SetHtml(CaptionShown(control.name, state.caption, saPassword_));
   } else if (auto check = checks_.find(control.name); check != checks_.end()) {
     check->second->SetHtml(state.caption);
   } else if (auto button = buttons_.find(control.name); button != buttons_.end()) {
@@ -477,14 +369,6 @@ RECT MainWindow::BoundsOf(const ControlDefinition& control) {
   }
 }
 
-RECT MainWindow::StripButtonBounds(std::size_t index) const {
-  RECT client{};
-  ::GetClientRect(window_, &client);
-  const int width = theme_.S(kStripButtonWidth);
-  const int right = client.right - static_cast<int>(stripButtons_.size() - 1 - index) * width;
-  return {right - width, 0, right, theme_.S(form_.Definition().captionStripHeight)};
-}
-
 void MainWindow::SetLanguageBoxHeight(int fieldHeight) {
   const int itemHeight = std::max(8, fieldHeight - theme_.S(6));
   if (::SendMessageW(languageBox_, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0) != itemHeight) {
@@ -496,9 +380,7 @@ void MainWindow::Layout() {
   if (window_ == nullptr || byName_.empty()) return;
   RECT client{};
   ::GetClientRect(window_, &client);
-  for (std::size_t i = 0; i < stripButtons_.size(); ++i) {
-    stripButtons_[i]->Place(StripButtonBounds(i));
-  }
+  strip_->Place();
   for (const auto& control : form_.Definition().controls) {
     const RECT bounds = BoundsOf(control);
     if (control.kind == ControlKind::ComboBox) {
@@ -526,11 +408,11 @@ void MainWindow::ShowPage(Page page) {
 }
 
 bool MainWindow::Checked(CheckBox box) const {
-  return checks_.at(NameOf(box))->Checked();
+  return checks_.at(CheckBoxControlName(box))->Checked();
 }
 
 void MainWindow::SetChecked(CheckBox box, bool checked) {
-  checks_.at(NameOf(box))->SetChecked(checked);
+  checks_.at(CheckBoxControlName(box))->SetChecked(checked);
 }
 
 int MainWindow::ServerVersion() const {
@@ -565,7 +447,7 @@ void MainWindow::SetLanguageText(const Text& text) {
 }
 
 void MainWindow::SetWaitPanelVisible(bool visible) {
-  const HWND panel = panels_.at("panBitteWarten")->hwnd();
+  const HWND panel = waitPanel_->hwnd();
   // It lies over the hint below it.
   if (visible)
     ::SetWindowPos(panel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -597,17 +479,11 @@ void MainWindow::Close() {
   ::PostMessageW(window_, WM_CLOSE, 0, 0);
 }
 
-void MainWindow::RunClickHandler(std::string_view control) {
-  const ClickHandler handler = ClickHandlerFor(control);
+void MainWindow::RunHandler(ClickHandler handler) {
   // While the installation run works, nothing else may start.
   if (handler == nullptr || wizard_ == nullptr || wizard_->Busy()) return;
-  try {
-    (wizard_->*handler)();
-  } catch (const std::exception& error) {
-    // The default handling: show the message and keep the window running.
-    const Text message = Utf8Message(error.what());
-    ::MessageBoxW(window_, Wide(message), Wide(Text(kApplicationTitle)), MB_OK | MB_ICONERROR);
-  }
+  // A failure ends in the window procedure's error box; the window keeps running.
+  (wizard_->*handler)();
 }
 
 void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
@@ -622,7 +498,7 @@ void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
     ::SendMessageW(languageBox_, CB_GETLBTEXT, static_cast<WPARAM>(index),
                    reinterpret_cast<LPARAM>(item.data()));
     ::SetWindowTextW(languageBox_, item.c_str());
-    RunClickHandler("cboLanguages");
+    RunHandler(languageHandler_);
   }
 }
 
@@ -642,33 +518,11 @@ LRESULT MainWindow::HitTest(POINT screen) const {
   if (right) return HTRIGHT;
   if (top) return HTTOP;
   if (bottom) return HTBOTTOM;
-  if (screen.y < window.top + theme_.S(form_.Definition().captionStripHeight)) return HTCAPTION;
+  if (strip_ != nullptr && screen.y < window.top + strip_->Height()) return HTCAPTION;
   return HTCLIENT;
 }
 
-void MainWindow::PaintCaptionStrip(HDC dc, const RECT& client) {
-  const int strip = theme_.S(form_.Definition().captionStripHeight);
-  const RECT area{0, 0, client.right, strip};
-  FillSolid(dc, area, RGB(255, 255, 255));
-  const int iconSize = theme_.S(16);
-  const int margin = theme_.S(6);
-  ::DrawIconEx(dc, margin, (strip - iconSize) / 2, smallIcon_.get(), iconSize, iconSize, 0, nullptr,
-               DI_NORMAL);
-  SelectObjectScope font(dc, theme_.Font());
-  ::SetBkMode(dc, TRANSPARENT);
-  const bool active = ::GetActiveWindow() == window_;
-  ::SetTextColor(dc, active ? RGB(0x1F, 0x1F, 0x1F) : RGB(0x80, 0x80, 0x80));
-  RECT text{margin * 2 + iconSize, 0, client.right - 3 * theme_.S(kStripButtonWidth), strip};
-  const Text& caption = form_.Caption();
-  ::DrawTextW(dc, reinterpret_cast<const wchar_t*>(caption.c_str()),
-              static_cast<int>(caption.size()), &text,
-              DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
-  // An accent line frames the strip; the page control's border frames the rest.
-  UniqueBrush accent(::CreateSolidBrush(active ? kAccentColor : kBorderColor));
-  ::FrameRect(dc, &area, accent.get());
-}
-
-LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT MainWindow::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_NCCALCSIZE:
       if (wParam != FALSE && ::IsZoomed(window_)) {
@@ -692,8 +546,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_SIZE:
       Layout();
-      for (auto& button : stripButtons_) button->Invalidate();
-      NameStripButtons();
+      if (strip_) strip_->Refresh();
       return 0;
     case WM_DPICHANGED: {
       ApplyDpi(HIWORD(wParam));
@@ -714,7 +567,7 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       return 1;
     case WM_PAINT: {
       BufferedPaint paint(window_);
-      PaintCaptionStrip(paint.dc(), paint.client());
+      if (strip_) strip_->Paint(paint.dc(), paint.client(), form_.Caption(), smallIcon_.get());
       return 0;
     }
     case WM_COMMAND:
@@ -756,22 +609,6 @@ LRESULT MainWindow::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
       break;
   }
   return ::DefWindowProcW(window_, message, wParam, lParam);
-}
-
-LRESULT CALLBACK MainWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<MainWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
-    self->window_ = window;
-    ::SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<MainWindow*>(::GetWindowLongPtrW(window, GWLP_USERDATA));
-  if (self == nullptr) return ::DefWindowProcW(window, message, wParam, lParam);
-  if (message == WM_NCDESTROY) {
-    ::SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-    self->window_ = nullptr;
-    return ::DefWindowProcW(window, message, wParam, lParam);
-  }
-  return self->OnMessage(message, wParam, lParam);
 }
 
 }  // namespace kelvo::win32

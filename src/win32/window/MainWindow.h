@@ -4,12 +4,12 @@
 // on its controls and runs the bound handler when a control is clicked.
 #include <windows.h>
 
-#include <array>
 #include <map>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "win32/WindowProcedure.h"
 #include "win32/accessibility/NamedSystemControl.h"
 #include "win32/controls/BrowseEdit.h"
 #include "win32/controls/HtmlCheck.h"
@@ -19,9 +19,11 @@
 #include "win32/controls/SpeedButton.h"
 #include "win32/controls/WaitProgress.h"
 #include "win32/window/Application.h"
+#include "win32/window/CaptionStrip.h"
 #include "win32/window/IconHolderWindow.h"
 #include "win32/window/Surface.h"
 #include "win32/window/TaskbarProgress.h"
+#include "wizard/EventBindings.h"
 #include "wizard/FormModel.h"
 #include "wizard/Wizard.h"
 
@@ -30,14 +32,10 @@ namespace kelvo::win32 {
 // The wizard window's class; a second start finds the running wizard by it.
 inline constexpr wchar_t kMainWindowClass[] = L"TFrmKelvoInstall";
 
-// Control ids of the caption strip's buttons.
-inline constexpr int kMinimizeButtonId = 901;
-inline constexpr int kMaximizeButtonId = 902;
-inline constexpr int kCloseButtonId = 903;
 // The finished page's line about failed steps.
 inline constexpr int kFinishedNoteId = 1063;
 
-class MainWindow final : public WizardView {
+class MainWindow final : public WizardView, public WindowObject {
  public:
   MainWindow(Application& application, FormModel& form);
   ~MainWindow() override;
@@ -53,9 +51,7 @@ class MainWindow final : public WizardView {
   void SetSaPassword(const Text& password);
 
   // WizardView
-  void SetShowTabs(bool show) override { showTabs_ = show; }
   void ShowPage(Page page) override;
-  Page ActivePage() const override { return activePage_; }
   bool Checked(CheckBox box) const override;
   void SetChecked(CheckBox box, bool checked) override;
   int ServerVersion() const override;
@@ -73,11 +69,9 @@ class MainWindow final : public WizardView {
   void Close() override;
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam);
+  void Attach(HWND window) override { window_ = window; }
+  LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
-  void CreateCaptionStrip();
-  void NameStripButtons();
   // Tab goes through a page's inputs in their tab order: the window's order of its children.
   void ArrangeTabOrder();
   HWND WindowOf(const ControlDefinition& control) const;
@@ -97,7 +91,7 @@ class MainWindow final : public WizardView {
   RECT FinishedNoteBounds() const;
   void CreateControl(const ControlDefinition& control);
   HWND ParentOf(const ControlDefinition& control) const;
-  void RunClickHandler(std::string_view control);
+  void RunHandler(ClickHandler handler);
   void OnCommand(WPARAM wParam, LPARAM lParam);
   void ApplyTexts();
   void ApplyText(const ControlDefinition& control);
@@ -106,11 +100,9 @@ class MainWindow final : public WizardView {
   void ReloadGlyphs();
   void Layout();
   RECT BoundsOf(const ControlDefinition& control);
-  RECT StripButtonBounds(std::size_t index) const;
   void SetLanguageBoxHeight(int fieldHeight);
   RECT Scaled(const Bounds& bounds) const;
   LRESULT HitTest(POINT screen) const;
-  void PaintCaptionStrip(HDC dc, const RECT& client);
 
   Application& application_;
   FormModel& form_;
@@ -123,7 +115,6 @@ class MainWindow final : public WizardView {
   UniqueIcon smallIcon_;
   UniqueBitmap browseGlyph_;
 
-  bool showTabs_ = true;
   Page activePage_ = Page::tsStart;  // as the form definition stores it
 
   std::vector<std::unique_ptr<Control>> owned_;
@@ -136,6 +127,9 @@ class MainWindow final : public WizardView {
   HtmlRadioGroup* radioGroup_ = nullptr;
   BrowseEdit* pathField_ = nullptr;
   HWND languageBox_ = nullptr;
+  ClickHandler languageHandler_ = nullptr;
+  // The wait panel, shown over the start page's hint while the installation run works.
+  Panel* waitPanel_ = nullptr;
   std::vector<Text> languageItems_;
   HFONT languageBoxFont_ = nullptr;  // owned by the theme's font cache
   Text shownCaption_;
@@ -143,7 +137,7 @@ class MainWindow final : public WizardView {
   Text measuredCaption_;
   HFONT measuredFont_ = nullptr;
   int measuredWidth_ = 0;
-  std::array<std::unique_ptr<SpeedButton>, 3> stripButtons_;
+  std::unique_ptr<CaptionStrip> strip_;
   std::vector<std::unique_ptr<NamedSystemControl>> namedSystemControls_;
   // The shown page's access letters and the buttons they press.
   std::map<char16_t, std::string_view> accessKeys_;

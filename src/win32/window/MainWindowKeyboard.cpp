@@ -105,7 +105,7 @@ void MainWindow::PressDialogKey(bool enter) {
 
 void MainWindow::PressBarButton(std::string_view name) {
   if (!AcceptsOperatorInput() || name.empty()) return;
-  RunClickHandler(name);
+  RunHandler(ClickHandlerFor(name));
 }
 
 }  // namespace kelvo::win32

@@ -14,13 +14,11 @@ void Surface::Create(HWND parent, int id, const RECT& bounds, const std::u16stri
            WS_EX_CONTROLPARENT, parent, id, bounds, name);
 }
 
-void Surface::Paint() {
-  BufferedPaint paint(hwnd());
-  const HDC dc = paint.dc();
-  FillSolid(dc, paint.client(), color_);
+void Surface::Paint(HDC dc, const RECT& client) {
+  FillSolid(dc, client, color_);
   if (border_) {
     UniqueBrush brush(::CreateSolidBrush(kBorderColor));
-    ::FrameRect(dc, &paint.client(), brush.get());
+    ::FrameRect(dc, &client, brush.get());
   }
   // Transparent children draw onto this picture, bottom of the z-order first; the others
   // paint themselves and are left out of it.
@@ -49,11 +47,6 @@ LRESULT Surface::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_COMMAND:
       if (onCommand_) onCommand_(wParam, lParam);
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-      Paint();
       return 0;
     default:
       break;

@@ -20,10 +20,9 @@ class Surface : public Control {
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
   // A page, or the page control that holds them; their window texts are internal names.
   AccessibleFacts Facts() const override;
+  void Paint(HDC dc, const RECT& client) override;
 
  private:
-  void Paint();
-
   COLORREF color_;
   bool border_;
   CommandHandler onCommand_;

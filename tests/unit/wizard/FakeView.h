@@ -3,13 +3,15 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <string>
 
 #include "platform/WizardView.h"
 #include "unit/wizard/EventLog.h"
+#include "wizard/FormDefinition.h"
 
 namespace kelvo::test {
 
-const char* PageName(Page page);
+std::string PageName(Page page);
 
 class FakeView : public WizardView {
  public:
@@ -29,12 +31,10 @@ class FakeView : public WizardView {
   // Runs inside each pump: what the operator does while the window handles its messages.
   std::function<void()> onPump;
 
-  void SetShowTabs(bool) override {}
   void ShowPage(Page p) override {
     page = p;
     log_.Add(std::string("page:") + PageName(p));
   }
-  Page ActivePage() const override { return page; }
   bool Checked(CheckBox box) const override {
     const auto found = boxes.find(box);
     return found != boxes.end() && found->second;
@@ -72,20 +72,8 @@ class FakeView : public WizardView {
   EventLog& log_;
 };
 
-inline const char* PageName(Page page) {
-  switch (page) {
-    case Page::tsWelcome:
-      return "tsWelcome";
-    case Page::tsProgrammdateien:
-      return "tsProgrammdateien";
-    case Page::tsSQLServer:
-      return "tsSQLServer";
-    case Page::tsStart:
-      return "tsStart";
-    case Page::tsFertig:
-      return "tsFertig";
-  }
-  return "?";
+inline std::string PageName(Page page) {
+  return std::string(PageControlName(static_cast<int>(page)));
 }
 
 }  // namespace kelvo::test

@@ -38,5 +38,11 @@ TEST(PasswordHintText, WithoutTheBuiltInPasswordStaysAsItIs) {
   EXPECT_EQ(HintWithPassword(u"QelBurow/QelBurow", u"p"), u"p/p");
 }
 
+TEST(PasswordHintText, OnlyTheStartPagesHintShowsTheConfiguredPassword) {
+  EXPECT_EQ(CaptionShown("LMDHTMLLabel9", u"sa: QelBurow", u"geheim"), u"sa: geheim");
+  EXPECT_EQ(CaptionShown("LMDHTMLLabel9", u"sa: QelBurow", u""), u"sa: QelBurow");
+  EXPECT_EQ(CaptionShown("LMDHTMLLabel8", u"sa: QelBurow", u"geheim"), u"sa: QelBurow");
+}
+
 }  // namespace
 }  // namespace kelvo::test
