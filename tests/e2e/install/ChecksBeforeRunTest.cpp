@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "e2e/install/InstallRoute.h"
+#include "support/RealInput.h"
 #include "support/WindowFinder.h"
 #include "support/WizardDialogs.h"
 
@@ -43,17 +44,6 @@ class RegisteredInstance {
 };
 
 // A left click as the mouse gives it, at the middle of the window on screen.
-void RealClick(HWND window) {
-  RECT bounds{};
-  ::GetWindowRect(window, &bounds);
-  ::SetCursorPos((bounds.left + bounds.right) / 2, (bounds.top + bounds.bottom) / 2);
-  INPUT inputs[2] = {};
-  inputs[0].type = inputs[1].type = INPUT_MOUSE;
-  inputs[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  inputs[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  ::SendInput(2, inputs, sizeof(INPUT));
-}
-
 TEST(ChecksBeforeRun, AnExistingInstanceIsAskedAboutAndSkippingIsTheDefault) {
   const struct {
     const char* name;
@@ -116,10 +106,12 @@ TEST(ChecksBeforeRun, ThirtyTwoBitWindowsOffersOnlyTheThirtyTwoBitServer) {
 
   // A person's click on the item the other one: it takes only where it is offered.
   const int other = is64Bit ? id::kVersion32 : id::kVersion64;
-  ::SetForegroundWindow(wizard.Window());
-  RealClick(wizard.Control(other));
-  Settle(wizard);
-  ::Sleep(300);
+  ASSERT_TRUE(RealInputAvailable());
+  ClickAt(CentreOf(wizard.Control(other)));
+  // Where the click takes, the selection moves; where it must not, it has had its time.
+  if (is64Bit) {
+    EXPECT_TRUE(WaitUntil([&] { return wizard.Checked(id::kVersion32); }, 5000));
+  }
   Settle(wizard);
   EXPECT_EQ(wizard.Checked(id::kVersion32), true);
   EXPECT_EQ(wizard.Checked(id::kVersion64), false);
