@@ -20,7 +20,9 @@ namespace {
 
 using win32::Wide;
 
-Text ProgramPath() { return BuiltProgramFolder() + u"\\KelvoInstall.exe"; }
+Text ProgramPath() {
+  return BuiltProgramFolder() + u"\\KelvoInstall.exe";
+}
 
 std::vector<char> ReadAll(const Text& path) {
   std::ifstream file(reinterpret_cast<const wchar_t*>(path.c_str()), std::ios::binary);
@@ -44,14 +46,16 @@ Pe Parse(const std::vector<char>& image) {
   const std::size_t first = static_cast<std::size_t>(dos->e_lfanew) + sizeof(DWORD) +
                             sizeof(IMAGE_FILE_HEADER) + pe.headers->FileHeader.SizeOfOptionalHeader;
   for (WORD i = 0; i < pe.headers->FileHeader.NumberOfSections; ++i) {
-    pe.sections.push_back(At<IMAGE_SECTION_HEADER>(image, first + i * sizeof(IMAGE_SECTION_HEADER)));
+    pe.sections.push_back(
+        At<IMAGE_SECTION_HEADER>(image, first + i * sizeof(IMAGE_SECTION_HEADER)));
   }
   return pe;
 }
 
 std::size_t FileOffset(const Pe& pe, DWORD rva) {
   for (const auto* section : pe.sections) {
-    if (rva >= section->VirtualAddress && rva < section->VirtualAddress + section->Misc.VirtualSize) {
+    if (rva >= section->VirtualAddress &&
+        rva < section->VirtualAddress + section->Misc.VirtualSize) {
       return rva - section->VirtualAddress + section->PointerToRawData;
     }
   }
@@ -64,7 +68,7 @@ std::string Lower(std::string text) {
   return text;
 }
 
-TEST(ProgramFile, IsA32BitGuiProgramImportingOnlySystemLibraries) {
+TEST(ProgramFile, IsA32BitGuiProgramImportingOnlyTheSystemLibrariesItNeedsAtStart) {
   const auto image = ReadAll(ProgramPath());
   const Pe pe = Parse(image);
   EXPECT_EQ(pe.headers->FileHeader.Machine, IMAGE_FILE_MACHINE_I386);
@@ -72,15 +76,16 @@ TEST(ProgramFile, IsA32BitGuiProgramImportingOnlySystemLibraries) {
   EXPECT_EQ(pe.headers->OptionalHeader.Subsystem, IMAGE_SUBSYSTEM_WINDOWS_GUI);
   // Address-space randomisation and no execution of data.
   EXPECT_TRUE(pe.headers->OptionalHeader.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_NX_COMPAT);
-  EXPECT_TRUE(pe.headers->OptionalHeader.DllCharacteristics & IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE);
+  EXPECT_TRUE(pe.headers->OptionalHeader.DllCharacteristics &
+              IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE);
 
-  const std::set<std::string> system = {
-      "kernel32.dll", "user32.dll",   "gdi32.dll",         "shell32.dll",  "comctl32.dll",
-      "ole32.dll",    "oleaut32.dll", "advapi32.dll",      "msvcrt.dll",   "shlwapi.dll",
-      "msimg32.dll",  "uxtheme.dll",  "windowscodecs.dll", "comdlg32.dll", "version.dll",
-      "oleacc.dll"};
-  const auto& directory =
-      pe.headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+  // The shell, OLE and accessibility libraries are not among them: they are looked up when first
+  // needed, so that they do not weigh on the start.
+  const std::set<std::string> system = {"kernel32.dll",      "user32.dll",   "gdi32.dll",
+                                        "comctl32.dll",      "advapi32.dll", "msvcrt.dll",
+                                        "msimg32.dll",       "uxtheme.dll",  "version.dll",
+                                        "windowscodecs.dll", "comdlg32.dll"};
+  const auto& directory = pe.headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
   ASSERT_NE(directory.VirtualAddress, 0U);
   std::size_t offset = FileOffset(pe, directory.VirtualAddress);
   int imports = 0;
@@ -117,15 +122,15 @@ TEST(ProgramFile, CarriesItsVersionRecord) {
   EXPECT_EQ(fixed->dwProductVersionLS, 0U);
   EXPECT_EQ(VersionValue(data, L"FileVersion"), u"1.2.15.112");
   EXPECT_EQ(VersionValue(data, L"ProductVersion"), u"1.0.0.0");
-  for (const wchar_t* name : {L"CompanyName", L"FileDescription", L"InternalName",
-                              L"OriginalFilename", L"ProductName"}) {
+  for (const wchar_t* name :
+       {L"CompanyName", L"FileDescription", L"InternalName", L"OriginalFilename", L"ProductName"}) {
     EXPECT_EQ(VersionValue(data, name), u"") << "name fields stay empty";
   }
 }
 
 TEST(ProgramFile, CarriesItsManifestAndIcon) {
-  win32::UniqueModule module(::LoadLibraryExW(Wide(ProgramPath()), nullptr,
-                                              LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+  win32::UniqueModule module(::LoadLibraryExW(
+      Wide(ProgramPath()), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
   ASSERT_TRUE(module);
   HRSRC found = ::FindResourceW(module.get(), MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
   ASSERT_NE(found, nullptr);
@@ -141,7 +146,8 @@ TEST(ProgramFile, CarriesItsManifestAndIcon) {
   // The main icon in six sizes.
   HRSRC group = ::FindResourceW(module.get(), MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(14));
   ASSERT_NE(group, nullptr);
-  const auto* directory = static_cast<const WORD*>(::LockResource(::LoadResource(module.get(), group)));
+  const auto* directory =
+      static_cast<const WORD*>(::LockResource(::LoadResource(module.get(), group)));
   EXPECT_EQ(directory[2], 6) << "images in the icon";
 }
 
