@@ -39,13 +39,14 @@ void RegisterWindowClass(const WNDCLASSEXW& windowClass) {
   }
 }
 
-HWND CreateWindowChecked(const WindowSpec& spec) {
-  const RECT& at = spec.bounds;
-  const HWND window = ::CreateWindowExW(
-      spec.exStyle, spec.className, spec.text, spec.style, at.left, at.top, at.right - at.left,
-      at.bottom - at.top, spec.parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)),
-      ::GetModuleHandleW(nullptr), spec.parameter);
-  if (window == nullptr) ThrowLastError("CreateWindowExW", spec.className);
+HWND CreateWindowChecked(const NewWindow& request) {
+  const RECT& at = request.bounds;
+  const HWND window =
+      ::CreateWindowExW(request.exStyle, request.className, request.text, request.style, at.left,
+                        at.top, at.right - at.left, at.bottom - at.top, request.parent,
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(request.id)),
+                        ::GetModuleHandleW(nullptr), request.parameter);
+  if (window == nullptr) ThrowLastError("CreateWindowExW", request.className);
   return window;
 }
 

@@ -10,7 +10,7 @@ namespace kelvo::win32 {
 // Registers the class unless it already is.
 void RegisterWindowClass(const WNDCLASSEXW& windowClass);
 
-struct WindowSpec {
+struct NewWindow {
   DWORD exStyle = 0;
   const wchar_t* className = nullptr;
   const wchar_t* text = L"";
@@ -20,7 +20,7 @@ struct WindowSpec {
   int id = 0;  // a child window's control id
   void* parameter = nullptr;
 };
-HWND CreateWindowChecked(const WindowSpec& spec);
+HWND CreateWindowChecked(const NewWindow& request);
 
 // Throws the failure of `call` for `subject` with the thread's last error.
 [[noreturn]] void ThrowLastError(std::string_view call, std::wstring_view subject);
