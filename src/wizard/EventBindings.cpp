@@ -30,4 +30,8 @@ ClickHandler ClickHandlerFor(std::string_view control) {
   return nullptr;
 }
 
+void Press(Wizard& wizard, ClickHandler handler) {
+  if (handler != nullptr && wizard.AcceptsOperatorInput()) (wizard.*handler)();
+}
+
 }  // namespace kelvo

@@ -16,4 +16,7 @@ struct ClickBinding {
 // The handler bound to the control's click; nullptr when none is.
 ClickHandler ClickHandlerFor(std::string_view control);
 
+// An operator's click or key runs its handler, unless the wizard takes no input now.
+void Press(Wizard& wizard, ClickHandler handler);
+
 }  // namespace kelvo

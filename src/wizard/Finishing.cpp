@@ -9,28 +9,26 @@ Text Wizard::GetProgramPath() {
 }
 
 bool Wizard::StartConfiguration() {
-  LMDStarter1.Command = u"KelvoConfig.exe";
+  const Text command = u"KelvoConfig.exe";
   const Text folder = GetProgramPath();
   for (const TextView subFolder :
        {u"\\Brenholt\\Kelvo", u"\\Brenholt\\Tarvok", u"\\Brenholt\\Quendo"}) {
     const Text directory = folder + Text(subFolder);
-    if (!s_.files.FileExists(directory + u"\\" + LMDStarter1.Command)) continue;
-    LMDStarter1.DefaultDir = directory;
-    LMDStarter1.Wait = false;
-    LMDStarter1.Parameters =
-        ConfigurationCommandLine(s_.settings.configUser, s_.settings.configPassword);
-    s_.log.Write(u"Configuration program: " + directory + u"\\" + LMDStarter1.Command + u" " +
+    const Text program = directory + u"\\" + command;
+    if (!s_.files.FileExists(program)) continue;
+    s_.log.Write(u"Configuration program: " + program + u" " +
                  ConfigurationCommandLine(s_.settings.configUser, Text(kMaskedSecret)));
-    LMDStarter1.Execute();
-    if (LMDStarter1.LastError > 0) {
-      s_.log.Write(u"Configuration program not started: error " +
-                   DecimalText(LMDStarter1.LastError));
+    const LaunchResult result = LMDStarter1.Execute(
+        {.file = program,
+         .parameters = ConfigurationCommandLine(s_.settings.configUser, s_.settings.configPassword),
+         .directory = directory});
+    if (result.shellError > 0) {
+      s_.log.Write(u"Configuration program not started: error " + DecimalText(result.shellError));
     }
     return true;
   }
   s_.log.Write(u"Configuration program not found below " + folder + u"\\Brenholt");
-  s_.dialogs.ShowMessageDlg(LMDStarter1.Command + s_.strings.Load(res::kConfigNotFound), {},
-                            mtError, mbOK, 0);
+  s_.dialogs.ShowMessageDlg(command + s_.strings.Load(res::kConfigNotFound), {}, mtError, mbOK, 0);
   return false;
 }
 

@@ -41,23 +41,32 @@ constexpr int kInnerRightButton = 508;
 constexpr int kOuterRightButton = 656;
 
 FormDefinition MakeDefinition() {
-  FormDefinition form{
-      .name = "FrmKelvoInstall",
-      .caption = u"Kelvo Installation",
-      .clientWidth = 815,
-      .clientHeight = 601,
-      .captionStripHeight = 26,
-      .font = {u"Segoe UI", 15, kBlack},
-      .color = 0xFFFFFF,
-      .minWidth = 100,
-      .minHeight = 26,
-      .controls = {}};
+  FormDefinition form{.name = "FrmKelvoInstall",
+                      .caption = u"Kelvo Installation",
+                      .clientWidth = 815,
+                      .clientHeight = 601,
+                      .captionStripHeight = 26,
+                      .font = {u"Segoe UI", 15, kBlack},
+                      .color = 0xFFFFFF,
+                      .minWidth = 100,
+                      .minHeight = 26,
+                      .controls = {},
+                      .glyphForm = "xFrmIcons2010",
+                      .glyphList = "png24black",
+                      // The program's own line on the finished page about failed steps.
+                      .finishedNote = {.name = "finishedNote",
+                                       .kind = ControlKind::HtmlLabel,
+                                       .parent = "tsFertig",
+                                       .id = 1063,
+                                       .bounds = {10, 190, 780, 80},
+                                       .visible = false}};
   auto& c = form.controls;
 
   c.push_back({.name = "LMDPageControl1",
                .kind = ControlKind::PageControl,
                .id = 1001,
                .bounds = {0, 26, 815, 575}});
+  // In the order of `Page`.
   const std::string_view pages[] = {"tsWelcome", "tsProgrammdateien", "tsSQLServer", "tsStart",
                                     "tsFertig"};
   for (int i = 0; i < 5; ++i) {
@@ -97,7 +106,8 @@ FormDefinition MakeDefinition() {
                .id = 1013,
                .bounds = {204, 253, 145, 28},
                .items = {u"DEU", u"ENG", u"IT"},
-               .tabOrder = 0});
+               .tabOrder = 0,
+               .labelledBy = "Label1"});
   c.push_back(Bar("LMDPanelFill1", "tsWelcome", 1014));
   c.push_back(Button("btnClose", "LMDPanelFill1", 1015, u"Beenden", kGlyphCross, BarSide::Left,
                      false, kLeftButton));
@@ -156,15 +166,16 @@ FormDefinition MakeDefinition() {
                           u"der Stamm- und Prüfdaten.\r\n"
                           u"<BR><BR>Wählen Sie die gewünschte Version:"});
   // Its items are child windows with the ids 1032 and 1033.
-  c.push_back({.name = "rgrpSQLServerVersion",
-               .kind = ControlKind::HtmlRadioGroup,
-               .parent = "tsSQLServer",
-               .id = 1031,
-               .bounds = {10, 125, 281, 81},
-               .caption = u"Version:",
-               .items = {u"<b>32-Bit</b>-Version installieren", u"<b>64-Bit</b>-Version installieren"},
-               .tabOrder = 1,
-               .itemIndex = 1});
+  c.push_back(
+      {.name = "rgrpSQLServerVersion",
+       .kind = ControlKind::HtmlRadioGroup,
+       .parent = "tsSQLServer",
+       .id = 1031,
+       .bounds = {10, 125, 281, 81},
+       .caption = u"Version:",
+       .items = {u"<b>32-Bit</b>-Version installieren", u"<b>64-Bit</b>-Version installieren"},
+       .tabOrder = 1,
+       .itemIndex = 1});
   c.push_back({.name = "hlabHinweisDownloadManagementStudio",
                .kind = ControlKind::HtmlLabel,
                .parent = "tsSQLServer",
@@ -189,7 +200,8 @@ FormDefinition MakeDefinition() {
                .id = 1036,
                .bounds = {10, 279, 645, 33},
                .tabOrder = 2,
-               .font = FontSpec{u"Arial", 16, kBlack}});
+               .font = FontSpec{u"Arial", 16, kBlack},
+               .labelledBy = "LMDHTMLLabel10"});
   c.push_back({.name = "LMDHTMLLabel8",
                .kind = ControlKind::HtmlLabel,
                .parent = "tsSQLServer",
@@ -291,10 +303,25 @@ const FormDefinition& FrmKelvoInstallDefinition() {
   return definition;
 }
 
-std::string_view PageControlName(int pageIndex) {
-  static constexpr std::string_view kPages[] = {"tsWelcome", "tsProgrammdateien", "tsSQLServer",
-                                                "tsStart", "tsFertig"};
-  return kPages[pageIndex];
+std::vector<std::string_view> FormDefinition::Pages() const {
+  std::vector<std::string_view> pages;
+  for (const auto& control : controls) {
+    if (control.kind == ControlKind::Page) pages.push_back(control.name);
+  }
+  return pages;
+}
+
+std::string_view FormDefinition::PageOf(std::string_view controlName) const {
+  for (const ControlDefinition* control = Find(controlName); control != nullptr;
+       control = Find(control->parent)) {
+    const ControlDefinition* parent = Find(control->parent);
+    if (parent != nullptr && parent->kind == ControlKind::Page) return parent->name;
+  }
+  return {};
+}
+
+std::string_view PageControlName(Page page) {
+  return FrmKelvoInstallDefinition().Pages().at(static_cast<std::size_t>(page));
 }
 
 std::string_view CheckBoxControlName(CheckBox box) {

@@ -13,17 +13,17 @@
 namespace kelvo {
 
 enum class ControlKind {
-  PageControl,    // LMDPageControl1: the pages, one shown at a time, no tab strip
-  Page,           // a page of the page control, filling it
-  HtmlLabel,      // transparent, word-wrapped text with <b>, <u>, <br>
-  PlainLabel,     // one line of plain text
-  HtmlCheckBox,   // box at the left, caption with <b>
-  HtmlRadioGroup, // captioned group of HTML items, one column
-  ComboBox,       // editable with a drop-down list
-  BrowseEdit,     // one-line path field with a browse button at its right end
-  ButtonBar,      // bottom bar of a page, 50 pixels high, across its whole width
-  WaitPanel,      // cream panel with a centred caption and an inner bevel
-  SpeedButton,    // flat button with a glyph, no keyboard focus
+  PageControl,     // LMDPageControl1: the pages, one shown at a time, no tab strip
+  Page,            // a page of the page control, filling it
+  HtmlLabel,       // transparent, word-wrapped text with <b>, <u>, <br>
+  PlainLabel,      // one line of plain text
+  HtmlCheckBox,    // box at the left, caption with <b>
+  HtmlRadioGroup,  // captioned group of HTML items, one column
+  ComboBox,        // editable with a drop-down list
+  BrowseEdit,      // one-line path field with a browse button at its right end
+  ButtonBar,       // bottom bar of a page, 50 pixels high, across its whole width
+  WaitPanel,       // cream panel with a centred caption and an inner bevel
+  SpeedButton,     // flat button with a glyph, no keyboard focus
 };
 
 // Where a speed button sits on its bar; right-hand buttons are listed outermost first.
@@ -38,33 +38,35 @@ struct Bounds {
 
 struct FontSpec {
   std::u16string_view name{};
-  int height = 0;             // character height in pixels at 96 DPI
-  std::uint32_t color = 0;    // 0x00BBGGRR
+  int height = 0;           // character height in pixels at 96 DPI
+  std::uint32_t color = 0;  // 0x00BBGGRR
 };
 
 struct ControlDefinition {
   std::string_view name{};
   ControlKind kind{};
   std::string_view parent{};  // empty: the window itself
-  int id = 0;               // stable control id of the child window
-  Bounds bounds{};          // within the parent, 96 DPI
-  TextView caption{};       // HTML for the HTML kinds
+  int id = 0;                 // stable control id of the child window
+  Bounds bounds{};            // within the parent, 96 DPI
+  TextView caption{};         // HTML for the HTML kinds
   std::vector<TextView> items{};
-  int tabOrder = -1;        // -1: takes no keyboard focus
+  int tabOrder = -1;  // -1: takes no keyboard focus
   // Speed buttons: image index in png24black, side of the bar, caption left of the glyph.
   int glyph = -1;
   BarSide side = BarSide::Left;
   bool captionLeftOfGlyph = false;
   bool readOnly = false;
   bool handCursor = false;
-  bool visible = true;      // as stored; the create handler hides the wait panel
-  int itemIndex = -1;       // radio group: the selected item
+  bool visible = true;             // as stored; the create handler hides the wait panel
+  int itemIndex = -1;              // radio group: the selected item
   std::optional<FontSpec> font{};  // a font of its own instead of the window's
+  // A system control's label: what a screen reader names it by, as the page draws the label.
+  std::string_view labelledBy{};
 };
 
 struct FormDefinition {
-  std::string_view name;       // "FrmKelvoInstall"
-  TextView caption;            // the caption strip's text
+  std::string_view name;  // "FrmKelvoInstall"
+  TextView caption;       // the caption strip's text
   int clientWidth;
   int clientHeight;
   int captionStripHeight;
@@ -73,8 +75,17 @@ struct FormDefinition {
   int minWidth;
   int minHeight;
   std::vector<ControlDefinition> controls;  // in declared order; parents before children
+  // The speed buttons' glyphs: the image list `glyphList` of the icon-holder form `glyphForm`.
+  std::string_view glyphForm;
+  std::string_view glyphList;
+  // The program's own line on the finished page about failed steps; not part of the language data.
+  ControlDefinition finishedNote;
 
   const ControlDefinition* Find(std::string_view controlName) const;
+  // The page control's pages in the order of `Page`.
+  std::vector<std::string_view> Pages() const;
+  // The page a control lies on; empty for the window's own controls and the pages themselves.
+  std::string_view PageOf(std::string_view controlName) const;
 };
 
 const FormDefinition& FrmKelvoInstallDefinition();
@@ -85,7 +96,7 @@ inline constexpr int kSpeedButtonWidth = 148;
 inline constexpr int kSpeedButtonHeight = 48;
 
 // Page and check-box controls by their state names.
-std::string_view PageControlName(int pageIndex);
+std::string_view PageControlName(Page page);
 std::string_view CheckBoxControlName(CheckBox box);
 
 }  // namespace kelvo

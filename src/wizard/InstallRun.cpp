@@ -210,18 +210,15 @@ bool Wizard::RunInstaller(const InstallerStep& step) {
   try {
     s_.view.ShowRunStep(s_.strings.Load(step.progressId), s_.strings.Load(res::kElapsed));
     s_.view.ProcessMessages();
-    LMDStarter1.Command = program;
-    LMDStarter1.DefaultDir = folder;
-    LMDStarter1.Wait = true;
-    LMDStarter1.Parameters = step.parameters;
     s_.log.Write(u"Start: " + program + u"\nWorking directory: " + folder + u"\nParameters: " +
                  step.loggedParameters);
-    LMDStarter1.Execute();
-    if (LMDStarter1.PathTooLong) {
+    const LaunchResult result = LMDStarter1.Execute(
+        {.file = program, .parameters = step.parameters, .directory = folder, .wait = true});
+    if (result.pathTooLong) {
       return StopRun(step, u"Not started: " + program + u" (path too long to start)",
                      res::kMediumPathTooLong, {step.messageName});
     }
-    ReportInstallerEnd(step, program);
+    ReportInstallerEnd(step, program, result);
     s_.view.ProcessMessages();
   } catch (...) {
     // Whatever went wrong in the start, the operator hears of it and the run goes on.
@@ -232,19 +229,19 @@ bool Wizard::RunInstaller(const InstallerStep& step) {
   return true;
 }
 
-void Wizard::ReportInstallerEnd(const InstallerStep& step, const Text& program) {
-  if (LMDStarter1.LastError > 0) {
-    s_.log.Write(u"Not started: " + program + u" (error " + DecimalText(LMDStarter1.LastError) +
-                 u")");
+void Wizard::ReportInstallerEnd(const InstallerStep& step, const Text& program,
+                                const LaunchResult& result) {
+  if (result.shellError > 0) {
+    s_.log.Write(u"Not started: " + program + u" (error " + DecimalText(result.shellError) + u")");
     outcome_.StepFailed(s_.strings.Load(step.nameId));
-    const Text text = s_.strings.Load(res::kErrorPrefix) + DecimalText(LMDStarter1.LastError) +
+    const Text text = s_.strings.Load(res::kErrorPrefix) + DecimalText(result.shellError) +
                       s_.strings.Load(step.startFailedId) + step.messageTail;
     s_.view.ProcessMessages();
     s_.dialogs.ShowMessage(text);
     return;
   }
   // An installer that ran but failed must not end on "Installation wurde durchgeführt" unseen.
-  const std::uint32_t code = LMDStarter1.ExitCode.value_or(0);
+  const std::uint32_t code = result.exitCode.value_or(0);
   s_.log.Write(u"End: " + program + u", exit code " + ExitCodeText(code) + u" (" +
                ExitCodeMeaning(code) + u")");
   if (code == 0) return;

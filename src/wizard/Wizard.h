@@ -64,6 +64,9 @@ class Wizard {
 
   // True while a handler runs that must not be entered again (the installation run).
   bool Busy() const { return busy_; }
+  // The operator's clicks and keys, and closing the window: none is taken while the wizard is
+  // busy, so nothing starts during the installation run and the run is never cut off.
+  bool AcceptsOperatorInput() const { return !busy_; }
 
   // Unattended use (Unattended.cpp). Puts the language of /lang= into the language box, to be
   // applied when the window is shown; false when there is no such language.
@@ -101,7 +104,8 @@ class Wizard {
   bool StopRun(const InstallerStep& step, const Text& logLine, int textId,
                const std::vector<Text>& args);
   bool SkipServerForExistingInstance();
-  void ReportInstallerEnd(const InstallerStep& step, const Text& program);
+  void ReportInstallerEnd(const InstallerStep& step, const Text& program,
+                          const LaunchResult& result);
   void LogChoices();
   void TellRestart();
   void ShowFinishedPage();

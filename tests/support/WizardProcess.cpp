@@ -15,7 +15,7 @@ int id::Of(std::string_view controlName) {
 }
 
 int id::OfPage(int pageIndex) {
-  return Of(PageControlName(pageIndex));
+  return Of(PageControlName(static_cast<Page>(pageIndex)));
 }
 
 using win32::FromWide;

@@ -10,6 +10,7 @@
 #include "platform/Text.h"
 #include "support/Medium.h"
 #include "win32/Handles.h"
+#include "win32/controls/WaitProgress.h"
 #include "win32/window/MainWindow.h"
 
 namespace kelvo::test {
@@ -60,7 +61,7 @@ inline const int kInstall = Of("btnStart");
 inline const int kLabel6 = Of("LMDHTMLLabel6");
 inline const int kFinish = Of("btnFertigBeenden");
 // Made by the window itself: the finished page's note and the wait panel's progress.
-inline constexpr int kFinishedNote = win32::kFinishedNoteId;
+inline const int kFinishedNote = FrmKelvoInstallDefinition().finishedNote.id;
 inline constexpr int kRunStep = win32::kRunStepId;
 inline constexpr int kRunBar = win32::kRunBarId;
 inline constexpr int kRunElapsed = win32::kRunElapsedId;

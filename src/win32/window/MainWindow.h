@@ -1,29 +1,23 @@
 #pragma once
-// The wizard window: a frameless window with its own caption strip and the page control, built
-// from the form definition. It adapts the portable wizard to Windows: it implements WizardView
-// on its controls and runs the bound handler when a control is clicked.
+// The wizard window: a frameless window with its own caption strip and the form's controls. It
+// is the window procedure and adapts the portable wizard to Windows: it implements WizardView
+// on its controls. A page's controls are made when the page is first needed.
 #include <windows.h>
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string_view>
 #include <vector>
 
 #include "win32/WindowProcedure.h"
-#include "win32/accessibility/NamedSystemControl.h"
-#include "win32/controls/BrowseEdit.h"
-#include "win32/controls/HtmlCheck.h"
 #include "win32/controls/HtmlLabel.h"
-#include "win32/controls/HtmlRadioGroup.h"
-#include "win32/controls/Panel.h"
-#include "win32/controls/SpeedButton.h"
-#include "win32/controls/WaitProgress.h"
+#include "win32/form/BarButton.h"
+#include "win32/form/FormControl.h"
 #include "win32/window/Application.h"
 #include "win32/window/CaptionStrip.h"
 #include "win32/window/IconHolderWindow.h"
-#include "win32/window/Surface.h"
 #include "win32/window/TaskbarProgress.h"
-#include "wizard/EventBindings.h"
 #include "wizard/FormModel.h"
 #include "wizard/Wizard.h"
 
@@ -32,9 +26,6 @@ namespace kelvo::win32 {
 // The wizard window's class; a second start finds the running wizard by it.
 inline constexpr wchar_t kMainWindowClass[] = L"TFrmKelvoInstall";
 
-// The finished page's line about failed steps.
-inline constexpr int kFinishedNoteId = 1063;
-
 class MainWindow final : public WizardView, public WindowObject {
  public:
   MainWindow(Application& application, FormModel& form);
@@ -42,7 +33,7 @@ class MainWindow final : public WizardView, public WindowObject {
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
 
-  // Creates the window hidden with every control, then runs the create handler.
+  // Creates the window hidden with the controls of the first page, then runs the create handler.
   void Create(Wizard& wizard);
   // Takes the buttons' glyphs from the icon holder, found by the form's and the list's name.
   void ResolveGlyphs(IconHolderWindow& icons);
@@ -69,39 +60,50 @@ class MainWindow final : public WizardView, public WindowObject {
   void Close() override;
 
  private:
+  // The shown page's bar buttons, and those the dialog keys press.
+  struct PageButtons {
+    std::vector<BarButton*> bar;
+    BarButton* forward = nullptr;
+    BarButton* cancel = nullptr;
+  };
+
   void Attach(HWND window) override { window_ = window; }
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
+  // The control of that name as its kind, its page made first if it was not yet.
+  template <typename Kind>
+  Kind& Get(std::string_view name) const;
+  // The form's one control of that kind.
+  template <typename Kind>
+  Kind& One() const;
+  // Makes the controls of the page (its name) unless they are made.
+  void BuildPage(std::string_view page) const;
+  void CreateControl(FormControl& control) const;
+  HWND ParentOf(const ControlDefinition& control) const;
+  RECT BoundsOf(const FormControl& control) const;
+  RECT Scaled(const Bounds& bounds) const;
+  void CreateFinishedNote() const;
+
   // Tab goes through a page's inputs in their tab order: the window's order of its children.
-  void ArrangeTabOrder();
-  HWND WindowOf(const ControlDefinition& control) const;
+  void ArrangeTabOrder(std::string_view page) const;
   HWND FirstTabStop() const;
   void FocusFirstTabStop();
+  void BindPageButtons();
   void AssignAccessKeys();
   void ShowKeyboardCues();
-  // The system's edit field and language box, named for screen readers by their labels.
-  void NameSystemControls();
   bool AcceptsOperatorInput() const;
-  // Enter, Escape and Alt + a letter press the shown page's bar buttons.
+  // Alt + a letter presses the shown page's bar button.
   bool FilterKey(const MSG& message);
-  void PressBarButton(std::string_view name);
   // Enter presses the page's forward button, Escape its "Beenden".
   void PressDialogKey(bool enter);
-  void CreateFinishedNote();
-  RECT FinishedNoteBounds() const;
-  void CreateControl(const ControlDefinition& control);
-  HWND ParentOf(const ControlDefinition& control) const;
-  void RunHandler(ClickHandler handler);
+
   void OnCommand(WPARAM wParam, LPARAM lParam);
+  void OnApplied();
   void ApplyTexts();
-  void ApplyText(const ControlDefinition& control);
   void LoadIcons();
   void ApplyDpi(UINT dpi);
   void ReloadGlyphs();
   void Layout();
-  RECT BoundsOf(const ControlDefinition& control);
-  void SetLanguageBoxHeight(int fieldHeight);
-  RECT Scaled(const Bounds& bounds) const;
   LRESULT HitTest(POINT screen) const;
 
   Application& application_;
@@ -111,42 +113,33 @@ class MainWindow final : public WizardView, public WindowObject {
   HWND window_ = nullptr;
   Theme theme_;
   Text saPassword_;
+  FormContext context_;
   UniqueIcon bigIcon_;
   UniqueIcon smallIcon_;
   UniqueBitmap browseGlyph_;
-
-  Page activePage_ = Page::tsStart;  // as the form definition stores it
-
-  std::vector<std::unique_ptr<Control>> owned_;
-  std::map<std::string_view, Control*> byName_;
-  std::map<std::string_view, HtmlLabel*> labels_;
-  std::map<std::string_view, SpeedButton*> buttons_;
-  std::map<std::string_view, Surface*> surfaces_;
-  std::map<std::string_view, Panel*> panels_;
-  std::map<std::string_view, HtmlCheck*> checks_;
-  HtmlRadioGroup* radioGroup_ = nullptr;
-  BrowseEdit* pathField_ = nullptr;
-  HWND languageBox_ = nullptr;
-  ClickHandler languageHandler_ = nullptr;
-  // The wait panel, shown over the start page's hint while the installation run works.
-  Panel* waitPanel_ = nullptr;
-  std::vector<Text> languageItems_;
-  HFONT languageBoxFont_ = nullptr;  // owned by the theme's font cache
   Text shownCaption_;
-  // The plain label's text width, for its text and font.
-  Text measuredCaption_;
-  HFONT measuredFont_ = nullptr;
-  int measuredWidth_ = 0;
   std::unique_ptr<CaptionStrip> strip_;
-  std::vector<std::unique_ptr<NamedSystemControl>> namedSystemControls_;
+
+  // Every control of the form by its name; a window is made when its page is first needed.
+  std::map<std::string_view, std::unique_ptr<FormControl>> controls_;
+  mutable std::set<std::string_view> builtPages_;
+  // The finished page's line about failed steps.
+  mutable std::unique_ptr<HtmlLabel> finishedNote_;
+
+  std::string_view shownPage_;
+  PageButtons pageButtons_;
   // The shown page's access letters and the buttons they press.
-  std::map<char16_t, std::string_view> accessKeys_;
+  std::map<char16_t, BarButton*> accessKeys_;
   HWND focusOnActivate_ = nullptr;
   // Keyboard cues (the access letters underlined): after Alt, or always if the user chose so.
   bool cuesShown_ = false;
-  WaitProgress waitProgress_{theme_};
   TaskbarProgress taskbar_;
-  std::unique_ptr<HtmlLabel> finishedNote_;
 };
+
+template <typename Kind>
+Kind& MainWindow::Get(std::string_view name) const {
+  BuildPage(form_.Definition().PageOf(name));
+  return dynamic_cast<Kind&>(*controls_.at(name));
+}
 
 }  // namespace kelvo::win32

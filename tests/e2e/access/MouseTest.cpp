@@ -144,8 +144,11 @@ TEST_F(PersonWithTheMouse, ClicksAnywhereOnABarButtonPressIt) {
                  {WizardPage::Welcome, id::kClose, WizardPage::None},
                  {WizardPage::SqlServer, id::kCancel3, WizardPage::None}};
   const auto goTo = [&](WizardPage page) {
-    ::SendMessageW(Control(id::kNoSqlServer), BM_SETCHECK, BST_CHECKED, 0);
     while (Wizard().Page() != page) {
+      // Without the server, its page asks for no folder.
+      if (Wizard().Page() == WizardPage::SqlServer) {
+        ::SendMessageW(Control(id::kNoSqlServer), BM_SETCHECK, BST_CHECKED, 0);
+      }
       const int forward[] = {id::kWelcomeNext, id::kNext2, id::kNext3};
       const int back[] = {0, id::kBack2, id::kBack3, id::kBack4};
       const int now = static_cast<int>(Wizard().Page());
@@ -153,6 +156,7 @@ TEST_F(PersonWithTheMouse, ClicksAnywhereOnABarButtonPressIt) {
     }
   };
   for (const auto& entry : buttons) {
+    goTo(entry.page);
     for (const POINT aim : Aims(Control(entry.button))) {
       SCOPED_TRACE(testing::Message() << entry.button << " at " << aim.x << "," << aim.y);
       goTo(entry.page);

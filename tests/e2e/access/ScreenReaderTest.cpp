@@ -148,16 +148,29 @@ void ExpectEveryControlRead(WizardProcess& wizard, const Language& language) {
     }
   }
 
-  // The system's edit fields and language box are named by the labels that explain them.
-  const HWND languages = wizard.Control(id::kLanguages);
-  const struct {
+  // The system's edit field and language box are named by the labels that explain them; the
+  // strip's and the browse button's names follow the language. Each is read on its own page.
+  const WizardPage page = wizard.Page();
+  struct SystemControl {
     HWND window;
     LONG role;
     int label;
-  } systemControls[] = {
-      {::GetWindow(wizard.Control(id::kDatabasePath), GW_CHILD), ROLE_SYSTEM_TEXT, id::kLabel10},
-      {languages, ROLE_SYSTEM_COMBOBOX, id::kLanguageLabel},
-      {::GetWindow(languages, GW_CHILD), ROLE_SYSTEM_TEXT, id::kLanguageLabel}};
+  };
+  std::vector<SystemControl> systemControls;
+  std::vector<std::pair<int, std::wstring>> named = {{id::kStripMinimize, language.minimize},
+                                                     {id::kStripMaximize, language.maximize},
+                                                     {id::kStripClose, language.close}};
+  if (page == WizardPage::Welcome) {
+    const HWND languages = wizard.Control(id::kLanguages);
+    systemControls.push_back({languages, ROLE_SYSTEM_COMBOBOX, id::kLanguageLabel});
+    systemControls.push_back(
+        {::GetWindow(languages, GW_CHILD), ROLE_SYSTEM_TEXT, id::kLanguageLabel});
+  }
+  if (page == WizardPage::SqlServer) {
+    systemControls.push_back(
+        {::GetWindow(wizard.Control(id::kDatabasePath), GW_CHILD), ROLE_SYSTEM_TEXT, id::kLabel10});
+    named.emplace_back(id::kBrowse, language.browse);
+  }
   for (const auto& control : systemControls) {
     SCOPED_TRACE(testing::Message() << "system control named by " << control.label);
     Read got;
@@ -167,12 +180,6 @@ void ExpectEveryControlRead(WizardProcess& wizard, const Language& language) {
     EXPECT_EQ(got.value, WindowText(control.window));
     EXPECT_NE(got.state & STATE_SYSTEM_FOCUSABLE, 0);
   }
-
-  // The strip's and the browse button's names follow the language.
-  const std::pair<int, std::wstring> named[] = {{id::kStripMinimize, language.minimize},
-                                                {id::kStripMaximize, language.maximize},
-                                                {id::kStripClose, language.close},
-                                                {id::kBrowse, language.browse}};
   for (const auto& [control, name] : named) {
     Read got;
     ASSERT_TRUE(ReadControl(wizard.Control(control), got));
@@ -218,7 +225,10 @@ TEST(ScreenReader, DefaultActionsDoWhatAClickDoes) {
   ASSERT_TRUE(DoDefaultAction(wizard.Control(id::kVersion32)));
   EXPECT_TRUE(WaitUntil([&] { return wizard.Checked(id::kVersion32); }, 5000));
   EXPECT_FALSE(wizard.Checked(id::kVersion64));
-  // The summary boxes have none.
+  // The summary boxes on the start page have none.
+  wizard.SetText(id::kDatabasePath, medium.Path());
+  wizard.Click(id::kNext3);
+  ASSERT_EQ(wizard.Page(), WizardPage::Start);
   EXPECT_FALSE(DoDefaultAction(wizard.Control(id::kProgramFiles)));
 }
 

@@ -137,8 +137,9 @@ const DialogCall kCalls[] = {
     {"SqlInstallerMissing",
      [](WizardProcess& wizard, const Medium& medium) {
        medium.AddFolder(u"SqlExpressX64");
+       Walk(wizard, {id::kWelcomeNext, id::kNoProgramFiles, id::kNext2});
        wizard.SetText(id::kDatabasePath, medium.Path());
-       Walk(wizard, {id::kWelcomeNext, id::kNoProgramFiles, id::kNext2, id::kNext3});
+       Walk(wizard, {id::kNext3});
        Press(wizard, id::kInstall);
      },
      L"Fehler",

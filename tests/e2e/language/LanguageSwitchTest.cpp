@@ -4,6 +4,7 @@
 #include "dialogs/DialogStrings.h"
 #include "e2e/language/ShippedTexts.h"
 #include "support/Medium.h"
+#include "support/PageWalk.h"
 #include "support/WindowFinder.h"
 #include "support/WizardProcess.h"
 #include "win32/Handles.h"
@@ -18,6 +19,7 @@ constexpr TextView kItalian = u"KelvoInstall.IT.lng";
 
 TEST(LanguageSwitch, EachPickShowsEveryTextOfItsLanguageAtOnce) {
   Medium medium;
+  AddTheInstallers(medium);
   WizardProcess wizard(medium);
   ASSERT_NE(wizard.Window(), nullptr);
   {
@@ -40,6 +42,10 @@ TEST(LanguageSwitch, EachPickShowsEveryTextOfItsLanguageAtOnce) {
     EXPECT_EQ(wizard.TextOf(id::kLanguages), pick.entry);
     EXPECT_TRUE(wizard.NoDialog());
   }
+  // Pages shown for the first time after a switch come up in the language picked.
+  wizard.PickLanguage(u"IT");
+  WalkToTheStartPage(wizard, medium, [&] { ExpectWindowShows(wizard, kItalian); });
+  EXPECT_EQ(wizard.Page(), WizardPage::Start);
 }
 
 bool Shows(HWND dialog, const Text& text) {

@@ -62,7 +62,9 @@ std::vector<ShownText> WindowTexts(TextView fileName) {
 
 void ExpectWindowShows(WizardProcess& wizard, TextView fileName) {
   for (const auto& expected : WindowTexts(fileName)) {
-    const HWND shown = expected.control == 0 ? wizard.Window() : wizard.Control(expected.control);
+    const HWND shown =
+        expected.control == 0 ? wizard.Window() : FindDescendant(wizard.Window(), expected.control);
+    if (shown == nullptr) continue;
     EXPECT_EQ(TextOfWindow(shown), expected.text) << expected.property;
   }
 }

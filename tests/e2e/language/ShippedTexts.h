@@ -21,7 +21,8 @@ std::vector<ShownText> WindowTexts(TextView fileName);
 // A resource string of the file; the native text where it has no translation.
 Text StringText(TextView fileName, int id);
 
-// Expects every window text of the file on the wizard's controls, naming each mismatch.
+// Expects every window text of the file on the wizard's controls, naming each mismatch. A page's
+// controls are made when it is first shown: those not made yet are left out.
 void ExpectWindowShows(WizardProcess& wizard, TextView fileName);
 
 // The bytes of a file of the built program's folder.

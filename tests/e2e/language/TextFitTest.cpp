@@ -142,9 +142,9 @@ void ExpectTextsFit(WizardProcess& wizard, int dpi) {
     const bool measured = control.kind == ControlKind::HtmlLabel ||
                           control.kind == ControlKind::PlainLabel ||
                           control.kind == ControlKind::HtmlCheckBox;
-    if (!measured || ::GetParent(wizard.Control(control.id)) != page) continue;
-    const HWND shown = wizard.Control(control.id);
-    if (!::IsWindowVisible(shown)) continue;
+    if (!measured) continue;
+    const HWND shown = FindDescendant(page, control.id);
+    if (shown == nullptr || ::GetParent(shown) != page || !::IsWindowVisible(shown)) continue;
     SCOPED_TRACE(std::string(control.name));
     RECT size{};
     ::GetClientRect(shown, &size);

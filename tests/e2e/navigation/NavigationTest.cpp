@@ -80,10 +80,15 @@ TEST_P(Routes, LeadThroughThePagesAndTheirDialogs) {
   for (const char16_t* file : route.files) medium.WriteFile(file, "in the way");
   WizardProcess wizard(medium);
   ASSERT_NE(wizard.Window(), nullptr);
-  if (route.path != nullptr) wizard.SetText(id::kDatabasePath, route.path(medium));
 
+  bool typed = route.path == nullptr;
   for (const Step& step : route.steps) {
     ASSERT_NO_FATAL_FAILURE(Take(wizard, step));
+    // Typed on the first arrival at the server page, where the field is.
+    if (!typed && step.page == WizardPage::SqlServer) {
+      wizard.SetText(id::kDatabasePath, route.path(medium));
+      typed = true;
+    }
     if (step.page == WizardPage::Start) {
       EXPECT_EQ(wizard.Checked(id::kProgramFiles), route.programFiles);
       EXPECT_EQ(wizard.Checked(id::kSqlServer), route.sqlServer);
@@ -272,10 +277,10 @@ TEST(Navigation, CancelAnsweredNoKeepsTheOperatorsInput) {
   medium.AddFolder(u"SqlExpressX64");
   WizardProcess wizard(medium);
   ASSERT_NE(wizard.Window(), nullptr);
-  wizard.SetText(id::kDatabasePath, u"D:\\Daten");
   Take(wizard, {id::kWelcomeNext, {}, P::ProgramFiles});
   Take(wizard, {id::kNoProgramFiles, {}, P::ProgramFiles});
   Take(wizard, {id::kNext2, {}, P::SqlServer});
+  wizard.SetText(id::kDatabasePath, u"D:\\Daten");
   wizard.Click(id::kVersion32);
   Take(wizard, {id::kNoSqlServer, {}, P::SqlServer});
   Take(wizard, {id::kCancel3, {kCancelNo}, P::SqlServer});
@@ -306,8 +311,10 @@ TEST(Navigation, CancelAnsweredYesEndsTheProgramAndStartsNothing) {
     const Text log = medium / u"stubs.log";
     WizardProcess wizard(medium, {{u"KELVO_STUB_LOG", log}});
     ASSERT_NE(wizard.Window(), nullptr);
-    wizard.SetText(id::kDatabasePath, medium.Path());
-    for (int control : page.way) wizard.Click(control);
+    for (int control : page.way) {
+      wizard.Click(control);
+      if (wizard.Page() == P::SqlServer) wizard.SetText(id::kDatabasePath, medium.Path());
+    }
     ASSERT_TRUE(wizard.NoDialog());
 
     Press(wizard, page.cancel);

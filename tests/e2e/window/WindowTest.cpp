@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <set>
 
 #include "support/Medium.h"
+#include "support/PageWalk.h"
 #include "support/StubLog.h"
 #include "support/WindowFinder.h"
 #include "support/WizardProcess.h"
@@ -22,19 +24,12 @@ HWND IconHolderOf(DWORD processId) {
 
 TEST(Window, OpensOnTheWelcomePageWithItsStartValues) {
   Medium medium;
+  medium.AddFolder(u"SqlExpressX64");
   WizardProcess wizard(medium);
   ASSERT_NE(wizard.Window(), nullptr);
 
   EXPECT_EQ(wizard.Page(), WizardPage::Welcome);
-  EXPECT_FALSE(HasVisibleStyle(wizard.Control(id::kWaitPanel)));
   EXPECT_EQ(wizard.TextOf(id::kLanguages), u"DEU");
-  for (int box : {id::kNoProgramFiles, id::kNoSqlServer, id::kProgramFiles, id::kSqlServer}) {
-    EXPECT_FALSE(wizard.Checked(box)) << box;
-  }
-  EXPECT_FALSE(wizard.Checked(id::kVersion32));
-  EXPECT_TRUE(wizard.Checked(id::kVersion64));
-  EXPECT_EQ(wizard.TextOf(id::kDatabasePath), u"");
-
   // No tab strip: the page control holds the five pages and nothing else.
   std::vector<int> pageControlChildren;
   for (HWND child = ::GetWindow(wizard.Control(id::kPageControl), GW_CHILD); child != nullptr;
@@ -43,6 +38,21 @@ TEST(Window, OpensOnTheWelcomePageWithItsStartValues) {
   }
   std::sort(pageControlChildren.begin(), pageControlChildren.end());
   EXPECT_EQ(pageControlChildren, (std::vector<int>{1002, 1003, 1004, 1005, 1006}));
+
+  // Each later page shows its start values when it is first shown.
+  wizard.Click(id::kWelcomeNext);
+  ASSERT_EQ(wizard.Page(), WizardPage::ProgramFiles);
+  EXPECT_FALSE(wizard.Checked(id::kNoProgramFiles));
+  wizard.Click(id::kNext2);
+  ASSERT_EQ(wizard.Page(), WizardPage::SqlServer);
+  EXPECT_FALSE(wizard.Checked(id::kNoSqlServer));
+  EXPECT_FALSE(wizard.Checked(id::kVersion32));
+  EXPECT_TRUE(wizard.Checked(id::kVersion64));
+  EXPECT_EQ(wizard.TextOf(id::kDatabasePath), u"");
+  wizard.SetText(id::kDatabasePath, medium.Path());
+  wizard.Click(id::kNext3);
+  ASSERT_EQ(wizard.Page(), WizardPage::Start);
+  EXPECT_FALSE(HasVisibleStyle(wizard.Control(id::kWaitPanel)));
 }
 
 TEST(Window, CaptionTaskBarEntryAndIconHolder) {
@@ -74,7 +84,9 @@ TEST(Window, CaptionTaskBarEntryAndIconHolder) {
 
 TEST(Window, ControlsReadAsTheirCaptionsWithoutMarkup) {
   Medium medium;
+  AddTheInstallers(medium);
   WizardProcess wizard(medium);
+  ASSERT_NE(wizard.Window(), nullptr);
   const struct {
     int control;
     const char16_t* text;
@@ -98,11 +110,23 @@ TEST(Window, ControlsReadAsTheirCaptionsWithoutMarkup) {
       {id::kFinish, u"Beenden"},
       {id::kStripClose, u"Schließen"},
   };
-  for (const auto& e : expected) {
-    EXPECT_EQ(TextOfWindow(wizard.Control(e.control)), e.text) << e.control;
-  }
+  // Each is read on the first page that shows it.
+  std::set<int> read;
+  const auto readShown = [&] {
+    for (const auto& e : expected) {
+      const HWND control = FindDescendant(wizard.Window(), e.control);
+      if (control == nullptr || !read.insert(e.control).second) continue;
+      EXPECT_EQ(TextOfWindow(control), e.text) << e.control;
+    }
+  };
+  WalkToTheStartPage(wizard, medium, readShown);
+  ASSERT_EQ(wizard.Page(), WizardPage::Start);
   // The hint names the password in use.
   EXPECT_NE(wizard.TextOf(id::kLabel9).find(u"\"QelBurow\""), Text::npos);
+  ::PostMessageW(wizard.Control(id::kInstall), BM_CLICK, 0, 0);
+  ASSERT_TRUE(WaitUntil([&] { return wizard.Page() == WizardPage::Finished; }, 60000));
+  readShown();
+  EXPECT_EQ(read.size(), std::size(expected));
 }
 
 // The columns of the button's picture on screen that hold dark pixels, grouped into runs that

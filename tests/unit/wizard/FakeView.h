@@ -73,7 +73,7 @@ class FakeView : public WizardView {
 };
 
 inline std::string PageName(Page page) {
-  return std::string(PageControlName(static_cast<int>(page)));
+  return std::string(PageControlName(page));
 }
 
 }  // namespace kelvo::test

@@ -47,7 +47,8 @@ TEST_P(Finishing, StartsTheFirstConfigurationProgramFound) {
   }
   ASSERT_EQ(rig.launcher.requests.size(), 1u);
   const LaunchRequest& request = rig.launcher.requests[0];
-  EXPECT_EQ(request.file, u"KelvoConfig.exe");
+  // By its full path: a program of that name elsewhere (on the medium) is never the one started.
+  EXPECT_EQ(request.file, c.startedIn + u"\\KelvoConfig.exe");
   EXPECT_EQ(request.directory, c.startedIn);
   EXPECT_EQ(request.parameters, u"/U=Admin /P=vonka");
   EXPECT_FALSE(request.wait);

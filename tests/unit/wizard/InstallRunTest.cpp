@@ -6,6 +6,7 @@
 
 #include "unit/wizard/WizardFixture.h"
 #include "wizard/CommandLine.h"
+#include "wizard/EventBindings.h"
 
 namespace kelvo::test {
 namespace {
@@ -181,8 +182,6 @@ TEST(InstallRunStarts, EachInstallerByItsFullPathFromItsFolderWithItsParameters)
   rig.view.databasePath = u"D:\\SQL Daten\\";
   rig.settings.saPassword = u"Geheim 1";
   Wizard wizard = rig.Make();
-  // A command line left in the starter from an earlier start must not reach the setup program.
-  wizard.LMDStarter1.Parameters = u"/U=Admin /P=vonka";
 
   wizard.btnStartClick();
 
@@ -238,6 +237,36 @@ TEST(InstallRunReentry, ClicksDuringTheRunAreIgnored) {
   EXPECT_TRUE(rig.presenter.taskDialogs.empty());
   EXPECT_FALSE(rig.view.closed);
   EXPECT_EQ(rig.view.page, Page::tsFertig);
+}
+
+// Every press of the operator's, the download link and the language box included, goes through
+// one rule: none runs while the run works, each runs again afterwards.
+TEST(InstallRunReentry, PressesOfEveryBoundControlAreDroppedDuringTheRun) {
+  WizardRig rig;
+  rig.files.files = {rig.OnMedium(u"Setup\\Setup.exe")};
+  rig.view.page = Page::tsStart;
+  rig.view.boxes = {{CheckBox::chkProgrammdateien, true}};
+  Wizard wizard = rig.Make();
+  bool acceptedDuringRun = true;
+  rig.launcher.duringLaunch = [&] {
+    acceptedDuringRun = wizard.AcceptsOperatorInput();
+    for (const std::string_view control :
+         {"hlabHinweisDownloadManagementStudio", "cboLanguages", "btnStart", "AdvMetroButton1",
+          "btnZurueckStart", "btnFertigBeenden"}) {
+      Press(wizard, ClickHandlerFor(control));
+    }
+  };
+
+  wizard.btnStartClick();
+
+  EXPECT_FALSE(acceptedDuringRun);
+  EXPECT_EQ(rig.launcher.requests.size(), 1u);
+  EXPECT_TRUE(rig.shell.opened.empty());
+  EXPECT_TRUE(rig.presenter.taskDialogs.empty());
+  EXPECT_EQ(rig.view.page, Page::tsFertig);
+  EXPECT_TRUE(wizard.AcceptsOperatorInput());
+  Press(wizard, ClickHandlerFor("hlabHinweisDownloadManagementStudio"));
+  EXPECT_EQ(rig.shell.opened.size(), 1u);
 }
 
 TEST(InstallRunReentry, ExceptionOutsideTheGuardsStillEndsTheBusyState) {

@@ -123,7 +123,8 @@ TEST(UnattendedRun, ConfigurationOnlyWhenAskedFor) {
     std::vector<Text> arguments = {u"/quiet", u"/sql=no"};
     if (asked) arguments.push_back(u"/config=yes");
     UnattendedRig::Run(wizard, arguments);
-    const bool started = rig.launcher.requests.back().file == u"KelvoConfig.exe";
+    const bool started = rig.launcher.requests.back().file ==
+                         u"C:\\Program Files (x86)\\Brenholt\\Kelvo\\KelvoConfig.exe";
     EXPECT_EQ(started, asked);
     if (started) {
       EXPECT_FALSE(rig.launcher.requests.back().wait);

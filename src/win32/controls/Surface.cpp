@@ -1,4 +1,4 @@
-#include "win32/window/Surface.h"
+#include "win32/controls/Surface.h"
 
 #include "win32/ui/BufferedPaint.h"
 

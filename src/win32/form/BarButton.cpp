@@ -1,0 +1,39 @@
+#include "win32/form/BarButton.h"
+
+#include "win32/ui/AlphaBitmap.h"
+
+namespace kelvo::win32 {
+
+namespace {
+
+constexpr int kGlyphSize = 24;
+constexpr int kDesignedBarWidth = 805;  // the bar width the right-hand buttons are placed for
+
+}  // namespace
+
+BarButton::BarButton(FormContext& context, const ControlDefinition& definition)
+    : FormControlOf(context, definition, context.theme, kBarButtonLook),
+      handler_(ClickHandlerFor(definition.name)) {}
+
+void BarButton::Create(HWND parent, const RECT& bounds) {
+  Apply();
+  const auto glyph = static_cast<std::size_t>(definition_.glyph);
+  Theme& theme = context_.theme;
+  control_.SetGlyph(
+      [&theme, glyph](HDC dc, const RECT& square, COLORREF) {
+        if (glyph < theme.glyphs.size()) {
+          DrawAlphaBitmap(dc, theme.glyphs[glyph], square.left, square.top,
+                          square.right - square.left);
+        }
+      },
+      kGlyphSize, definition_.captionLeftOfGlyph);
+  control_.Create(parent, definition_.id, bounds, [this] { Press(); });
+}
+
+RECT BarButton::BoundsIn(const RECT& parent, const RECT& scaled) const {
+  if (definition_.side == BarSide::Left) return scaled;
+  const int left = parent.right - context_.theme.S(kDesignedBarWidth - definition_.bounds.left);
+  return {left, scaled.top, left + scaled.right - scaled.left, scaled.bottom};
+}
+
+}  // namespace kelvo::win32

@@ -1,0 +1,34 @@
+#include "win32/form/TextLabel.h"
+
+#include <algorithm>
+
+#include "wizard/PasswordHint.h"
+
+namespace kelvo::win32 {
+
+void TextLabel::Create(HWND parent, const RECT& bounds) {
+  Apply();
+  std::function<void()> onClick;
+  if (const ClickHandler handler = ClickHandlerFor(definition_.name); handler != nullptr) {
+    onClick = [this, handler] { context_.press(handler); };
+  }
+  control_.Create(parent, definition_.id, bounds, definition_.handCursor, std::move(onClick));
+}
+
+void TextLabel::Apply() {
+  control_.SetHtml(CaptionShown(definition_.name, state_.caption, context_.password));
+}
+
+RECT TextLabel::BoundsIn(const RECT&, const RECT& scaled) const {
+  if (definition_.kind != ControlKind::PlainLabel) return scaled;
+  if (state_.caption != measuredCaption_ || context_.theme.Font() != measuredFont_) {
+    measuredCaption_ = state_.caption;
+    measuredFont_ = context_.theme.Font();
+    measuredWidth_ = HtmlLabel::NaturalWidth(context_.theme, state_.caption);
+  }
+  RECT bounds = scaled;
+  bounds.right = std::max(bounds.right, bounds.left + measuredWidth_);
+  return bounds;
+}
+
+}  // namespace kelvo::win32
