@@ -11,6 +11,8 @@ class IconHolderForm final : public LocalizableForm {
  public:
   static constexpr std::string_view kName = "xFrmIcons2010";
   static constexpr TextView kDefinitionCaption = u"xFrmIcons2010";
+  // Its one image list: black 24-pixel pictures, found by this name.
+  static constexpr std::string_view kGlyphList = "png24black";
   static constexpr int kClientWidth = 1025;
   static constexpr int kClientHeight = 630;
 

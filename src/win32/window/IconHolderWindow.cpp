@@ -11,7 +11,7 @@ namespace kelvo::win32 {
 
 namespace {
 
-// png24black's pictures the wizard uses: index 2 check mark, 3 cross, 4 left, 5 right arrow,
+// The glyph list's pictures the wizard uses: index 2 check mark, 3 cross, 4 left, 5 right arrow,
 // each drawn at 24, 36 and 48 pixels.
 struct GlyphResources {
   int index;
@@ -43,7 +43,7 @@ void IconHolderWindow::Create() {
 }
 
 HBITMAP IconHolderWindow::Image(std::string_view list, int index, int size) {
-  if (list != "png24black") return nullptr;
+  if (list != IconHolderForm::kGlyphList) return nullptr;
   for (const auto& glyph : kGlyphs) {
     if (glyph.index != index) continue;
     // The smallest drawing at least as large as wanted, scaled down when drawn: sharp at every
@@ -56,9 +56,9 @@ HBITMAP IconHolderWindow::Image(std::string_view list, int index, int size) {
       }
     }
     const auto key = std::make_pair(index, kDrawnSizes[pick]);
-    auto found = png24black_.find(key);
-    if (found == png24black_.end()) {
-      found = png24black_.emplace(key, LoadAlphaBitmap(ModuleInstance(), glyph.ids[pick])).first;
+    auto found = glyphs_.find(key);
+    if (found == glyphs_.end()) {
+      found = glyphs_.emplace(key, LoadAlphaBitmap(ModuleInstance(), glyph.ids[pick])).first;
     }
     return found->second.get();
   }

@@ -26,7 +26,7 @@ class IconHolderWindow {
  private:
   IconHolderForm& form_;
   UniqueWindow window_;
-  std::map<std::pair<int, int>, UniqueBitmap> png24black_;  // (index, drawn size)
+  std::map<std::pair<int, int>, UniqueBitmap> glyphs_;  // (index, drawn size)
 };
 
 }  // namespace kelvo::win32
