@@ -1,5 +1,6 @@
 #include "win32/controls/BrowseEdit.h"
 
+#include "win32/WideText.h"
 #include "win32/WindowClass.h"
 #include "win32/platform/ShellFunctions.h"
 #include "win32/ui/BufferedPaint.h"
@@ -69,7 +70,7 @@ void BrowseEdit::SetFont(const std::u16string& name, int height96) {
 }
 
 Text BrowseEdit::Value() const {
-  return TextOfWindow(edit_);
+  return WindowText(edit_);
 }
 
 void BrowseEdit::SetValue(const Text& value) {

@@ -5,16 +5,12 @@
 #include <stdexcept>
 #include <vector>
 
-#include "win32/Handles.h"
+#include "win32/WideText.h"
 #include "win32/platform/ShellFunctions.h"
 
 namespace kelvo::win32 {
 
 namespace {
-
-const wchar_t* WideOrNull(const Text& text) {
-  return text.empty() ? nullptr : Wide(text);
-}
 
 using TaskDialogIndirectFn = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
 

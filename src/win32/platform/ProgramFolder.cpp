@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "win32/Handles.h"
+#include "win32/WideText.h"
 
 namespace kelvo::win32 {
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "win32/Handles.h"
+#include "win32/WideText.h"
 #include "win32/platform/MessagePump.h"
 #include "win32/platform/ShellFunctions.h"
 #include "win32/platform/Win32FileSystem.h"
@@ -13,10 +14,6 @@
 namespace kelvo::win32 {
 
 namespace {
-
-const wchar_t* WideOrNull(const Text& text) {
-  return text.empty() ? nullptr : Wide(text);
-}
 
 // The shell takes the program's path only below MAX_PATH, and a working directory only when it
 // still has room for its closing backslash.

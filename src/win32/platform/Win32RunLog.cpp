@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "win32/WideText.h"
 #include "win32/platform/ProgramFolder.h"
 #include "win32/platform/Win32SystemInfo.h"
 

@@ -1,6 +1,6 @@
 #include "win32/platform/Win32Shell.h"
 
-#include "win32/Handles.h"
+#include "win32/WideText.h"
 #include "win32/platform/ShellFunctions.h"
 
 namespace kelvo::win32 {

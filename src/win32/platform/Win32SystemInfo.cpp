@@ -5,6 +5,7 @@
 #include <string>
 
 #include "win32/Handles.h"
+#include "win32/WideText.h"
 
 namespace kelvo::win32 {
 

@@ -6,7 +6,7 @@
 #include "support/Medium.h"
 #include "support/WindowFinder.h"
 #include "support/WizardProcess.h"
-#include "win32/Handles.h"
+#include "win32/WideText.h"
 #include "wizard/ResourceStrings.h"
 
 namespace kelvo::test {
