@@ -7,6 +7,7 @@
 
 #include "win32/Handles.h"
 #include "win32/WideText.h"
+#include "win32/platform/GrowingBuffer.h"
 #include "win32/platform/MessagePump.h"
 #include "win32/platform/ShellFunctions.h"
 #include "win32/platform/Win32FileSystem.h"
@@ -22,12 +23,10 @@ constexpr std::size_t kLongestDirectory = MAX_PATH - 2;
 
 Text ShortPathForm(const Text& path) {
   const Text literal = LongPathForm(path);
-  const DWORD needed = ::GetShortPathNameW(Wide(literal), nullptr, 0);
-  if (needed == 0) return {};
-  std::wstring buffer(needed, L'\0');
-  const DWORD written = ::GetShortPathNameW(Wide(literal), buffer.data(), needed);
-  if (written == 0 || written >= needed) return {};
-  Text shortForm = FromWide(buffer.c_str(), written);
+  Text shortForm =
+      TextFromBuffer(BufferAnswer::LengthOrNeededSize, [&literal](wchar_t* buffer, DWORD size) {
+        return ::GetShortPathNameW(Wide(literal), buffer, size);
+      }).value_or(Text());
   if (shortForm.starts_with(u"\\\\?\\UNC\\")) return u"\\\\" + shortForm.substr(8);
   if (shortForm.starts_with(u"\\\\?\\")) return shortForm.substr(4);
   return shortForm;
