@@ -6,14 +6,15 @@
 #include "win32/platform/GrowingBuffer.h"
 #include "win32/platform/ProgramFolder.h"
 #include "win32/platform/SystemFunction.h"
+#include "win32/platform/Win32FileSystem.h"
 #include "win32/platform/Win32SystemInfo.h"
 
 namespace kelvo::win32 {
 
 bool Win32LogFile::Create(const Text& path) {
-  // Others may read the log while the run writes it.
-  file_.reset(::CreateFileW(Wide(path), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
+  // Others may read the log while the run writes it. The temp folder may lie beyond MAX_PATH.
+  file_.reset(::CreateFileW(Wide(LongPathForm(path)), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   return static_cast<bool>(file_);
 }
 
