@@ -10,6 +10,7 @@
 #include "win32/localizer/SystemLocalizerPlatform.h"
 #include "win32/platform/ProgramFolder.h"
 #include "win32/platform/SingleInstance.h"
+#include "win32/platform/SystemFunction.h"
 #include "win32/platform/Win32FileSystem.h"
 #include "win32/platform/Win32ProcessLauncher.h"
 #include "win32/platform/Win32RunLog.h"
@@ -27,9 +28,8 @@ namespace {
 // Setup programs run from download folders and media, the classic place for planted DLLs:
 // before anything else, libraries come from the system folder only.
 void RestrictLibrarySearch() {
-  using SetDefaultDllDirectoriesFn = BOOL(WINAPI*)(DWORD);
-  const auto setDefault = reinterpret_cast<SetDefaultDllDirectoriesFn>(reinterpret_cast<void*>(
-      ::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories")));
+  const auto setDefault = kelvo::win32::SystemFunction<decltype(::SetDefaultDllDirectories)>(
+      L"kernel32.dll", "SetDefaultDllDirectories");
   if (setDefault != nullptr) setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32);
   ::SetDllDirectoryW(L"");
 }

@@ -18,6 +18,7 @@
 #include "support/WindowFinder.h"
 #include "support/WizardProcess.h"
 #include "win32/Handles.h"
+#include "win32/WideText.h"
 
 namespace {
 

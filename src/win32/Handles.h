@@ -3,7 +3,6 @@
 // it holds, once.
 #include <windows.h>
 
-#include <string>
 #include <utility>
 
 namespace kelvo::win32 {
@@ -154,16 +153,5 @@ class ComPtr {
  private:
   Interface* p_ = nullptr;
 };
-
-// Text types: the core's UTF-16 texts are the API's wide strings.
-inline const wchar_t* Wide(const std::u16string& text) {
-  return reinterpret_cast<const wchar_t*>(text.c_str());
-}
-inline std::u16string FromWide(const wchar_t* text) {
-  return text == nullptr ? std::u16string() : std::u16string(reinterpret_cast<const char16_t*>(text));
-}
-inline std::u16string FromWide(const wchar_t* text, size_t length) {
-  return std::u16string(reinterpret_cast<const char16_t*>(text), length);
-}
 
 }  // namespace kelvo::win32

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/Text.h"
-#include "win32/Handles.h"
+#include "win32/WideText.h"
 
 namespace kelvo::win32 {
 
@@ -28,7 +28,7 @@ std::string SystemMessage(DWORD error) {
 void ThrowLastError(std::string_view call, std::wstring_view subject) {
   const DWORD error = ::GetLastError();
   std::string message(call);
-  message += " (" + TextToUtf8(FromWide(subject.data(), subject.size())) + ") failed: ";
+  message += " (" + TextToUtf8(FromWide(subject)) + ") failed: ";
   message += SystemMessage(error) + " [" + std::to_string(error) + "]";
   throw std::runtime_error(message);
 }

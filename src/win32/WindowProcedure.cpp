@@ -2,7 +2,7 @@
 
 #include "platform/ApplicationTitle.h"
 #include "platform/Text.h"
-#include "win32/Handles.h"
+#include "win32/WideText.h"
 
 namespace kelvo::win32 {
 

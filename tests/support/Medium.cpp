@@ -7,6 +7,7 @@
 
 #include "support/StubLog.h"
 #include "win32/Handles.h"
+#include "win32/WideText.h"
 
 namespace kelvo::test {
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "win32/Handles.h"
+#include "win32/WideText.h"
 #include "win32/platform/ProgramFolder.h"
 
 namespace kelvo::test {

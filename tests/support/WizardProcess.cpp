@@ -4,6 +4,7 @@
 #include <string>
 
 #include "support/WindowFinder.h"
+#include "win32/WideText.h"
 #include "wizard/FormDefinition.h"
 
 namespace kelvo::test {
@@ -44,7 +45,7 @@ std::wstring EnvironmentBlock(const Environment& additions) {
   }
   ::FreeEnvironmentStringsW(current);
   for (const auto& [name, value] : additions) {
-    block += reinterpret_cast<const wchar_t*>((name + u"=" + value).c_str());
+    block += win32::Wide(name + u"=" + value);
     block.push_back(L'\0');
   }
   block.push_back(L'\0');

@@ -9,6 +9,7 @@
 
 #include "support/Medium.h"
 #include "support/WizardProcess.h"
+#include "win32/WideText.h"
 
 namespace {
 
@@ -69,9 +70,9 @@ int wmain(int argc, wchar_t** argv) {
   if (window == nullptr) return 1;
 
   if (language == L"DEU") {
-    for (const char16_t* other : {u"ENG", u"IT"}) {
+    for (const kelvo::Text& other : {kelvo::Text(u"ENG"), kelvo::Text(u"IT")}) {
       wizard.PickLanguage(other);
-      SaveWindow(window, out + L"welcome-" + reinterpret_cast<const wchar_t*>(other) + L".bmp");
+      SaveWindow(window, out + L"welcome-" + kelvo::win32::Wide(other) + L".bmp");
     }
   }
   wizard.PickLanguage(kelvo::win32::FromWide(language.c_str()));

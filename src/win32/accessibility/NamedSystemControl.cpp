@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "win32/WideText.h"
 #include "win32/WindowProcedure.h"
 #include "win32/controls/Control.h"
 
@@ -29,7 +30,7 @@ AccessibleFacts NamedSystemControl::Facts() const {
   AccessibleFacts facts;
   facts.role = role_;
   facts.name = name_ ? name_() : Text();
-  facts.value = TextOfWindow(window_);
+  facts.value = WindowText(window_);
   facts.state = STATE_SYSTEM_FOCUSABLE;
   return facts;
 }

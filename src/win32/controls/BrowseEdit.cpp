@@ -1,7 +1,8 @@
 #include "win32/controls/BrowseEdit.h"
 
+#include "win32/WideText.h"
 #include "win32/WindowClass.h"
-#include "win32/platform/ShellFunctions.h"
+#include "win32/platform/FolderChooser.h"
 #include "win32/ui/BufferedPaint.h"
 
 namespace kelvo::win32 {
@@ -10,20 +11,6 @@ namespace {
 
 constexpr int kEditId = 1;
 constexpr int kButtonWidth = 40;
-
-// Keeps OK enabled for every file-system folder, and only for those, and shows the path.
-int CALLBACK ChooserEvent(HWND dialog, UINT message, LPARAM lParam, LPARAM) {
-  if (message == BFFM_SELCHANGED) {
-    wchar_t path[MAX_PATH] = {};
-    const auto* item = reinterpret_cast<PCIDLIST_ABSOLUTE>(lParam);
-    const bool isFolder = shell::PathFromIdList(item, path) &&
-                          (::GetFileAttributesW(path) & FILE_ATTRIBUTE_DIRECTORY) != 0 &&
-                          ::GetFileAttributesW(path) != INVALID_FILE_ATTRIBUTES;
-    ::SendMessageW(dialog, BFFM_ENABLEOK, 0, isFolder ? TRUE : FALSE);
-    ::SendMessageW(dialog, BFFM_SETSTATUSTEXTW, 0, reinterpret_cast<LPARAM>(isFolder ? path : L""));
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -69,7 +56,7 @@ void BrowseEdit::SetFont(const std::u16string& name, int height96) {
 }
 
 Text BrowseEdit::Value() const {
-  return TextOfWindow(edit_);
+  return WindowText(edit_);
 }
 
 void BrowseEdit::SetValue(const Text& value) {
@@ -98,21 +85,8 @@ void BrowseEdit::Layout() {
 }
 
 void BrowseEdit::Browse() {
-  PIDLIST_ABSOLUTE computer = nullptr;
-  shell::SpecialFolderLocation(hwnd(), CSIDL_DRIVES, &computer);
-  BROWSEINFOW info{};
-  info.hwndOwner = ::GetAncestor(hwnd(), GA_ROOT);
-  info.pidlRoot = computer;
-  info.ulFlags =
-      BIF_RETURNONLYFSDIRS | BIF_BROWSEINCLUDEFILES | BIF_STATUSTEXT | BIF_NEWDIALOGSTYLE;
-  info.lpfn = &ChooserEvent;
-  PIDLIST_ABSOLUTE chosen = shell::BrowseForFolder(info);
-  if (chosen != nullptr) {
-    wchar_t path[MAX_PATH] = {};
-    if (shell::PathFromIdList(chosen, path)) SetValue(FromWide(path));
-    shell::Free(chosen);
-  }
-  shell::Free(computer);
+  // Cancelling leaves the text as it is.
+  if (const auto chosen = ChooseFolder(::GetAncestor(hwnd(), GA_ROOT), Value())) SetValue(*chosen);
 }
 
 AccessibleFacts BrowseEdit::Facts() const {

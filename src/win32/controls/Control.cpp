@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "win32/Handles.h"
+#include "win32/WideText.h"
 #include "win32/WindowClass.h"
 #include "win32/ui/BufferedPaint.h"
 
@@ -16,16 +16,9 @@ Control* Control::FromWindow(HWND window) {
   return dynamic_cast<Control*>(WindowObject::FromWindow(window));
 }
 
-std::u16string TextOfWindow(HWND window) {
-  const int length = ::GetWindowTextLengthW(window);
-  std::wstring buffer(static_cast<std::size_t>(length) + 1, L'\0');
-  const int copied = ::GetWindowTextW(window, buffer.data(), length + 1);
-  return {reinterpret_cast<const char16_t*>(buffer.data()), static_cast<std::size_t>(copied)};
-}
-
 AccessibleFacts Control::Facts() const {
   AccessibleFacts facts;
-  facts.name = TextOfWindow(hwnd_);
+  facts.name = WindowText(hwnd_);
   return facts;
 }
 
@@ -48,7 +41,7 @@ void Control::UpdateCaption(std::u16string& stored, const std::u16string& captio
   if (stored == caption) return;
   stored = caption;
   if (hwnd_ == nullptr) return;  // the window takes it when it is created
-  ::SetWindowTextW(hwnd_, reinterpret_cast<const wchar_t*>(windowText.c_str()));
+  ::SetWindowTextW(hwnd_, Wide(windowText));
   Invalidate();
 }
 

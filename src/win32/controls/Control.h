@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "win32/WideText.h"
 #include "win32/WindowProcedure.h"
 #include "win32/accessibility/AccessibleFacts.h"
 
@@ -62,9 +63,6 @@ inline constexpr UINT kPaintOnParent = WM_APP + 1;
 
 // Moves a child window to `bounds` (in its parent's client coordinates) unless it is there.
 void PlaceWindow(HWND window, const RECT& bounds);
-
-// The whole window text of any window.
-std::u16string TextOfWindow(HWND window);
 
 // The program's module, for classes and resources.
 HINSTANCE ModuleInstance();

@@ -1,5 +1,6 @@
 #include "win32/controls/HtmlLabel.h"
 
+#include "win32/WideText.h"
 #include "wizard/HtmlText.h"
 #include "wizard/ResourceStrings.h"
 
@@ -22,8 +23,7 @@ int HtmlLabel::NaturalWidth(Theme& theme, const Text& html) {
   SIZE size{};
   {
     SelectObjectScope font(dc, theme.Font());
-    ::GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(plain.data()),
-                            static_cast<int>(plain.size()), &size);
+    ::GetTextExtentPoint32W(dc, Wide(plain), static_cast<int>(plain.size()), &size);
   }
   ::ReleaseDC(nullptr, dc);
   return size.cx;

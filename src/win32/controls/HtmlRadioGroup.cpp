@@ -1,5 +1,6 @@
 #include "win32/controls/HtmlRadioGroup.h"
 
+#include "win32/WideText.h"
 #include "win32/ui/BufferedPaint.h"
 
 namespace kelvo::win32 {
@@ -91,14 +92,12 @@ void HtmlRadioGroup::Paint(HDC dc, const RECT& client) {
   frame.top = metrics.tmHeight / 2;
   ::DrawEdge(dc, &frame, EDGE_ETCHED, BF_RECT);
   SIZE extent{};
-  ::GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(caption_.data()),
-                          static_cast<int>(caption_.size()), &extent);
+  ::GetTextExtentPoint32W(dc, Wide(caption_), static_cast<int>(caption_.size()), &extent);
   RECT captionRect{theme_.S(8), 0, theme_.S(8) + extent.cx + theme_.S(4), metrics.tmHeight};
   FillSolid(dc, captionRect, background_);
   ::SetBkMode(dc, TRANSPARENT);
   ::SetTextColor(dc, theme_.text.color);
-  ::TextOutW(dc, theme_.S(10), 0, reinterpret_cast<const wchar_t*>(caption_.data()),
-             static_cast<int>(caption_.size()));
+  ::TextOutW(dc, theme_.S(10), 0, Wide(caption_), static_cast<int>(caption_.size()));
 }
 
 LRESULT HtmlRadioGroup::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "win32/WideText.h"
 #include "win32/ui/BufferedPaint.h"
 #include "wizard/PageKeys.h"
 #include "wizard/ResourceStrings.h"
@@ -60,8 +61,7 @@ void SpeedButton::Paint(HDC dc, const RECT& client) {
       captionShown_ ? MarkAccessKey(caption_, cueShown_ ? accessKey_ : char16_t{0}) : Text();
   const UINT format = DT_SINGLELINE | DT_NOCLIP;
   RECT measured{};
-  ::DrawTextW(dc, reinterpret_cast<const wchar_t*>(shown.data()), static_cast<int>(shown.size()),
-              &measured, format | DT_CALCRECT);
+  ::DrawTextW(dc, Wide(shown), static_cast<int>(shown.size()), &measured, format | DT_CALCRECT);
   const SIZE textSize{measured.right - measured.left, measured.bottom - measured.top};
   const int glyph = glyph_ ? theme_.S(glyphSize96_) : 0;
   const int gap = glyph > 0 && !shown.empty() ? theme_.S(6) : 0;
@@ -78,8 +78,7 @@ void SpeedButton::Paint(HDC dc, const RECT& client) {
   RECT textRect{textX, (client.bottom - textSize.cy) / 2, 0, 0};
   textRect.right = textRect.left + textSize.cx;
   textRect.bottom = textRect.top + textSize.cy;
-  ::DrawTextW(dc, reinterpret_cast<const wchar_t*>(shown.data()), static_cast<int>(shown.size()),
-              &textRect, format);
+  ::DrawTextW(dc, Wide(shown), static_cast<int>(shown.size()), &textRect, format);
 }
 
 LRESULT SpeedButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "win32/WideText.h"
 #include "win32/controls/Control.h"
 #include "wizard/ElapsedTime.h"
 

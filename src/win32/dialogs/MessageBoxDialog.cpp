@@ -7,16 +7,13 @@
 #include <vector>
 
 #include "win32/Handles.h"
+#include "win32/WideText.h"
 #include "win32/WindowProcedure.h"
 #include "win32/dialogs/DialogTemplate.h"
 
 namespace kelvo::win32 {
 
 namespace {
-
-std::wstring_view WideView(const Text& text) {
-  return {reinterpret_cast<const wchar_t*>(text.data()), text.size()};
-}
 
 // Layout measures in dialog units, so they follow the font and with it the DPI.
 constexpr int kMarginDlu = 8;

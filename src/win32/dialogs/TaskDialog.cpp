@@ -5,28 +5,22 @@
 #include <stdexcept>
 #include <vector>
 
-#include "win32/Handles.h"
+#include "win32/WideText.h"
 #include "win32/platform/ShellFunctions.h"
+#include "win32/platform/SystemFunction.h"
 
 namespace kelvo::win32 {
 
 namespace {
 
-const wchar_t* WideOrNull(const Text& text) {
-  return text.empty() ? nullptr : Wide(text);
-}
-
-using TaskDialogIndirectFn = HRESULT(WINAPI*)(const TASKDIALOGCONFIG*, int*, int*, BOOL*);
-
 // Looked up at run time: version 5 of comctl32 lacks it, and a program whose manifest does not
 // ask for version 6 would otherwise fail to start at all. The loaded comctl32 is the one the
 // active activation context selects.
-TaskDialogIndirectFn TaskDialogEntry() {
-  HMODULE comctl = ::GetModuleHandleW(L"comctl32.dll");
-  if (comctl == nullptr) comctl = ::LoadLibraryW(L"comctl32.dll");
-  const FARPROC proc = comctl == nullptr ? nullptr : ::GetProcAddress(comctl, "TaskDialogIndirect");
-  if (proc == nullptr) throw std::runtime_error("TaskDialogIndirect is not available");
-  return reinterpret_cast<TaskDialogIndirectFn>(reinterpret_cast<void (*)()>(proc));
+decltype(::TaskDialogIndirect)* TaskDialogEntry() {
+  static const auto function =
+      SystemFunction<decltype(::TaskDialogIndirect)>(L"comctl32.dll", "TaskDialogIndirect");
+  if (function == nullptr) throw std::runtime_error("TaskDialogIndirect is not available");
+  return function;
 }
 
 HRESULT CALLBACK OnNotify(HWND window, UINT notification, WPARAM, LPARAM lParam, LONG_PTR) {

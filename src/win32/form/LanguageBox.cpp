@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "win32/WideText.h"
 #include "win32/WindowClass.h"
 #include "win32/controls/Control.h"
 
@@ -66,15 +67,15 @@ void LanguageBox::OnCommand(WORD code) {
   const LRESULT index = ::SendMessageW(box_, CB_GETCURSEL, 0, 0);
   if (index < 0) return;
   const auto length = ::SendMessageW(box_, CB_GETLBTEXTLEN, static_cast<WPARAM>(index), 0);
-  std::wstring item(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, L'\0');
+  Text item(static_cast<std::size_t>(std::max<LRESULT>(length, 0)), u'\0');
   ::SendMessageW(box_, CB_GETLBTEXT, static_cast<WPARAM>(index),
-                 reinterpret_cast<LPARAM>(item.data()));
-  ::SetWindowTextW(box_, item.c_str());
+                 reinterpret_cast<LPARAM>(WideBuffer(item)));
+  ::SetWindowTextW(box_, Wide(item));
   context_.press(handler_);
 }
 
 Text LanguageBox::Value() const {
-  return TextOfWindow(box_);
+  return WindowText(box_);
 }
 
 void LanguageBox::SetValue(const Text& text) {

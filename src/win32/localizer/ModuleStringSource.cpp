@@ -1,6 +1,6 @@
 #include "win32/localizer/ModuleStringSource.h"
 
-#include "win32/Handles.h"
+#include "win32/WideText.h"
 
 namespace kelvo::win32 {
 

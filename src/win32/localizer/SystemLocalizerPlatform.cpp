@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "win32/Handles.h"
+#include "win32/WideText.h"
 #include "win32/platform/ProgramFolder.h"
 
 namespace kelvo::win32 {

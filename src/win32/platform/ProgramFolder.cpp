@@ -2,22 +2,17 @@
 
 #include <windows.h>
 
-#include <string>
-
-#include "win32/Handles.h"
+#include "win32/platform/GrowingBuffer.h"
 
 namespace kelvo::win32 {
 
 Text ProgramFile() {
-  // The path may be longer than MAX_PATH: grow until it fits.
-  std::wstring buffer(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD size = static_cast<DWORD>(buffer.size());
-    const DWORD length = ::GetModuleFileNameW(nullptr, buffer.data(), size);
-    if (length == 0) return {};
-    if (length < size) return FromWide(buffer.c_str(), length);
-    buffer.resize(buffer.size() * 2);
-  }
+  // The path may be longer than MAX_PATH.
+  return TextFromBuffer(BufferAnswer::CutAtSize,
+                        [](wchar_t* buffer, DWORD size) {
+                          return ::GetModuleFileNameW(nullptr, buffer, size);
+                        })
+      .value_or(Text());
 }
 
 Text ProgramFolder() {

@@ -2,25 +2,11 @@
 
 #include <ole2.h>
 
-#include <string>
+#include "win32/platform/SystemFunction.h"
 
 namespace kelvo::win32::shell {
 
 namespace {
-
-// The function `name` of the library in the system folder (never one beside the program: setup
-// programs run from download folders), or null.
-template <typename Function>
-Function* SystemFunction(const wchar_t* library, const char* name) {
-  wchar_t folder[MAX_PATH] = {};
-  const UINT length = ::GetSystemDirectoryW(folder, MAX_PATH);
-  if (length == 0 || length >= MAX_PATH) return nullptr;
-  const std::wstring path = std::wstring(folder, length) + L"\\" + library;
-  // Kept loaded for the rest of the run: the function is remembered by its caller.
-  const HMODULE module = ::LoadLibraryW(path.c_str());
-  if (module == nullptr) return nullptr;
-  return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(::GetProcAddress(module, name)));
-}
 
 // OLE for the window thread, from the first call that may need it to the end of the program.
 class OleSession {
@@ -68,11 +54,11 @@ void Free(void* memory) {
   if (function != nullptr) function(memory);
 }
 
-PIDLIST_ABSOLUTE BrowseForFolder(BROWSEINFOW& info) {
+HRESULT CreateItemFromParsingName(const wchar_t* path, REFIID interfaceId, void** item) {
   StartOle();
-  static const auto function =
-      SystemFunction<decltype(::SHBrowseForFolderW)>(L"shell32.dll", "SHBrowseForFolderW");
-  return function != nullptr ? function(&info) : nullptr;
+  static const auto function = SystemFunction<decltype(::SHCreateItemFromParsingName)>(
+      L"shell32.dll", "SHCreateItemFromParsingName");
+  return function != nullptr ? function(path, nullptr, interfaceId, item) : E_NOTIMPL;
 }
 
 bool Execute(SHELLEXECUTEINFOW& info) {

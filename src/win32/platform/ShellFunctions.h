@@ -16,17 +16,32 @@ namespace kelvo::win32::shell {
 HRESULT SpecialFolderLocation(HWND owner, int folder, PIDLIST_ABSOLUTE* list);
 // False when the item is no file-system folder or file.
 bool PathFromIdList(PCIDLIST_ABSOLUTE list, wchar_t (&path)[MAX_PATH]);
-// Frees what the shell handed out (ID lists); null is allowed.
+// Frees what the shell handed out (ID lists, strings); null is allowed.
 void Free(void* memory);
 
-// The folder chooser; null when cancelled.
-PIDLIST_ABSOLUTE BrowseForFolder(BROWSEINFOW& info);
+// One such piece of memory, given back however the scope ends.
+template <typename Pointer>
+class ShellMemory {
+ public:
+  ShellMemory() = default;
+  ~ShellMemory() { Free(const_cast<void*>(static_cast<const void*>(memory_))); }
+  ShellMemory(const ShellMemory&) = delete;
+  ShellMemory& operator=(const ShellMemory&) = delete;
+  Pointer* put() { return &memory_; }
+  Pointer get() const { return memory_; }
+
+ private:
+  Pointer memory_ = nullptr;
+};
+
+// The shell item of a parsing name (a path); fails for a path that does not exist.
+HRESULT CreateItemFromParsingName(const wchar_t* path, REFIID interfaceId, void** item);
 // ShellExecuteExW.
 bool Execute(SHELLEXECUTEINFOW& info);
 // Opens the file or address with its registered program.
 void Open(HWND owner, const wchar_t* file, int show);
 
-// CoCreateInstance for an in-process object (the task bar's progress).
+// CoCreateInstance for an in-process object (the task bar's progress, the folder chooser).
 HRESULT CreateInstance(REFCLSID type, REFIID interfaceId, void** object);
 // oleacc's LresultFromObject and AccessibleObjectFromWindow: a screen reader's first question
 // loads the library.

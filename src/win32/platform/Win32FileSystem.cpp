@@ -4,7 +4,8 @@
 
 #include <optional>
 
-#include "win32/Handles.h"
+#include "win32/WideText.h"
+#include "win32/platform/GrowingBuffer.h"
 
 namespace kelvo::win32 {
 
@@ -45,12 +46,11 @@ bool Win32FileSystem::CreateOneDirectory(const Text& path) {
 }
 
 Text Win32FileSystem::FullPath(const Text& path) const {
-  const DWORD needed = ::GetFullPathNameW(Wide(path), 0, nullptr, nullptr);
-  if (needed == 0) return path;
-  std::wstring buffer(needed, L'\0');
-  const DWORD written = ::GetFullPathNameW(Wide(path), needed, buffer.data(), nullptr);
-  if (written == 0 || written >= needed) return path;
-  return FromWide(buffer.c_str(), written);
+  return TextFromBuffer(BufferAnswer::LengthOrNeededSize,
+                        [&path](wchar_t* buffer, DWORD size) {
+                          return ::GetFullPathNameW(Wide(path), size, buffer, nullptr);
+                        })
+      .value_or(path);
 }
 
 }  // namespace kelvo::win32

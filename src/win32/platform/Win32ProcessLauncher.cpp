@@ -6,6 +6,8 @@
 #include <string>
 
 #include "win32/Handles.h"
+#include "win32/WideText.h"
+#include "win32/platform/GrowingBuffer.h"
 #include "win32/platform/MessagePump.h"
 #include "win32/platform/ShellFunctions.h"
 #include "win32/platform/Win32FileSystem.h"
@@ -14,10 +16,6 @@ namespace kelvo::win32 {
 
 namespace {
 
-const wchar_t* WideOrNull(const Text& text) {
-  return text.empty() ? nullptr : Wide(text);
-}
-
 // The shell takes the program's path only below MAX_PATH, and a working directory only when it
 // still has room for its closing backslash.
 constexpr std::size_t kLongestProgramPath = MAX_PATH - 1;
@@ -25,12 +23,10 @@ constexpr std::size_t kLongestDirectory = MAX_PATH - 2;
 
 Text ShortPathForm(const Text& path) {
   const Text literal = LongPathForm(path);
-  const DWORD needed = ::GetShortPathNameW(Wide(literal), nullptr, 0);
-  if (needed == 0) return {};
-  std::wstring buffer(needed, L'\0');
-  const DWORD written = ::GetShortPathNameW(Wide(literal), buffer.data(), needed);
-  if (written == 0 || written >= needed) return {};
-  Text shortForm = FromWide(buffer.c_str(), written);
+  Text shortForm =
+      TextFromBuffer(BufferAnswer::LengthOrNeededSize, [&literal](wchar_t* buffer, DWORD size) {
+        return ::GetShortPathNameW(Wide(literal), buffer, size);
+      }).value_or(Text());
   if (shortForm.starts_with(u"\\\\?\\UNC\\")) return u"\\\\" + shortForm.substr(8);
   if (shortForm.starts_with(u"\\\\?\\")) return shortForm.substr(4);
   return shortForm;

@@ -2,15 +2,19 @@
 
 #include <cstdlib>
 
+#include "win32/WideText.h"
+#include "win32/platform/GrowingBuffer.h"
 #include "win32/platform/ProgramFolder.h"
+#include "win32/platform/SystemFunction.h"
+#include "win32/platform/Win32FileSystem.h"
 #include "win32/platform/Win32SystemInfo.h"
 
 namespace kelvo::win32 {
 
 bool Win32LogFile::Create(const Text& path) {
-  // Others may read the log while the run writes it.
-  file_.reset(::CreateFileW(Wide(path), GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS,
-                            FILE_ATTRIBUTE_NORMAL, nullptr));
+  // Others may read the log while the run writes it. The temp folder may lie beyond MAX_PATH.
+  file_.reset(::CreateFileW(Wide(LongPathForm(path)), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
   return static_cast<bool>(file_);
 }
 
@@ -27,19 +31,17 @@ LocalTime Win32Clock::Now() const {
 }
 
 Text TempFolder() {
-  wchar_t buffer[MAX_PATH + 1] = {};
-  const DWORD length = ::GetTempPathW(MAX_PATH + 1, buffer);
-  if (length == 0 || length > MAX_PATH) return {};
-  Text folder = FromWide(buffer, length);
+  Text folder = TextFromBuffer(BufferAnswer::LengthOrNeededSize, [](wchar_t* buffer, DWORD size) {
+                  return ::GetTempPathW(size, buffer);
+                }).value_or(Text());
   if (!folder.empty() && folder.back() == u'\\') folder.pop_back();
   return folder;
 }
 
 Text WindowsDescription() {
   // GetVersionEx reports what the manifest declares; ntdll tells the truth.
-  using RtlGetVersionFn = LONG(WINAPI*)(OSVERSIONINFOW*);
-  const auto getVersion = reinterpret_cast<RtlGetVersionFn>(
-      reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion")));
+  using RtlGetVersion = LONG WINAPI(OSVERSIONINFOW*);
+  const auto getVersion = SystemFunction<RtlGetVersion>(L"ntdll.dll", "RtlGetVersion");
   OSVERSIONINFOW info{};
   info.dwOSVersionInfoSize = sizeof info;
   Text text = u"Windows";
@@ -70,10 +72,10 @@ Text ProgramVersion() {
 }
 
 Text CurrentDirectory() {
-  const DWORD size = ::GetCurrentDirectoryW(0, nullptr);
-  std::wstring buffer(size, L'\0');
-  const DWORD length = ::GetCurrentDirectoryW(size, buffer.data());
-  return length < size ? FromWide(buffer.c_str(), length) : Text();
+  return TextFromBuffer(
+             BufferAnswer::LengthOrNeededSize,
+             [](wchar_t* buffer, DWORD size) { return ::GetCurrentDirectoryW(size, buffer); })
+      .value_or(Text());
 }
 
 std::vector<Text> CommandLineArguments() {

@@ -1,30 +1,12 @@
 #include "win32/platform/Win32Shell.h"
 
-#include "win32/Handles.h"
+#include "win32/WideText.h"
 #include "win32/platform/ShellFunctions.h"
 
 namespace kelvo::win32 {
 
-namespace {
-
-// An ID list the shell handed out, given back to the shell's allocator however the scope ends.
-class ShellIdList {
- public:
-  ShellIdList() = default;
-  ~ShellIdList() { shell::Free(list_); }
-  ShellIdList(const ShellIdList&) = delete;
-  ShellIdList& operator=(const ShellIdList&) = delete;
-  LPITEMIDLIST* put() { return &list_; }
-  LPCITEMIDLIST get() const { return list_; }
-
- private:
-  LPITEMIDLIST list_ = nullptr;
-};
-
-}  // namespace
-
 Text Win32Shell::ProgramFilesFolder() {
-  ShellIdList list;
+  shell::ShellMemory<LPITEMIDLIST> list;
   if (shell::SpecialFolderLocation(owner_, CSIDL_PROGRAM_FILES, list.put()) != S_OK) return {};
   wchar_t path[MAX_PATH] = {};
   if (!shell::PathFromIdList(list.get(), path)) return {};

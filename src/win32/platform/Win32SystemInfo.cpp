@@ -5,6 +5,8 @@
 #include <string>
 
 #include "win32/Handles.h"
+#include "win32/WideText.h"
+#include "win32/platform/GrowingBuffer.h"
 
 namespace kelvo::win32 {
 
@@ -38,15 +40,11 @@ bool Win32SystemInfo::SqlServerInstanceRegistered(const Text& name) const {
 }
 
 Text Win32SystemInfo::ExpandEnvironmentVariables(const Text& text) const {
-  std::wstring buffer(text.size() + 1, L'\0');
-  for (;;) {
-    const DWORD size = static_cast<DWORD>(buffer.size());
-    const DWORD needed = ::ExpandEnvironmentStringsW(Wide(text), buffer.data(), size);
-    if (needed == 0) return text;
-    // The count includes the closing NUL.
-    if (needed <= size) return FromWide(buffer.c_str(), needed - 1);
-    buffer.resize(needed);
-  }
+  return TextFromBuffer(BufferAnswer::SizeWithTerminator,
+                        [&text](wchar_t* buffer, DWORD size) {
+                          return ::ExpandEnvironmentStringsW(Wide(text), buffer, size);
+                        })
+      .value_or(text);
 }
 
 Text Win32SystemInfo::FromAnsiCodePage(std::string_view bytes) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "win32/WideText.h"
 #include "win32/ui/Dpi.h"
 
 namespace kelvo::win32 {
@@ -22,7 +23,7 @@ HFONT FontCache::Get(const FontKey& key) {
   font.lfCharSet = DEFAULT_CHARSET;
   font.lfQuality = CLEARTYPE_QUALITY;
   const auto length = std::min<std::size_t>(key.name.size(), LF_FACESIZE - 1);
-  key.name.copy(reinterpret_cast<char16_t*>(font.lfFaceName), length);
+  WideView(key.name).copy(font.lfFaceName, length);
   UniqueFont created(::CreateFontIndirectW(&font));
   const HFONT handle = created.get();
   fonts_.emplace(key, std::move(created));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "win32/WideText.h"
 #include "wizard/HtmlText.h"
 
 namespace kelvo::win32 {
@@ -23,8 +24,7 @@ struct Line {
 int TextWidth(HDC dc, HFONT font, const Text& text) {
   SelectObjectScope select(dc, font);
   SIZE size{};
-  ::GetTextExtentPoint32W(dc, reinterpret_cast<const wchar_t*>(text.data()),
-                          static_cast<int>(text.size()), &size);
+  ::GetTextExtentPoint32W(dc, Wide(text), static_cast<int>(text.size()), &size);
   return size.cx;
 }
 
@@ -94,9 +94,8 @@ int RenderHtml(HDC dc, FontCache& fonts, const HtmlStyle& style, TextView html, 
       for (const auto& word : line.words) {
         SelectObjectScope select(dc, word.font);
         const Text& text = word.token->text;
-        ::ExtTextOutW(dc, box.left + offset + word.x, y, ETO_CLIPPED, &box,
-                      reinterpret_cast<const wchar_t*>(text.data()), static_cast<UINT>(text.size()),
-                      nullptr);
+        ::ExtTextOutW(dc, box.left + offset + word.x, y, ETO_CLIPPED, &box, Wide(text),
+                      static_cast<UINT>(text.size()), nullptr);
       }
       y += lineHeight;
     }

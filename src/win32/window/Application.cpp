@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "win32/WideText.h"
 #include "win32/WindowClass.h"
 #include "win32/controls/Control.h"
 #include "win32/platform/MessagePump.h"

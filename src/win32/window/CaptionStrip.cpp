@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "win32/WideText.h"
 #include "win32/platform/MessagePump.h"
 #include "win32/ui/BufferedPaint.h"
 #include "wizard/ResourceStrings.h"
@@ -135,8 +136,7 @@ void CaptionStrip::Paint(HDC dc, const RECT& client, const Text& caption, HICON 
   const bool active = ::GetActiveWindow() == window_;
   ::SetTextColor(dc, active ? RGB(0x1F, 0x1F, 0x1F) : RGB(0x80, 0x80, 0x80));
   RECT text{margin * 2 + iconSize, 0, client.right - 3 * theme_.S(kButtonWidth), strip};
-  ::DrawTextW(dc, reinterpret_cast<const wchar_t*>(caption.c_str()),
-              static_cast<int>(caption.size()), &text,
+  ::DrawTextW(dc, Wide(caption), static_cast<int>(caption.size()), &text,
               DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
   // An accent line frames the strip; the page control's border frames the rest.
   UniqueBrush accent(::CreateSolidBrush(active ? kAccentColor : kBorderColor));

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "ResourceIds.h"
+#include "win32/WideText.h"
 #include "win32/WindowClass.h"
 #include "win32/controls/Control.h"
 #include "win32/ui/AlphaBitmap.h"

@@ -8,6 +8,7 @@
 #include "support/RealInput.h"
 #include "support/WizardDialogs.h"
 #include "support/WizardProcess.h"
+#include "win32/WideText.h"
 
 namespace kelvo::test {
 

@@ -9,7 +9,7 @@
 #include "support/Medium.h"
 #include "support/StubLog.h"
 #include "support/WizardProcess.h"
-#include "win32/Handles.h"
+#include "win32/WideText.h"
 
 namespace kelvo::test {
 namespace {
@@ -20,7 +20,7 @@ Text DistFolder() {
 }
 
 std::string ReadText(const Text& path) {
-  std::ifstream file(reinterpret_cast<const wchar_t*>(path.c_str()), std::ios::binary);
+  std::ifstream file(win32::Wide(path), std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 

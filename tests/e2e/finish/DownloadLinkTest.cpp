@@ -12,7 +12,7 @@
 #include "support/RealInput.h"
 #include "support/StubLog.h"
 #include "support/WizardProcess.h"
-#include "win32/Handles.h"
+#include "win32/WideText.h"
 
 namespace kelvo::test {
 namespace {

@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-#include "win32/Handles.h"
+#include "win32/WideText.h"
 
 namespace kelvo::test {
 

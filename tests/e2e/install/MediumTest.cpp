@@ -8,6 +8,7 @@
 #include "e2e/install/InstallRoute.h"
 #include "support/WindowFinder.h"
 #include "support/WizardDialogs.h"
+#include "win32/WideText.h"
 #include "wizard/CommandLine.h"
 
 namespace kelvo::test {

@@ -10,7 +10,7 @@
 #include "support/Medium.h"
 #include "support/WindowFinder.h"
 #include "support/WizardProcess.h"
-#include "win32/Handles.h"
+#include "win32/WideText.h"
 
 namespace kelvo::test {
 namespace {

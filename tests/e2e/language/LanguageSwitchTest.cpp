@@ -7,7 +7,7 @@
 #include "support/PageWalk.h"
 #include "support/WindowFinder.h"
 #include "support/WizardProcess.h"
-#include "win32/Handles.h"
+#include "win32/WideText.h"
 #include "wizard/ResourceStrings.h"
 
 namespace kelvo::test {

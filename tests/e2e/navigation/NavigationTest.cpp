@@ -10,6 +10,7 @@
 #include "support/WindowFinder.h"
 #include "support/WizardDialogs.h"
 #include "support/WizardProcess.h"
+#include "win32/WideText.h"
 
 namespace kelvo::test {
 namespace {

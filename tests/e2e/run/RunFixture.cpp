@@ -4,6 +4,7 @@
 
 #include "dialogs/ReplaceTokens.h"
 #include "support/WindowFinder.h"
+#include "win32/WideText.h"
 
 namespace kelvo::test {
 

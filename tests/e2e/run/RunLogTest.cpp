@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/run/RunFixture.h"
+#include "win32/WideText.h"
 
 namespace kelvo::test {
 namespace {

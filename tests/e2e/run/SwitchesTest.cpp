@@ -5,6 +5,7 @@
 #include "support/SeenBox.h"
 #include "support/WindowFinder.h"
 #include "unit/wizard/CaseName.h"
+#include "win32/WideText.h"
 
 namespace kelvo::test {
 namespace {

@@ -67,8 +67,8 @@ TEST(LibraryLoad, ShellAndOleWaitUntilTheyAreNeeded) {
   EXPECT_TRUE(LoadedLibraries(wizard.ProcessId()).count(L"shell32.dll"));
   const auto children = Children(chooser);
   EXPECT_TRUE(std::any_of(children.begin(), children.end(), [](const ChildWindow& child) {
-    return child.className == L"SysTreeView32";
-  })) << "it shows no folder tree";
+    return child.className == L"SysListView32";
+  })) << "it shows no folder's items";
 
   ::PostMessageW(chooser, WM_COMMAND, IDCANCEL, 0);
   EXPECT_TRUE(WaitForWindowGone(chooser));

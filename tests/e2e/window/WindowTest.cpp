@@ -232,8 +232,7 @@ TEST(Window, ThePlainLabelIsWideEnoughForItsText) {
   HGDIOBJ old = ::SelectObject(screen, font);
   const Text text = TextOfWindow(label);
   SIZE extent{};
-  ::GetTextExtentPoint32W(screen, reinterpret_cast<const wchar_t*>(text.c_str()),
-                          static_cast<int>(text.size()), &extent);
+  ::GetTextExtentPoint32W(screen, win32::Wide(text), static_cast<int>(text.size()), &extent);
   ::SelectObject(screen, old);
   ::DeleteObject(font);
   ::ReleaseDC(nullptr, screen);

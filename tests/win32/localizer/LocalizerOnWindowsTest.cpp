@@ -5,7 +5,7 @@
 #include "icons/IconHolderForm.h"
 #include "localizer/Localizer.h"
 #include "support/NativeStrings.h"
-#include "win32/Handles.h"
+#include "win32/WideText.h"
 #include "win32/localizer/SystemLocalizerPlatform.h"
 #include "win32/platform/ProgramFolder.h"
 #include "wizard/FormModel.h"

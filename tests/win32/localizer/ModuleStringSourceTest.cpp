@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "win32/Handles.h"
+#include "win32/WideText.h"
 #include "win32/platform/ProgramFolder.h"
 #include "wizard/ProgramStrings.h"
 

@@ -5,6 +5,7 @@
 
 #include "localizer/LanguageNames.h"
 #include "win32/Handles.h"
+#include "win32/WideText.h"
 
 namespace kelvo::win32 {
 namespace {

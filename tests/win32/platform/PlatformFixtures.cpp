@@ -4,6 +4,9 @@
 #include <stdexcept>
 
 #include "win32/Handles.h"
+#include "win32/WideText.h"
+#include "win32/platform/GrowingBuffer.h"
+#include "win32/platform/Win32RunLog.h"
 
 namespace kelvo::test {
 
@@ -11,12 +14,11 @@ using win32::FromWide;
 using win32::Wide;
 
 TempFolder::TempFolder() {
-  wchar_t base[MAX_PATH + 1];
-  const DWORD length = ::GetTempPathW(MAX_PATH + 1, base);
+  const Text base = win32::TempFolder() + u"\\";
   for (unsigned attempt = 0;; ++attempt) {
     const std::wstring name = L"kelvo-" + std::to_wstring(::GetCurrentProcessId()) + L"-" +
                               std::to_wstring(::GetTickCount()) + L"-" + std::to_wstring(attempt);
-    path_ = FromWide(base, length) + FromWide(name.c_str());
+    path_ = base + FromWide(name.c_str());
     if (::CreateDirectoryW(Wide(path_), nullptr)) return;
     if (::GetLastError() != ERROR_ALREADY_EXISTS) throw std::runtime_error("no temp folder");
   }
@@ -30,12 +32,10 @@ TempFolder::~TempFolder() {
 }
 
 ScopedEnvironment::ScopedEnvironment(const Text& name, const Text& value) : name_(name) {
-  const DWORD needed = ::GetEnvironmentVariableW(Wide(name), nullptr, 0);
-  if (needed > 0) {
-    std::wstring buffer(needed, L'\0');
-    const DWORD length = ::GetEnvironmentVariableW(Wide(name), buffer.data(), needed);
-    old_ = FromWide(buffer.c_str(), length);
-  }
+  old_ = win32::TextFromBuffer(win32::BufferAnswer::LengthOrNeededSize,
+                               [&name](wchar_t* buffer, DWORD size) {
+                                 return ::GetEnvironmentVariableW(Wide(name), buffer, size);
+                               });
   ::SetEnvironmentVariableW(Wide(name), value.empty() ? nullptr : Wide(value));
 }
 
@@ -44,9 +44,7 @@ ScopedEnvironment::~ScopedEnvironment() {
 }
 
 ScopedCurrentDirectory::ScopedCurrentDirectory(const Text& directory) {
-  wchar_t buffer[MAX_PATH + 1];
-  const DWORD length = ::GetCurrentDirectoryW(MAX_PATH + 1, buffer);
-  old_ = FromWide(buffer, length);
+  old_ = win32::CurrentDirectory();
   if (!::SetCurrentDirectoryW(Wide(directory))) throw std::runtime_error("cannot change folder");
 }
 

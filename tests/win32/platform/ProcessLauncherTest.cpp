@@ -7,7 +7,7 @@
 
 #include "PlatformFixtures.h"
 #include "support/StubLog.h"
-#include "win32/Handles.h"
+#include "win32/WideText.h"
 #include "win32/platform/Win32ProcessLauncher.h"
 
 namespace kelvo::win32 {

@@ -14,6 +14,7 @@
 
 #include "support/Medium.h"
 #include "win32/Handles.h"
+#include "win32/WideText.h"
 
 namespace kelvo::test {
 namespace {
@@ -25,7 +26,7 @@ Text ProgramPath() {
 }
 
 std::vector<char> ReadAll(const Text& path) {
-  std::ifstream file(reinterpret_cast<const wchar_t*>(path.c_str()), std::ios::binary);
+  std::ifstream file(win32::Wide(path), std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
