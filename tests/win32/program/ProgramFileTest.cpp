@@ -26,6 +26,12 @@ Text ProgramPath() {
   return BuiltProgramFolder() + u"\\KelvoInstall.exe";
 }
 
+// The program file opened for its resources only.
+win32::UniqueModule ProgramResources() {
+  return win32::UniqueModule(::LoadLibraryExW(
+      Wide(ProgramPath()), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+}
+
 std::vector<char> ReadAll(const Text& path) {
   std::ifstream file(reinterpret_cast<const wchar_t*>(path.c_str()), std::ios::binary);
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
@@ -131,8 +137,7 @@ TEST(ProgramFile, CarriesItsVersionRecord) {
 }
 
 TEST(ProgramFile, CarriesItsManifestAndIcon) {
-  win32::UniqueModule module(::LoadLibraryExW(
-      Wide(ProgramPath()), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+  const win32::UniqueModule module = ProgramResources();
   ASSERT_TRUE(module);
   HRSRC found = ::FindResourceW(module.get(), MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
   ASSERT_NE(found, nullptr);
@@ -178,8 +183,7 @@ std::size_t At(int x, int y, int side) {
 // Stored plain up to 48 pixels and as PNG above: each size Windows asks for at 100 to 200 % comes
 // back drawn at that size, transparent around the box and opaque inside it.
 TEST(ProgramFile, IconLoadsAtEverySizeTheWindowAsksFor) {
-  win32::UniqueModule module(::LoadLibraryExW(
-      Wide(ProgramPath()), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+  const win32::UniqueModule module = ProgramResources();
   ASSERT_TRUE(module);
   for (const int side : {16, 20, 24, 32, 40, 48, 64}) {
     win32::UniqueIcon icon(static_cast<HICON>(
@@ -199,8 +203,7 @@ TEST(ProgramFile, IconLoadsAtEverySizeTheWindowAsksFor) {
 // Each glyph at each of its three sizes: premultiplied black, opaque along its strokes and clear
 // around them.
 TEST(ProgramFile, CarriesEveryButtonGlyphAtThreeSizes) {
-  win32::UniqueModule module(::LoadLibraryExW(
-      Wide(ProgramPath()), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+  const win32::UniqueModule module = ProgramResources();
   ASSERT_TRUE(module);
   const int sides[] = {24, 36, 48};
   const int glyphs[][3] = {{IDR_GLYPH_CHECK_24, IDR_GLYPH_CHECK_36, IDR_GLYPH_CHECK_48},
