@@ -2,9 +2,9 @@
 
 #include <commctrl.h>
 
-#include <stdexcept>
 #include <vector>
 
+#include "platform/ProgramError.h"
 #include "win32/Handles.h"
 #include "win32/platform/ShellFunctions.h"
 
@@ -25,7 +25,7 @@ TaskDialogIndirectFn TaskDialogEntry() {
   HMODULE comctl = ::GetModuleHandleW(L"comctl32.dll");
   if (comctl == nullptr) comctl = ::LoadLibraryW(L"comctl32.dll");
   const FARPROC proc = comctl == nullptr ? nullptr : ::GetProcAddress(comctl, "TaskDialogIndirect");
-  if (proc == nullptr) throw std::runtime_error("TaskDialogIndirect is not available");
+  if (proc == nullptr) throw ProgramError("TaskDialogIndirect is not available");
   return reinterpret_cast<TaskDialogIndirectFn>(reinterpret_cast<void (*)()>(proc));
 }
 
@@ -94,7 +94,7 @@ int RunTaskDialog(HWND owner, const TaskDialogSpec& shown) {
 
   int pressed = 0;
   const HRESULT result = TaskDialogEntry()(&config, &pressed, nullptr, nullptr);
-  if (FAILED(result)) throw std::runtime_error("TaskDialogIndirect failed");
+  if (FAILED(result)) throw ProgramError("TaskDialogIndirect failed");
   return pressed;
 }
 
