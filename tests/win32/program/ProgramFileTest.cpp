@@ -10,6 +10,7 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "ResourceIds.h"
@@ -105,6 +106,17 @@ TEST(ProgramFile, IsA32BitGuiProgramImportingOnlyTheSystemLibrariesItNeedsAtStar
     ++imports;
   }
   EXPECT_GT(imports, 0);
+}
+
+// std::logic_error and std::runtime_error keep their message in a reference-counted string that
+// brings a second string implementation into the exe (about 85 KB); the program throws its own
+// error instead, and its type names are the trace the standard ones would leave.
+TEST(ProgramFile, HoldsNoStandardErrorTypeWithAReferenceCountedMessage) {
+  const auto image = ReadAll(ProgramPath());
+  const std::string_view bytes(image.data(), image.size());
+  for (const char* name : {"St11logic_error", "St13runtime_error"}) {
+    EXPECT_EQ(bytes.find(name), std::string_view::npos) << name << ": throw kelvo::ProgramError";
+  }
 }
 
 Text VersionValue(const std::vector<BYTE>& data, const wchar_t* name) {
