@@ -13,6 +13,7 @@
 namespace kelvo::test {
 namespace {
 
+#if defined(__GLIBCXX__)  // the library whose reports the exe replaces
 template <typename Misuse>
 std::string ProgramErrorOf(Misuse misuse) {
   try {
@@ -38,6 +39,7 @@ TEST(StandardLibraryErrors, MisuseThrowsTheProgramsErrorWithTheLibrarysMessage) 
             }),
             "basic_string::_M_create");
 }
+#endif
 
 TEST(StandardLibraryErrors, FailedAllocationsKeepTheirStandardTypes) {
   std::allocator<int> allocator;
