@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Draws the program's artwork from vector shapes into the folder given as the first argument:
-the button glyphs (premultiplied 32-bit BMP), the browse button's bitmap (16-colour BMP) and the program icon (ICO).
+the button glyphs (run-length coded coverage), the browse button's bitmap (16-colour BMP) and the
+program icon (ICO).
 
 Shapes are tested at several sample points per pixel, so every size is drawn for itself and
 stays crisp, with anti-aliased edges. Only the standard library is used."""
@@ -46,17 +47,23 @@ def dib_bytes(size, rgba):
     return header + bytes(pixels) + bytes(mask)
 
 
-def premultiplied_bmp_bytes(size, rgba):
-    """A 32-bit BMP file whose colours are premultiplied by alpha, as AlphaBlend draws them:
-    the program loads it without any decoding."""
-    pixels = bytearray()
-    for y in reversed(range(size)):
-        for x in range(size):
-            r, g, b, a = rgba[(y * size + x) * 4:(y * size + x) * 4 + 4]
-            pixels += bytes((b * a // 255, g * a // 255, r * a // 255, a))
-    info = struct.pack('<IiiHHIIiiII', 40, size, size, 1, 32, 0, len(pixels), 0, 0, 0, 0)
-    header = struct.pack('<2sIHHI', b'BM', 14 + len(info) + len(pixels), 0, 0, 14 + len(info))
-    return header + info + bytes(pixels)
+def coverage_runs_bytes(size, rgba):
+    """A glyph drawn in one colour needs only its coverage, the alpha channel. Stored as the side
+    length, then pairs of (clear pixels, covered pixels) counts, each up to 255, with the covered
+    pixels' alpha bytes after each pair; rows top to bottom."""
+    alpha = bytes(rgba[3::4])
+    out = bytearray((size,))
+    i = 0
+    while i < len(alpha):
+        start = i
+        while i < len(alpha) and alpha[i] == 0 and i - start < 255:
+            i += 1
+        clear = i - start
+        start = i
+        while i < len(alpha) and alpha[i] != 0 and i - start < 255:
+            i += 1
+        out += bytes((clear, i - start)) + alpha[start:i]
+    return bytes(out)
 
 
 def ico_bytes(images):
@@ -186,8 +193,8 @@ def write_glyphs(folder):
             width = round(GLYPH_STROKE * size) / size
             layers = [(shape, BLACK) for shape in glyph_shapes(width)[name]]
             data = render(size, layers, 8)
-            with open(os.path.join(folder, f'glyph_{name}_{size}.bmp'), 'wb') as f:
-                f.write(premultiplied_bmp_bytes(size, data))
+            with open(os.path.join(folder, f'glyph_{name}_{size}.runs'), 'wb') as f:
+                f.write(coverage_runs_bytes(size, data))
 
 
 # ---------------------------------------------------------------------------------------------
@@ -257,7 +264,9 @@ def write_icon(folder):
     images = []
     for size in (128, 64, 48, 32, 24, 16):
         data = render(size, icon_layers(size), 4 if size >= 64 else 8)
-        payload = png_bytes(size, size, data) if size >= 128 else dib_bytes(size, data)
+        # PNG is a tenth of the size; the sizes up to 48 stay plain, since they are the ones the
+        # window takes at start at 100 to 150 %.
+        payload = png_bytes(size, size, data) if size >= 64 else dib_bytes(size, data)
         images.append((size, payload))
     with open(os.path.join(folder, 'KelvoInstall.ico'), 'wb') as f:
         f.write(ico_bytes(images))

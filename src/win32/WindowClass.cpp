@@ -1,8 +1,8 @@
 #include "win32/WindowClass.h"
 
-#include <stdexcept>
 #include <string>
 
+#include "platform/ProgramError.h"
 #include "platform/Text.h"
 #include "win32/WideText.h"
 
@@ -30,7 +30,7 @@ void ThrowLastError(std::string_view call, std::wstring_view subject) {
   std::string message(call);
   message += " (" + TextToUtf8(FromWide(subject)) + ") failed: ";
   message += SystemMessage(error) + " [" + std::to_string(error) + "]";
-  throw std::runtime_error(message);
+  throw ProgramError(std::move(message));
 }
 
 void RegisterWindowClass(const WNDCLASSEXW& windowClass) {

@@ -1,6 +1,6 @@
 #include "wizard/FormDefinition.h"
 
-#include <stdexcept>
+#include "platform/ProgramError.h"
 
 namespace kelvo {
 
@@ -335,7 +335,7 @@ std::string_view CheckBoxControlName(CheckBox box) {
     case CheckBox::chkSQLServer:
       return "chkSQLServer";
   }
-  throw std::logic_error("unknown check box");
+  throw ProgramError("unknown check box");
 }
 
 }  // namespace kelvo

@@ -1,7 +1,8 @@
 #include "wizard/FormModel.h"
 
 #include <charconv>
-#include <stdexcept>
+
+#include "platform/ProgramError.h"
 
 namespace kelvo {
 
@@ -130,7 +131,7 @@ const ControlState& FormModel::Control(std::string_view name) const {
   for (std::size_t i = 0; i < definition_.controls.size(); ++i) {
     if (definition_.controls[i].name == name) return controls_[i];
   }
-  throw std::out_of_range("no control " + std::string(name));
+  throw ProgramError("no control " + std::string(name));
 }
 
 FontState FormModel::ControlFont(std::string_view name) const {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <iterator>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/ProgramError.h"
 #include "win32/Handles.h"
 #include "win32/WideText.h"
 #include "win32/WindowProcedure.h"
@@ -235,7 +235,7 @@ int RunMessageBox(HWND owner, const MessageBoxSpec& shown,
   BoxState state{shown, help, owner};
   const INT_PTR result = ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), form.get(), owner,
                                                    BoxProc, reinterpret_cast<LPARAM>(&state));
-  if (result <= 0) throw std::runtime_error("The message box could not be shown");
+  if (result <= 0) throw ProgramError("The message box could not be shown");
   return static_cast<int>(result);
 }
 

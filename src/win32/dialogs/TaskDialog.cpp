@@ -2,9 +2,9 @@
 
 #include <commctrl.h>
 
-#include <stdexcept>
 #include <vector>
 
+#include "platform/ProgramError.h"
 #include "win32/WideText.h"
 #include "win32/platform/ShellFunctions.h"
 #include "win32/platform/SystemFunction.h"
@@ -19,7 +19,7 @@ namespace {
 decltype(::TaskDialogIndirect)* TaskDialogEntry() {
   static const auto function =
       SystemFunction<decltype(::TaskDialogIndirect)>(L"comctl32.dll", "TaskDialogIndirect");
-  if (function == nullptr) throw std::runtime_error("TaskDialogIndirect is not available");
+  if (function == nullptr) throw ProgramError("TaskDialogIndirect is not available");
   return function;
 }
 
@@ -88,7 +88,7 @@ int RunTaskDialog(HWND owner, const TaskDialogSpec& shown) {
 
   int pressed = 0;
   const HRESULT result = TaskDialogEntry()(&config, &pressed, nullptr, nullptr);
-  if (FAILED(result)) throw std::runtime_error("TaskDialogIndirect failed");
+  if (FAILED(result)) throw ProgramError("TaskDialogIndirect failed");
   return pressed;
 }
 

@@ -1,6 +1,6 @@
 #include "win32/form/MakeFormControl.h"
 
-#include <stdexcept>
+#include "platform/ProgramError.h"
 
 #include "win32/form/BarButton.h"
 #include "win32/form/ButtonBar.h"
@@ -39,7 +39,7 @@ std::unique_ptr<FormControl> MakeFormControl(FormContext& context,
     case ControlKind::SpeedButton:
       return std::make_unique<BarButton>(context, definition);
   }
-  throw std::logic_error("a control of an unknown kind");
+  throw ProgramError("a control of an unknown kind");
 }
 
 }  // namespace kelvo::win32

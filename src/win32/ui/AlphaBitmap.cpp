@@ -1,10 +1,29 @@
 #include "win32/ui/AlphaBitmap.h"
 
+#include <cstdint>
+
+#include "icons/CoverageRuns.h"
+
 namespace kelvo::win32 {
 
 UniqueBitmap LoadAlphaBitmap(HINSTANCE module, int resourceId) {
-  return UniqueBitmap(static_cast<HBITMAP>(
-      ::LoadImageW(module, MAKEINTRESOURCEW(resourceId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+  HRSRC found = ::FindResourceW(module, MAKEINTRESOURCEW(resourceId), RT_RCDATA);
+  if (found == nullptr) return {};
+  const void* bytes = ::LockResource(::LoadResource(module, found));
+  if (bytes == nullptr) return {};
+  const Coverage coverage = ExpandCoverageRuns(
+      {static_cast<const std::uint8_t*>(bytes), ::SizeofResource(module, found)});
+  if (coverage.side == 0) return {};
+  BITMAPINFO info{};
+  info.bmiHeader = {
+      sizeof(BITMAPINFOHEADER), coverage.side, -coverage.side, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  UniqueBitmap bitmap(::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!bitmap) return {};
+  // Premultiplied black: the colour bytes stay 0 and the alpha byte is the coverage.
+  auto* pixels = static_cast<std::uint32_t*>(bits);
+  for (const std::uint8_t alpha : coverage.alpha) *pixels++ = std::uint32_t{alpha} << 24;
+  return bitmap;
 }
 
 void DrawAlphaBitmap(HDC dc, HBITMAP bitmap, int x, int y, int size) {

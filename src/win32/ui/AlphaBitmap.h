@@ -1,12 +1,14 @@
 #pragma once
-// Premultiplied 32-bit artwork from the program's resources, drawn with its alpha channel.
+// The button glyphs from the program's resources as premultiplied 32-bit bitmaps, drawn with
+// their alpha channel.
 #include <windows.h>
 
 #include "win32/Handles.h"
 
 namespace kelvo::win32 {
 
-// The bitmap resource as a 32-bit DIB section; empty when there is none.
+// The glyph's coverage runs as a black 32-bit DIB section; empty when there is no such resource
+// or its runs do not fill the square.
 UniqueBitmap LoadAlphaBitmap(HINSTANCE module, int resourceId);
 
 // Draws a premultiplied 32-bit bitmap with its alpha channel, scaled to size x size.

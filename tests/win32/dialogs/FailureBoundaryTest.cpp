@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/ApplicationTitle.h"
+#include "platform/ProgramError.h"
 #include "support/RealInput.h"
 #include "win32/WindowClass.h"
 #include "win32/WindowProcedure.h"
@@ -109,7 +110,7 @@ TEST(FailureBoundary, FailedWindowCallsNameTheCallTheClassAndTheError) {
     try {
       c.call();
       ADD_FAILURE() << c.expected << "did not throw";
-    } catch (const std::runtime_error& error) {
+    } catch (const ProgramError& error) {
       const std::string what = error.what();
       EXPECT_EQ(what.rfind(c.expected, 0), 0U) << what;
       EXPECT_NE(what.find(" ["), std::string::npos) << what;

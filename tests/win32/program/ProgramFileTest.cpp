@@ -1,5 +1,5 @@
 // The built program file: a 32-bit GUI program that imports only system libraries and carries
-// its version record, manifest, icon and string table.
+// its version record, manifest, icon, button glyphs and string table.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -10,11 +10,14 @@
 #include <iterator>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "ResourceIds.h"
 #include "support/Medium.h"
 #include "win32/Handles.h"
 #include "win32/WideText.h"
+#include "win32/ui/AlphaBitmap.h"
 
 namespace kelvo::test {
 namespace {
@@ -23,6 +26,12 @@ using win32::Wide;
 
 Text ProgramPath() {
   return BuiltProgramFolder() + u"\\KelvoInstall.exe";
+}
+
+// The program file opened for its resources only.
+win32::UniqueModule ProgramResources() {
+  return win32::UniqueModule(::LoadLibraryExW(
+      Wide(ProgramPath()), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
 }
 
 std::vector<char> ReadAll(const Text& path) {
@@ -100,6 +109,17 @@ TEST(ProgramFile, IsA32BitGuiProgramImportingOnlyTheSystemLibrariesItNeedsAtStar
   EXPECT_GT(imports, 0);
 }
 
+// std::logic_error and std::runtime_error keep their message in a reference-counted string that
+// brings a second string implementation into the exe (about 85 KB); the program throws its own
+// error instead, and its type names are the trace the standard ones would leave.
+TEST(ProgramFile, HoldsNoStandardErrorTypeWithAReferenceCountedMessage) {
+  const auto image = ReadAll(ProgramPath());
+  const std::string_view bytes(image.data(), image.size());
+  for (const char* name : {"St11logic_error", "St13runtime_error"}) {
+    EXPECT_EQ(bytes.find(name), std::string_view::npos) << name << ": throw kelvo::ProgramError";
+  }
+}
+
 Text VersionValue(const std::vector<BYTE>& data, const wchar_t* name) {
   const std::wstring path = std::wstring(L"\\StringFileInfo\\040704E4\\") + name;
   void* value = nullptr;
@@ -130,8 +150,7 @@ TEST(ProgramFile, CarriesItsVersionRecord) {
 }
 
 TEST(ProgramFile, CarriesItsManifestAndIcon) {
-  win32::UniqueModule module(::LoadLibraryExW(
-      Wide(ProgramPath()), nullptr, LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE));
+  const win32::UniqueModule module = ProgramResources();
   ASSERT_TRUE(module);
   HRSRC found = ::FindResourceW(module.get(), MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
   ASSERT_NE(found, nullptr);
@@ -150,6 +169,81 @@ TEST(ProgramFile, CarriesItsManifestAndIcon) {
   const auto* directory =
       static_cast<const WORD*>(::LockResource(::LoadResource(module.get(), group)));
   EXPECT_EQ(directory[2], 6) << "images in the icon";
+}
+
+// The 32-bit pixels of a square bitmap, rows top to bottom; empty when it is not side x side.
+std::vector<RGBQUAD> Pixels(HBITMAP bitmap, int side) {
+  BITMAP shape{};
+  if (::GetObjectW(bitmap, sizeof(shape), &shape) == 0 || shape.bmWidth != side ||
+      shape.bmHeight != side) {
+    return {};
+  }
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof(BITMAPINFOHEADER), side, -side, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  std::vector<RGBQUAD> pixels(static_cast<std::size_t>(side) * static_cast<std::size_t>(side));
+  HDC screen = ::GetDC(nullptr);
+  const int rows =
+      ::GetDIBits(screen, bitmap, 0, static_cast<UINT>(side), pixels.data(), &info, DIB_RGB_COLORS);
+  ::ReleaseDC(nullptr, screen);
+  if (rows != side) pixels.clear();
+  return pixels;
+}
+
+std::size_t At(int x, int y, int side) {
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(side) + static_cast<std::size_t>(x);
+}
+
+// Stored plain up to 48 pixels and as PNG above: each size Windows asks for at 100 to 200 % comes
+// back drawn at that size, transparent around the box and opaque inside it.
+TEST(ProgramFile, IconLoadsAtEverySizeTheWindowAsksFor) {
+  const win32::UniqueModule module = ProgramResources();
+  ASSERT_TRUE(module);
+  for (const int side : {16, 20, 24, 32, 40, 48, 64}) {
+    win32::UniqueIcon icon(static_cast<HICON>(
+        ::LoadImageW(module.get(), MAKEINTRESOURCEW(IDI_MAINICON), IMAGE_ICON, side, side, 0)));
+    ASSERT_TRUE(icon) << side;
+    ICONINFO parts{};
+    ASSERT_TRUE(::GetIconInfo(icon.get(), &parts)) << side;
+    win32::UniqueBitmap colour(parts.hbmColor);
+    win32::UniqueBitmap mask(parts.hbmMask);
+    const auto pixels = Pixels(colour.get(), side);
+    ASSERT_FALSE(pixels.empty()) << side << " pixels";
+    EXPECT_EQ(pixels[At(0, 0, side)].rgbReserved, 0) << side << ": corner";
+    EXPECT_EQ(pixels[At(side / 2, side * 3 / 4, side)].rgbReserved, 255) << side << ": box";
+  }
+}
+
+// Each glyph at each of its three sizes: premultiplied black, opaque along its strokes and clear
+// around them.
+TEST(ProgramFile, CarriesEveryButtonGlyphAtThreeSizes) {
+  const win32::UniqueModule module = ProgramResources();
+  ASSERT_TRUE(module);
+  const int sides[] = {24, 36, 48};
+  const int glyphs[][3] = {{IDR_GLYPH_CHECK_24, IDR_GLYPH_CHECK_36, IDR_GLYPH_CHECK_48},
+                           {IDR_GLYPH_CROSS_24, IDR_GLYPH_CROSS_36, IDR_GLYPH_CROSS_48},
+                           {IDR_GLYPH_LEFT_24, IDR_GLYPH_LEFT_36, IDR_GLYPH_LEFT_48},
+                           {IDR_GLYPH_RIGHT_24, IDR_GLYPH_RIGHT_36, IDR_GLYPH_RIGHT_48}};
+  for (const auto& ids : glyphs) {
+    for (std::size_t i = 0; i < 3; ++i) {
+      const int side = sides[i];
+      const win32::UniqueBitmap bitmap = win32::LoadAlphaBitmap(module.get(), ids[i]);
+      ASSERT_TRUE(bitmap) << ids[i];
+      const auto pixels = Pixels(bitmap.get(), side);
+      ASSERT_FALSE(pixels.empty()) << ids[i] << " is not " << side << " pixels square";
+      std::size_t coloured = 0;
+      std::size_t clear = 0;
+      std::size_t opaque = 0;
+      for (const RGBQUAD& p : pixels) {
+        coloured += (p.rgbRed | p.rgbGreen | p.rgbBlue) != 0 ? 1 : 0;
+        clear += p.rgbReserved == 0 ? 1 : 0;
+        opaque += p.rgbReserved == 255 ? 1 : 0;
+      }
+      EXPECT_EQ(coloured, 0U) << ids[i];
+      // Strokes of 8.5 % of the side: 3 to 10 % of the square opaque, over three quarters clear.
+      EXPECT_GT(opaque, pixels.size() / 50) << ids[i];
+      EXPECT_GT(clear, pixels.size() * 3 / 4) << ids[i];
+    }
+  }
 }
 
 }  // namespace
