@@ -15,12 +15,12 @@ constexpr int kListHeight = 200;
 }  // namespace
 
 void LanguageBox::Create(HWND parent, const RECT& bounds) {
+  placed_ = bounds;
   box_ = CreateWindowChecked({0, L"COMBOBOX", L"",
                               WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL |
                                   (definition_.tabOrder >= 0 ? WS_TABSTOP : 0U),
                               WithList(bounds), parent, definition_.id});
   Apply();
-  SetItemHeight(bounds.bottom - bounds.top);
   // Named for screen readers by the label beside it: the box and its edit field.
   for (const auto& [window, role] : {std::pair{box_, ROLE_SYSTEM_COMBOBOX},
                                      std::pair{::GetWindow(box_, GW_CHILD), ROLE_SYSTEM_TEXT}}) {
@@ -33,6 +33,8 @@ void LanguageBox::Apply() {
   if (context_.theme.Font() != font_) {
     font_ = context_.theme.Font();
     ::SendMessageW(box_, WM_SETFONT, reinterpret_cast<WPARAM>(font_), TRUE);
+    // A new font sets the box's own heights: the field keeps its place's.
+    SetItemHeight(placed_.bottom - placed_.top);
   }
   if (state_.items == items_) return;
   // The items follow the language data; the text the operator picked stays.
@@ -57,8 +59,12 @@ void LanguageBox::SetItemHeight(int fieldHeight) {
 }
 
 void LanguageBox::Place(const RECT& bounds) {
+  if (::EqualRect(&placed_, &bounds)) return;
+  placed_ = bounds;
   SetItemHeight(bounds.bottom - bounds.top);
-  PlaceWindow(box_, WithList(bounds));
+  const RECT withList = WithList(bounds);
+  ::SetWindowPos(box_, nullptr, withList.left, withList.top, withList.right - withList.left,
+                 withList.bottom - withList.top, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void LanguageBox::OnCommand(WORD code) {

@@ -34,6 +34,9 @@ class LanguageBox final : public FormControl {
   ClickHandler handler_;
   HWND box_ = nullptr;    // destroyed with its page
   HFONT font_ = nullptr;  // owned by the theme's font cache
+  // Where Place last put it. The box reports only its field's height, never the list's it was
+  // given, so its own rectangle cannot tell an unchanged place; moving it lays it out anew.
+  RECT placed_{};
   std::vector<Text> items_;
   std::vector<std::unique_ptr<NamedSystemControl>> named_;
 };
