@@ -24,14 +24,18 @@ void Surface::Paint(HDC dc, const RECT& client) {
   // paint themselves and are left out of it.
   HWND child = ::GetWindow(hwnd(), GW_CHILD);
   if (child != nullptr) child = ::GetWindow(child, GW_HWNDLAST);
+  RECT painted{};
+  ::GetClipBox(dc, &painted);
   for (; child != nullptr; child = ::GetWindow(child, GW_HWNDPREV)) {
     if (!::IsWindowVisible(child)) continue;
     RECT area{};
     ::GetWindowRect(child, &area);
     ::MapWindowPoints(nullptr, hwnd(), reinterpret_cast<POINT*>(&area), 2);
+    RECT overlap{};
+    if (!::IntersectRect(&overlap, &area, &painted)) continue;  // outside what is painted
     const int saved = ::SaveDC(dc);
     ::IntersectClipRect(dc, area.left, area.top, area.right, area.bottom);
-    ::SetViewportOrgEx(dc, area.left, area.top, nullptr);
+    ::OffsetViewportOrgEx(dc, area.left, area.top, nullptr);
     ::SendMessageW(child, kPaintOnParent, reinterpret_cast<WPARAM>(dc), 0);
     ::RestoreDC(dc, saved);
   }

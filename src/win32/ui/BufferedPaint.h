@@ -1,5 +1,7 @@
 #pragma once
-// WM_PAINT into an off-screen bitmap, copied to the window at the end: no flicker.
+// WM_PAINT into an off-screen bitmap, copied to the window at the end: no flicker. The bitmap
+// covers only the part to be painted, in the window's client coordinates; painting beyond it
+// is clipped.
 #include <windows.h>
 
 #include "win32/Handles.h"
@@ -19,6 +21,7 @@ class BufferedPaint {
  private:
   PaintScope paint_;
   RECT client_{};
+  RECT area_{};  // what is painted: the invalid part of the client area
   MemoryDC memory_;
   UniqueBitmap bitmap_;
   HGDIOBJ oldBitmap_ = nullptr;
