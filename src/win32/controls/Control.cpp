@@ -37,12 +37,12 @@ void Control::Place(const RECT& bounds) {
 }
 
 void Control::UpdateCaption(std::u16string& stored, const std::u16string& caption,
-                            const std::u16string& windowText) {
+                            const std::u16string& windowText, bool drawn) {
   if (stored == caption) return;
   stored = caption;
   if (hwnd_ == nullptr) return;  // the window takes it when it is created
   ::SetWindowTextW(hwnd_, Wide(windowText));
-  Invalidate();
+  if (drawn) Invalidate();
 }
 
 void PlaceWindow(HWND window, const RECT& bounds) {

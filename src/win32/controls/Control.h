@@ -42,9 +42,9 @@ class Control : public AccessibleSource, public WindowObject {
   // Screen readers: a plain client named by its window text unless the control says more.
   AccessibleFacts Facts() const override;
   // Stores and shows a new caption; the window text (without markup) is what screen readers and
-  // tests read. An unchanged caption costs nothing.
+  // tests read. An unchanged caption costs nothing; one that is not drawn is not repainted.
   void UpdateCaption(std::u16string& stored, const std::u16string& caption,
-                     const std::u16string& windowText);
+                     const std::u16string& windowText, bool drawn = true);
   LRESULT Default(UINT message, WPARAM wParam, LPARAM lParam) const {
     return ::DefWindowProcW(hwnd_, message, wParam, lParam);
   }

@@ -15,7 +15,8 @@ void SpeedButton::Create(HWND parent, int id, const RECT& bounds, std::function<
 }
 
 void SpeedButton::SetCaption(const Text& caption) {
-  UpdateCaption(caption_, caption, caption);
+  // A hidden caption is the button's name only: nothing on screen changes.
+  UpdateCaption(caption_, caption, caption, captionShown_);
 }
 
 void SpeedButton::SetGlyph(GlyphPainter painter, int glyphSize96, bool captionLeftOfGlyph) {
@@ -27,9 +28,11 @@ void SpeedButton::SetGlyph(GlyphPainter painter, int glyphSize96, bool captionLe
 
 void SpeedButton::SetAccessKey(char16_t key, bool cueShown) {
   if (accessKey_ == key && cueShown_ == cueShown) return;
+  // The letter is underlined only while the cues are shown.
+  const bool drawnChange = cueShown || cueShown_;
   accessKey_ = key;
   cueShown_ = cueShown;
-  Invalidate();
+  if (drawnChange) Invalidate();
 }
 
 AccessibleFacts SpeedButton::Facts() const {
