@@ -32,8 +32,7 @@ Control::~Control() {
 void Control::Place(const RECT& bounds) {
   if (::EqualRect(&placed_, &bounds)) return;
   placed_ = bounds;
-  ::SetWindowPos(hwnd_, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
-                 bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  MoveWindowTo(hwnd_, bounds);
 }
 
 void Control::UpdateCaption(std::u16string& stored, const std::u16string& caption,
@@ -45,13 +44,16 @@ void Control::UpdateCaption(std::u16string& stored, const std::u16string& captio
   if (drawn) Invalidate();
 }
 
+void MoveWindowTo(HWND window, const RECT& bounds) {
+  ::SetWindowPos(window, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
+                 bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void PlaceWindow(HWND window, const RECT& bounds) {
   RECT current{};
   ::GetWindowRect(window, &current);
   ::MapWindowPoints(nullptr, ::GetParent(window), reinterpret_cast<POINT*>(&current), 2);
-  if (::EqualRect(&current, &bounds)) return;
-  ::SetWindowPos(window, nullptr, bounds.left, bounds.top, bounds.right - bounds.left,
-                 bounds.bottom - bounds.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  if (!::EqualRect(&current, &bounds)) MoveWindowTo(window, bounds);
 }
 
 void Control::Invalidate() const {

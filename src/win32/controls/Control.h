@@ -61,6 +61,10 @@ class Control : public AccessibleSource, public WindowObject {
 // origin is your top-left corner. Returns 1 when the child drew itself.
 inline constexpr UINT kPaintOnParent = WM_APP + 1;
 
+// Moves and sizes a window to `bounds` (a child's in its parent's client coordinates), keeping
+// its z-order and activation.
+void MoveWindowTo(HWND window, const RECT& bounds);
+
 // Moves a child window to `bounds` (in its parent's client coordinates) unless it is there.
 void PlaceWindow(HWND window, const RECT& bounds);
 

@@ -50,6 +50,7 @@ class FormControl {
   virtual void OnCommand(WORD code) { (void)code; }
 
  protected:
+  bool TabStop() const { return definition_.tabOrder >= 0; }
   // The plain text of the label that explains this control, read when asked: a screen reader
   // hears it in the current language.
   std::function<Text()> LabelText() const;
@@ -71,8 +72,6 @@ class FormControlOf : public FormControl {
   HWND Window() const override { return control_.hwnd(); }
 
  protected:
-  bool TabStop() const { return definition_.tabOrder >= 0; }
-
   ControlWindow control_;
 };
 

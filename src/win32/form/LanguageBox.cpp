@@ -18,7 +18,7 @@ void LanguageBox::Create(HWND parent, const RECT& bounds) {
   placed_ = bounds;
   box_ = CreateWindowChecked({0, L"COMBOBOX", L"",
                               WS_CHILD | WS_VISIBLE | WS_VSCROLL | CBS_DROPDOWN | CBS_AUTOHSCROLL |
-                                  (definition_.tabOrder >= 0 ? WS_TABSTOP : 0U),
+                                  (TabStop() ? WS_TABSTOP : 0U),
                               WithList(bounds), parent, definition_.id});
   Apply();
   // Named for screen readers by the label beside it: the box and its edit field.
@@ -62,9 +62,7 @@ void LanguageBox::Place(const RECT& bounds) {
   if (::EqualRect(&placed_, &bounds)) return;
   placed_ = bounds;
   SetItemHeight(bounds.bottom - bounds.top);
-  const RECT withList = WithList(bounds);
-  ::SetWindowPos(box_, nullptr, withList.left, withList.top, withList.right - withList.left,
-                 withList.bottom - withList.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  MoveWindowTo(box_, WithList(bounds));
 }
 
 void LanguageBox::OnCommand(WORD code) {

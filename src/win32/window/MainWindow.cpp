@@ -7,13 +7,13 @@
 #include "ResourceIds.h"
 #include "platform/Text.h"
 #include "win32/WindowClass.h"
-#include "win32/ui/BufferedPaint.h"
 #include "win32/form/CheckBoxControl.h"
 #include "win32/form/LanguageBox.h"
 #include "win32/form/MakeFormControl.h"
 #include "win32/form/PathControl.h"
 #include "win32/form/VersionGroup.h"
 #include "win32/form/WaitPanel.h"
+#include "win32/ui/BufferedPaint.h"
 #include "wizard/WindowPlacement.h"
 
 namespace kelvo::win32 {
@@ -117,7 +117,6 @@ void MainWindow::Create(Wizard& wizard) {
   if (WindowDpi(window_) != theme_.dpi) ApplyDpi(WindowDpi(window_));
   wizard.AdvMetroFormCreate();
 }
-
 
 template <typename Kind>
 Kind& MainWindow::One() const {
@@ -373,10 +372,7 @@ LRESULT MainWindow::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM lPar
       return 0;
     case WM_DPICHANGED: {
       ApplyDpi(HIWORD(wParam));
-      const auto* suggested = reinterpret_cast<const RECT*>(lParam);
-      ::SetWindowPos(window_, nullptr, suggested->left, suggested->top,
-                     suggested->right - suggested->left, suggested->bottom - suggested->top,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+      MoveWindowTo(window_, *reinterpret_cast<const RECT*>(lParam));  // the suggested place
       return 0;
     }
     case WM_SETCURSOR:
