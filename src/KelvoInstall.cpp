@@ -8,6 +8,7 @@
 #include "win32/dialogs/Win32DialogPresenter.h"
 #include "win32/localizer/ModuleStringSource.h"
 #include "win32/localizer/SystemLocalizerPlatform.h"
+#include "win32/platform/PlanOutput.h"
 #include "win32/platform/ProgramFolder.h"
 #include "win32/platform/SingleInstance.h"
 #include "win32/platform/SystemFunction.h"
@@ -21,6 +22,7 @@
 #include "win32/window/MainWindow.h"
 #include "wizard/FormModel.h"
 #include "wizard/LoggedPresenter.h"
+#include "wizard/ResourceStrings.h"
 #include "wizard/Wizard.h"
 
 namespace {
@@ -38,11 +40,17 @@ void RestrictLibrarySearch() {
 // second start).
 constexpr int kStartFailed = 1603;
 
+kelvo::Text SecretOrigin(const kelvo::Settings& settings, const kelvo::Text kelvo::Settings::*key) {
+  return settings.FromFile(key) ? u"from KelvoInstall.ini" : u"built-in";
+}
+
 int RunWizard() {
   using namespace kelvo;
   const std::vector<Text> arguments = win32::CommandLineArguments();
   const ParsedSwitches parsed = ParseSwitches(arguments);
   const Switches& switches = parsed.switches;
+  // Nobody may be left to close a box: also for a quiet intent the program does not take.
+  const bool noWindow = parsed.noWindowAsked || switches.plan || switches.Unattended();
 
   // The run log, and every message through it.
   win32::Win32LogFile logFile;
@@ -50,97 +58,141 @@ int RunWizard() {
   RunLog log(logFile, clock);
   win32::Win32DialogPresenter presenter;
   LoggedPresenter loggedPresenter(presenter, log);
-  // Only a quiet run keeps even the switches' own complaint off the screen.
-  loggedPresenter.SetUnattended(switches.mode == RunMode::Quiet);
+  loggedPresenter.SetUnattended(noWindow);
 
-  // A second wizard would run every installer a second time.
-  const win32::SingleInstance instance;
-  if (!instance.First()) {
-    // A quiet run has no operator to show anything to: it only says so in its exit code.
-    if (switches.mode != RunMode::Quiet) win32::BringRunningWizardToFront(win32::kMainWindowClass);
-    return win32::kAnotherWizardRunning;
-  }
-
-  // The run time's global objects.
-  win32::ModuleStringSource nativeStrings;
-  win32::SystemLocalizerPlatform localizerPlatform;
-  Localizer localizer(localizerPlatform, loggedPresenter, nativeStrings);
-  MessageDialogs dialogs(loggedPresenter, localizer);
   win32::Win32FileSystem files;
-  win32::Win32ProcessLauncher launcher;
-  win32::Win32Shell shell;
   win32::Win32SystemInfo system;
+  win32::SystemLocalizerPlatform localizerPlatform;
   // The medium is the program's folder, whatever the working directory.
   const Text medium = win32::ProgramFolder();
-  const Settings settings = Settings::Load(
-      localizerPlatform.ReadWholeFile(medium + u"\\KelvoInstall.ini", kMaxSettingsFileBytes),
-      system);
+  const Text settingsFile = medium + u"\\KelvoInstall.ini";
+  const Settings settings =
+      Settings::Load(localizerPlatform.ReadWholeFile(settingsFile, kMaxSettingsFileBytes), system);
 
-  log.AddSecret(settings.saPassword);
-  log.AddSecret(settings.configPassword);
-  log.Open(ChooseLogPath(switches.logFile, settings.logFile, win32::TempFolder(), clock.Now()));
+  // A plan creates nothing, not even a log. Every other run leaves one, a second start too.
+  if (!switches.plan) {
+    const Text asked = switches.logFile.empty() ? settings.logFile : switches.logFile;
+    log.Open({system.ExpandEnvironmentVariables(asked), win32::TempFolder(), medium}, files);
+  }
   WriteLogHeader(log, {win32::ProgramVersion(), win32::WindowsDescription(), medium,
                        win32::CurrentDirectory(), arguments, settings.notes});
-
-  localizer.InitReg(u"", u"");
-
-  win32::Application application;
-  application.Initialize();
-  application.SetTitle(Text(kApplicationTitle));
-  shell.SetOwner(application.Handle());
-
-  FormModel form(FrmKelvoInstallDefinition());
-  win32::MainWindow window(application, form);
-  Wizard wizard({window, files, launcher, shell, dialogs, localizer, localizer, system, log,
-                 settings, medium});
-  localizer.AddForm(form);
-  window.SetSaPassword(settings.saPassword);
-  window.Create(wizard);
-  presenter.SetOwner(window.hwnd());
-  launcher.SetOwner(window.hwnd());
-
-  IconHolderForm iconForm;
-  localizer.AddForm(iconForm);
-  win32::IconHolderWindow icons(iconForm);
-  icons.Create();
-  window.ResolveGlyphs(icons);
-
   const auto finish = [&log](int exitCode) {
     log.Write(u"Exit code: " + DecimalText(exitCode));
     return exitCode;
   };
-  if (arguments.empty()) {
-    application.Run(window.hwnd(), [&wizard] { wizard.AdvMetroFormShow(); });
-    return finish(wizard.ExitCode());
+
+  // A second wizard would run every installer a second time.
+  const win32::SingleInstance instance;
+  if (!instance.First()) {
+    log.Write(u"Another Kelvo-Installation is running");
+    if (!noWindow) win32::BringRunningWizardToFront(win32::kMainWindowClass);
+    return finish(win32::kAnotherWizardRunning);
   }
-  // The language is in force before any box of the switches is shown.
-  const bool languageTaken =
-      wizard.TakeLanguage(switches, LanguageFilesFor(win32::ProgramFile(), u""));
-  wizard.AdvMetroFormShow();
-  if (!wizard.SwitchesUsable(parsed, languageTaken, system.Is64BitWindows())) {
-    return finish(exit_code::kBadSwitch);
+
+  // Built-in logins must never stand in for an administrator's own unseen.
+  if (!settings.unreadable.empty()) {
+    log.Write(u"Settings file: " + settingsFile + u" cannot be read (" + settings.unreadable +
+              u"); nothing is run");
+    if (!noWindow) {
+      win32::ModuleStringSource strings;
+      MessageDialogs(loggedPresenter, strings)
+          .ShowMessageDlg(strings.Load(res::kSettingsUnreadable),
+                          {settingsFile, settings.unreadable}, mtError, mbOK, 0);
+    }
+    return finish(kStartFailed);
   }
-  if (switches.help) {
-    wizard.ShowSwitches();
-    return finish(exit_code::kSuccess);
+  log.Write(u"SA password: " + SecretOrigin(settings, &Settings::saPassword));
+  log.Write(u"Configuration password: " + SecretOrigin(settings, &Settings::configPassword));
+
+  bool failedOutside = false;
+  if (noWindow) {
+    win32::SetFailureSink([&log, &failedOutside](const Text& what) {
+      log.Write(u"Failure: " + what);
+      failedOutside = true;
+      ::PostQuitMessage(kStartFailed);
+    });
   }
-  loggedPresenter.SetUnattended(switches.Unattended());
-  std::function<void()> choices;
-  std::function<void()> unattended;
-  if (switches.Unattended()) {
-    choices = [&] { wizard.ShowUnattendedChoices(switches); };
-    unattended = [&] { wizard.RunUnattended(switches); };
+  try {
+    // The run time's global objects.
+    win32::ModuleStringSource nativeStrings;
+    Localizer localizer(localizerPlatform, loggedPresenter, nativeStrings);
+    MessageDialogs dialogs(loggedPresenter, localizer);
+    win32::Win32ProcessLauncher launcher;
+    win32::Win32Shell shell;
+
+    localizer.InitReg(u"", u"");
+
+    win32::Application application;
+    application.Initialize();
+    application.SetTitle(Text(kApplicationTitle));
+    shell.SetOwner(application.Handle());
+
+    FormModel form(FrmKelvoInstallDefinition());
+    win32::MainWindow window(application, form);
+    Wizard wizard({window, files, launcher, shell, dialogs, localizer, localizer, system, log,
+                   settings, medium});
+    localizer.AddForm(form);
+    window.SetSaPassword(settings.saPassword);
+    window.Create(wizard);
+    presenter.SetOwner(window.hwnd());
+    launcher.SetOwner(window.hwnd());
+
+    IconHolderForm iconForm;
+    localizer.AddForm(iconForm);
+    win32::IconHolderWindow icons(iconForm);
+    icons.Create();
+    window.ResolveGlyphs(icons);
+
+    const auto outcome = [&] { return failedOutside ? kStartFailed : wizard.ExitCode(); };
+    if (arguments.empty()) {
+      application.Run(
+          window.hwnd(), [&wizard] { wizard.AdvMetroFormShow(); },
+          [&wizard] { wizard.WarnAboutSettings(); });
+      return finish(outcome());
+    }
+    // The language is in force before any box of the switches is shown.
+    const bool languageTaken =
+        wizard.TakeLanguage(switches, LanguageFilesFor(win32::ProgramFile(), u""));
+    wizard.AdvMetroFormShow();
+    if (!wizard.SwitchesUsable(parsed, languageTaken, system.Is64BitWindows())) {
+      return finish(exit_code::kBadSwitch);
+    }
+    if (switches.plan) {
+      const SystemError error = win32::WritePlan(wizard.DescribePlan(switches), switches.planFile);
+      return error ? kStartFailed : exit_code::kSuccess;
+    }
+    if (switches.help) {
+      wizard.ShowSwitches();
+      return finish(exit_code::kSuccess);
+    }
+    std::function<void()> choices = [&wizard] { wizard.WarnAboutSettings(); };
+    std::function<void()> unattended;
+    if (switches.Unattended()) {
+      choices = [&] {
+        wizard.WarnAboutSettings();
+        wizard.ShowUnattendedChoices(switches);
+      };
+      unattended = [&] { wizard.RunUnattended(switches); };
+    }
+    application.Run(window.hwnd(), choices, unattended,
+                    switches.mode == RunMode::Quiet ? win32::Application::Showing::Hidden
+                                                    : win32::Application::Showing::Shown);
+    return finish(outcome());
+  } catch (const std::exception& error) {
+    // Unattended, nobody would close the box: the log and the exit code say it.
+    if (!noWindow) throw;
+    log.Write(u"Failure: " + Utf8ToText(error.what()));
+    return finish(kStartFailed);
   }
-  application.Run(window.hwnd(), choices, unattended,
-                  switches.mode == RunMode::Quiet ? win32::Application::Showing::Hidden
-                                                  : win32::Application::Showing::Shown);
-  return finish(wizard.ExitCode());
 }
 
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   RestrictLibrarySearch();
+  // A medium taken out or a drive without a disk must not bring up the system's own box, which
+  // no unattended run would close: the calls fail and the wizard says why.
+  ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
   // A failure to start (no usable display, no window) ends in an error box, not in a crash.
   return kelvo::win32::Guarded(nullptr, RunWizard).value_or(kStartFailed);
 }

@@ -85,6 +85,7 @@ void Localizer::ReportingFailures(Action action) {
     } catch (...) {
       message = u"Unknown error";
     }
+    failureReported_ = true;
     constexpr int kOk = 1;
     dialogs_.ShowMessageBox({.caption = Message(res::kLocalizerErrorTitle),
                              .text = std::move(message),
@@ -100,6 +101,7 @@ void Localizer::ReportingFailures(Action action) {
 std::optional<LanguageData> Localizer::ReadLanguage(const Text& path) const {
   FileBytes file = platform_.ReadWholeFile(path, kMaxLanguageFileBytes);
   if (file.status == FileReadStatus::Missing) return std::nullopt;
+  if (file.status == FileReadStatus::Unreadable) throw LocalizerFailure{path + u": " + file.error};
   if (file.status == FileReadStatus::TooLarge) {
     throw LocalizerFailure{
         Formatted(Message(res::kLanguageFileTooLarge),

@@ -30,6 +30,7 @@ class Localizer final : public LanguageRuntime, public StringSource {
   void InitReg(const Text& registryKey, const Text& languageFolder);
   bool Initialized() const override { return initialized_; }
   void SwitchToExt(const Text& extension) override;
+  bool FailureReported() const override { return failureReported_; }
 
   // The form must outlive every later switch.
   void AddForm(LocalizableForm& form) { forms_.push_back(&form); }
@@ -50,6 +51,7 @@ class Localizer final : public LanguageRuntime, public StringSource {
   const StringSource& nativeStrings_;
   LanguageFiles files_;
   bool initialized_ = false;
+  bool failureReported_ = false;
   std::map<int, Text> strings_;  // the active language's resource strings
   std::vector<LocalizableForm*> forms_;
 };

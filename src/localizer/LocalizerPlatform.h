@@ -8,11 +8,12 @@
 
 namespace kelvo {
 
-enum class FileReadStatus { Ok, Missing, TooLarge };
+enum class FileReadStatus { Ok, Missing, TooLarge, Unreadable };
 
 struct FileBytes {
   FileReadStatus status = FileReadStatus::Missing;
   std::string bytes;  // the whole file when Ok
+  Text error;         // when Unreadable: the system's error number and message
 };
 
 class LocalizerPlatform {
@@ -20,7 +21,8 @@ class LocalizerPlatform {
   virtual ~LocalizerPlatform() = default;
   // The full path of the running program file.
   virtual Text ProgramPath() const = 0;
-  // The whole file, or Missing when it cannot be opened, or TooLarge past maxBytes.
+  // The whole file; Missing when there is no file of that name, Unreadable when there is one
+  // that cannot be opened or read (locked, a folder), TooLarge past maxBytes.
   virtual FileBytes ReadWholeFile(const Text& path, std::size_t maxBytes) const = 0;
   // English display name of the system locale whose three-letter language abbreviation is
   // `abbreviation` ("ENG": "English (United Kingdom)"); letter case is ignored.

@@ -1,5 +1,6 @@
 #pragma once
 // File-system questions the wizard asks; the wizard hands them full paths.
+#include "platform/SystemError.h"
 #include "platform/Text.h"
 
 namespace kelvo {
@@ -11,8 +12,8 @@ class FileSystem {
   virtual bool DirectoryExists(const Text& path) const = 0;
   // True when a file (not a directory) of that name exists.
   virtual bool FileExists(const Text& path) const = 0;
-  // Creates one directory whose parent exists; true when it was created.
-  virtual bool CreateOneDirectory(const Text& path) = 0;
+  // Creates one directory whose parent exists; the system's error when it was not created.
+  virtual SystemError CreateOneDirectory(const Text& path) = 0;
   // The path as the system resolves it: "." and ".." taken out, "/" made "\".
   virtual Text FullPath(const Text& path) const = 0;
 };

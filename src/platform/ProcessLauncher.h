@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/SystemError.h"
 #include "platform/Text.h"
 
 namespace kelvo {
@@ -12,11 +13,13 @@ struct LaunchRequest {
   Text parameters;  // command-line parameters, passed as they are
   Text directory;   // working directory, a full path
   bool wait = false;
+  // Nobody is there to answer the shell's security prompt for files from the Internet zone.
+  bool unattended = false;
 };
 
 struct LaunchResult {
-  int shellError = 0;                      // 0: started; otherwise the shell's error code (> 0)
-  std::optional<std::uint32_t> exitCode;   // after a wait: the program's exit code
+  SystemError error;                      // none: started; otherwise why not
+  std::optional<std::uint32_t> exitCode;  // after a wait: the program's exit code
   // Not started: no form of the program's path fits what the system can start.
   bool pathTooLong = false;
 };

@@ -2,6 +2,7 @@
 // What the run log needs of the system: the local time and a file to append to.
 #include <string_view>
 
+#include "platform/SystemError.h"
 #include "platform/Text.h"
 
 namespace kelvo {
@@ -24,8 +25,10 @@ class Clock {
 class LogFile {
  public:
   virtual ~LogFile() = default;
-  // Creates the file, replacing one of that name; false when it cannot be written.
-  virtual bool Create(const Text& path) = 0;
+  enum class Existing { Replace, Keep };
+  // Creates the file, replacing one of that name or failing on it; the system's error when it
+  // cannot be written.
+  virtual SystemError Create(const Text& path, Existing existing) = 0;
   // Appends the bytes; a failing write is dropped.
   virtual void Append(std::string_view bytes) = 0;
 };

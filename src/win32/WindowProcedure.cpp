@@ -10,12 +10,30 @@ namespace {
 
 thread_local bool reporting = false;
 
+std::function<void(const Text&)>& Sink() {
+  static std::function<void(const Text&)> sink;
+  return sink;
+}
+
 }  // namespace
+
+void SetFailureSink(std::function<void(const Text& what)> sink) {
+  Sink() = std::move(sink);
+}
 
 void ReportFailure(HWND window, const char* what) noexcept {
   ::OutputDebugStringA(what);
   if (reporting) return;
   reporting = true;
+  if (Sink()) {
+    try {
+      Sink()(Utf8ToText(what == nullptr ? "" : what));
+    } catch (...) {
+      // The trace above is all there is.
+    }
+    reporting = false;
+    return;
+  }
   const HWND root = window == nullptr ? nullptr : ::GetAncestor(window, GA_ROOT);
   try {
     const Text message = Utf8ToText(what == nullptr ? "" : what);

@@ -5,13 +5,21 @@
 #include <windows.h>
 
 #include <exception>
+#include <functional>
 #include <optional>
+
+#include "platform/Text.h"
 
 namespace kelvo::win32 {
 
 // Shows the failure's message in an error box over the window's top-level window. A failure
 // while such a box is up is only traced: a repeated failure (a paint) opens no second box.
+// With a failure sink set, the message goes there instead and no box is shown.
 void ReportFailure(HWND window, const char* what) noexcept;
+
+// An unattended run has nobody to close a box: from now on failures go to `sink`. An empty
+// sink brings the box back.
+void SetFailureSink(std::function<void(const Text& what)> sink);
 
 // Runs `body`; a failure is reported for `window` and the result is empty.
 template <typename Body>

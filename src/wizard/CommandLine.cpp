@@ -33,10 +33,27 @@ Text QuoteArgument(const Text& value) {
   return quoted;
 }
 
-Text SqlServerCommandLine(const Text& databasePath, const Text& saPassword) {
-  Text line =
-      u"/ACTION=INSTALL /IACCEPTSQLSERVERLICENSETERMS=True /UIMODE=AutoAdvance "
-      u"/INSTANCENAME=SQLEXPRESS /SAPWD=";
+// The installer takes /UIMODE only where it shows its pages; /Q and /QS stand in its place.
+namespace {
+
+TextView DisplaySwitch(RunMode mode) {
+  switch (mode) {
+    case RunMode::Quiet:
+      return u"/Q";
+    case RunMode::Passive:
+      return u"/QS";
+    case RunMode::Interactive:
+      break;
+  }
+  return u"/UIMODE=AutoAdvance";
+}
+
+}  // namespace
+
+Text SqlServerCommandLine(const Text& databasePath, const Text& saPassword, RunMode mode) {
+  Text line = u"/ACTION=INSTALL /IACCEPTSQLSERVERLICENSETERMS=True ";
+  line += DisplaySwitch(mode);
+  line += u" /INSTANCENAME=SQLEXPRESS /SAPWD=";
   line += QuoteArgument(saPassword);
   line += u" /TCPENABLED=1";
   for (const TextView account :

@@ -2,6 +2,7 @@
 // Command lines of the programs the wizard starts. Values from outside (the database directory,
 // the settings) are quoted so that the started program's argv holds them exactly.
 #include "platform/Text.h"
+#include "wizard/Switches.h"
 
 namespace kelvo {
 
@@ -10,8 +11,10 @@ namespace kelvo {
 // before a quote or at the end and each quote escaped. Works also after a "/KEY=" prefix.
 Text QuoteArgument(const Text& value);
 
-// The unattended command line of the SQL Server Express installer.
-Text SqlServerCommandLine(const Text& databasePath, const Text& saPassword);
+// The command line of the SQL Server Express installer. It asks nothing in any mode; the mode
+// decides what it shows: its pages passing by themselves (/UIMODE=AutoAdvance), only its progress
+// (/QS) or nothing (/Q).
+Text SqlServerCommandLine(const Text& databasePath, const Text& saPassword, RunMode mode);
 
 // The longest command line the system starts (32,767 characters with the closing NUL).
 inline constexpr std::size_t kMaxCommandLineLength = 32766;

@@ -66,7 +66,7 @@ struct PathSyntax {
 
 }  // namespace
 
-bool CreateDirectoryWithParents(FileSystem& files, const Text& path) {
+bool CreateDirectoryWithParents(FileSystem& files, const Text& path, DirectoryFailure* failure) {
   if (path.empty()) return false;
   const PathSyntax syntax{IsLiteralPath(path) ? IsBackslash : IsAnySeparator};
   const std::vector<std::size_t> ends = syntax.FolderEnds(path);
@@ -78,7 +78,11 @@ bool CreateDirectoryWithParents(FileSystem& files, const Text& path) {
   for (std::size_t i = missing; i < ends.size(); ++i) {
     const Text folder = path.substr(0, ends[i]);
     // Someone else may have made it in the meantime; that counts as made.
-    if (!files.CreateOneDirectory(folder) && !files.DirectoryExists(folder)) return false;
+    const SystemError error = files.CreateOneDirectory(folder);
+    if (error && !files.DirectoryExists(folder)) {
+      if (failure != nullptr) *failure = {folder, error};
+      return false;
+    }
   }
   return files.DirectoryExists(path.substr(0, ends.back()));
 }

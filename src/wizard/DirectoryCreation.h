@@ -17,6 +17,14 @@ namespace kelvo {
 // - The text is never cut or rewritten: long paths and non-ASCII letters reach the file system
 //   exactly as typed, up to the folder being created.
 // - A file standing where a folder should be makes the creation fail.
-bool CreateDirectoryWithParents(FileSystem& files, const Text& path);
+//
+// Where it fails, `failure` (when given) names the folder that could not be made and the
+// system's error.
+struct DirectoryFailure {
+  Text folder;
+  SystemError error;
+};
+bool CreateDirectoryWithParents(FileSystem& files, const Text& path,
+                                DirectoryFailure* failure = nullptr);
 
 }  // namespace kelvo

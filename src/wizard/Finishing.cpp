@@ -22,8 +22,8 @@ bool Wizard::StartConfiguration() {
         {.file = program,
          .parameters = ConfigurationCommandLine(s_.settings.configUser, s_.settings.configPassword),
          .directory = directory});
-    if (result.shellError > 0) {
-      s_.log.Write(u"Configuration program not started: error " + DecimalText(result.shellError));
+    if (result.error) {
+      s_.log.Write(u"Configuration program not started: " + result.error.Describe());
     }
     return true;
   }

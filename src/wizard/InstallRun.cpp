@@ -1,49 +1,59 @@
+#include <exception>
 #include <vector>
 
 #include "dialogs/ReplaceTokens.h"
 #include "wizard/CommandLine.h"
+#include "wizard/DirectoryCreation.h"
 #include "wizard/ResourceStrings.h"
 #include "wizard/Wizard.h"
 
 namespace kelvo {
-
-// One installer of the run and the texts that report on it.
-struct InstallerStep {
-  Text folder;  // the working directory, relative to the medium
-  Text file;
-  Text parameters;
-  Text loggedParameters;  // the parameters with every password masked
-  int nameId;             // the step as the finished page names it
-  int progressId;         // the wait panel's line while it runs
-  int notFoundId;
-  std::vector<Text> notFoundArgs;
-  int startFailedId;  // follows "Fehler " and the code
-  int exceptionId;
-  Text messageTail;  // closes the failure texts after the resource string
-  Text messageName;  // the program as the failure texts name it
-};
 
 namespace {
 
 constexpr unsigned kQuestionSound = 0x20;
 constexpr int kYes = 6;
 
-// Where the SQL installer puts its server; a second install under this name fails.
-constexpr TextView kSqlInstance = u"SQLEXPRESS";
+// The texts that report on a step.
+struct StepTexts {
+  int nameId;      // the step as the finished page names it
+  int progressId;  // the wait panel's line while it runs
+  int notFoundId;
+  int startFailedId;  // follows "Fehler " and the code
+};
 
-// Small codes read best in decimal; NTSTATUS-like codes are only recognisable in hex.
-Text ExitCodeText(std::uint32_t code) {
-  if (code < 0x10000) return DecimalText(code);
-  constexpr char16_t kDigits[] = u"0123456789ABCDEF";
-  Text text = u"0x";
-  for (int shift = 28; shift >= 0; shift -= 4) text.push_back(kDigits[(code >> shift) & 0xFu]);
-  return text;
+StepTexts TextsOf(StepKind kind) {
+  if (kind == StepKind::SqlServer) {
+    return {res::kStepSqlServer, res::kProgressSqlServer, res::kSqlSetupNotFound,
+            res::kSqlStartFailed};
+  }
+  return {res::kStepProgramFiles, res::kProgressProgramFiles, res::kSetupNotFound,
+          res::kSetupStartFailed};
 }
 
-Text ExitCodeMeaning(std::uint32_t code) {
-  if (code == 0) return u"success";
-  if (code == kInstallerRestartRequired) return u"success, restart required";
-  if (code == kInstallerRestartInitiated) return u"success, restart started";
+// The program as the failure texts name it, and what closes them after the resource string.
+Text MessageName(const PlanStep& step) {
+  return step.kind == StepKind::SqlServer ? u"\"" + step.mediumName + u"\"" : step.mediumName;
+}
+Text MessageTail(const PlanStep& step) {
+  return step.kind == StepKind::SqlServer ? step.mediumName + u"\"!" : Text();
+}
+
+Text ExitCodeMeaning(ExitReading reading) {
+  switch (reading) {
+    case ExitReading::Success:
+      return u"success";
+    case ExitReading::RestartRequired:
+      return u"success, restart required";
+    case ExitReading::RestartInitiated:
+      return u"success, restart started; nothing more is started";
+    case ExitReading::AnotherInstallation:
+      return u"another installation is in progress; the run stops";
+    case ExitReading::Cancelled:
+      return u"cancelled; the run stops";
+    case ExitReading::Failure:
+      break;
+  }
   return u"failure";
 }
 
@@ -74,6 +84,14 @@ class Wizard::RunClosing {
   Wizard& wizard_;
 };
 
+RunPlan Wizard::PlanInView() const {
+  return MakeRunPlan({.programFiles = s_.view.Checked(CheckBox::chkProgrammdateien),
+                      .sqlServer = s_.view.Checked(CheckBox::chkSQLServer),
+                      .serverVersion = s_.view.ServerVersion(),
+                      .databasePath = s_.view.DatabasePath()},
+                     s_.settings, mode_, s_.medium);
+}
+
 void Wizard::btnStartClick() {
   // A click that reaches us during the run's own waits must not start a second run.
   if (busy_) return;
@@ -84,14 +102,14 @@ void Wizard::btnStartClick() {
   {
     const RunClosing closing(*this);
     s_.view.SetWaitPanelVisible(true);
-    completed = RunInstallers();
+    completed = RunSteps(PlanInView());
   }
   const Text failed = outcome_.FailedStepList();
   s_.log.Write(Text(completed ? u"Run ended" : u"Run stopped early") +
                (failed.empty() ? Text() : u"; failed: " + failed) +
                (outcome_.RestartNeeded() ? u"; restart needed" : u""));
   // Told once, also after a run that stopped early.
-  TellRestart();
+  TellRestart(completed);
   if (completed) ShowFinishedPage();
 }
 
@@ -104,10 +122,10 @@ void Wizard::LogChoices() {
                (server ? u", database folder=" + s_.view.DatabasePath() : Text()));
 }
 
-void Wizard::TellRestart() {
+void Wizard::TellRestart(bool completed) {
   if (!outcome_.RestartNeeded()) return;
-  s_.dialogs.ShowMessage(
-      s_.strings.Load(outcome_.Failed() ? res::kRestartAfterFailure : res::kRestartRequired));
+  s_.dialogs.ShowMessage(s_.strings.Load(outcome_.Failed() || !completed ? res::kRestartAfterFailure
+                                                                         : res::kRestartRequired));
 }
 
 void Wizard::ShowFinishedPage() {
@@ -123,44 +141,10 @@ void Wizard::ShowFinishedPage() {
   s_.view.ShowPage(Page::tsFertig);
 }
 
-bool Wizard::RunInstallers() {
-  if (s_.view.Checked(CheckBox::chkProgrammdateien)) {
-    // Nothing else sets the parameters first, so a SQL command line of an earlier run must not
-    // reach the setup program.
-    const InstallerStep setup{.folder = u"Setup",
-                              .file = u"Setup.exe",
-                              .parameters = {},
-                              .loggedParameters = {},
-                              .nameId = res::kStepProgramFiles,
-                              .progressId = res::kProgressProgramFiles,
-                              .notFoundId = res::kSetupNotFound,
-                              .notFoundArgs = {},
-                              .startFailedId = res::kSetupStartFailed,
-                              .exceptionId = res::kSetupException,
-                              .messageTail = {},
-                              .messageName = u"Setup\\Setup.exe"};
-    if (!RunInstaller(setup)) return false;
-  }
-  if (s_.view.Checked(CheckBox::chkSQLServer) && !SkipServerForExistingInstance()) {
-    const bool x86 = s_.view.ServerVersion() == 0;
-    const Text folder = x86 ? u"SqlExpress" : u"SqlExpressX64";
-    const Text file = x86 ? u"SQLEXPR_x86_DEU.exe" : u"SQLEXPR_x64_DEU.exe";
-    const Text path = folder + u"\\" + file;
-    const Text databasePath = s_.view.DatabasePath();
-    const InstallerStep sql{
-        .folder = folder,
-        .file = file,
-        .parameters = SqlServerCommandLine(databasePath, s_.settings.saPassword),
-        .loggedParameters = SqlServerCommandLine(databasePath, Text(kMaskedSecret)),
-        .nameId = res::kStepSqlServer,
-        .progressId = res::kProgressSqlServer,
-        .notFoundId = res::kSqlSetupNotFound,
-        .notFoundArgs = {path},
-        .startFailedId = res::kSqlStartFailed,
-        .exceptionId = res::kSqlException,
-        .messageTail = path + u"\"!",
-        .messageName = u"\"" + path + u"\""};
-    if (!RunInstaller(sql)) return false;
+bool Wizard::RunSteps(const RunPlan& plan) {
+  for (const PlanStep& step : plan.steps) {
+    if (step.kind == StepKind::SqlServer && SkipServerForExistingInstance()) continue;
+    if (!RunStep(step)) return false;
   }
   return true;
 }
@@ -178,11 +162,10 @@ bool Wizard::SkipServerForExistingInstance() {
   return skip;
 }
 
-// A step that cannot run from this medium ends the run: logged, counted as failed and told.
-bool Wizard::StopRun(const InstallerStep& step, const Text& logLine, int textId,
+// A step that cannot run ends the run: logged, counted as failed and told.
+bool Wizard::StopRun(const PlanStep& step, const Text& logLine, int textId,
                      const std::vector<Text>& args) {
-  s_.log.Write(logLine);
-  outcome_.StepFailed(s_.strings.Load(step.nameId));
+  FailStep(step, logLine);
   s_.shell.Beep(kQuestionSound);
   const Text text = s_.strings.Load(textId);
   s_.view.ProcessMessages();
@@ -190,70 +173,123 @@ bool Wizard::StopRun(const InstallerStep& step, const Text& logLine, int textId,
   return false;
 }
 
-bool Wizard::RunInstaller(const InstallerStep& step) {
-  // Started by its full path, so that it finds itself through argv[0] whatever the directory.
-  const Text folder = OnMedium(step.folder);
-  const Text program = folder + u"\\" + step.file;
-  if (!s_.files.FileExists(program)) {
-    return StopRun(step, u"Missing: " + program, step.notFoundId, step.notFoundArgs);
-  }
-  // The system would cut a longer line and the installer would miss its last switches.
-  const std::size_t length = CommandLineLength(program, step.parameters);
-  if (length > kMaxCommandLineLength) {
-    const Text lengthText = DecimalText(static_cast<std::int64_t>(length));
-    return StopRun(
-        step, u"Not started: " + program + u" (command line of " + lengthText + u" characters)",
-        res::kCommandLineTooLong,
-        {step.messageName, lengthText,
-         DecimalText(static_cast<std::int64_t>(kMaxCommandLineLength))});
-  }
-  try {
-    s_.view.ShowRunStep(s_.strings.Load(step.progressId), s_.strings.Load(res::kElapsed));
-    s_.view.ProcessMessages();
-    s_.log.Write(u"Start: " + program + u"\nWorking directory: " + folder + u"\nParameters: " +
-                 step.loggedParameters);
-    const LaunchResult result = LMDStarter1.Execute(
-        {.file = program, .parameters = step.parameters, .directory = folder, .wait = true});
-    if (result.pathTooLong) {
-      return StopRun(step, u"Not started: " + program + u" (path too long to start)",
-                     res::kMediumPathTooLong, {step.messageName});
+// A program that cannot be started stops the run as a missing one does; its message is the
+// plain one of a failed start.
+bool Wizard::StopRunNotStarted(const PlanStep& step, const Text& logLine, const Text& message) {
+  FailStep(step, logLine);
+  s_.view.ProcessMessages();
+  s_.dialogs.ShowMessage(message);
+  return false;
+}
+
+void Wizard::FailStep(const PlanStep& step, const Text& logLine) {
+  s_.log.Write(logLine);
+  outcome_.StepFailed(s_.strings.Load(TextsOf(step.kind).nameId));
+}
+
+bool Wizard::CreateRequiredFolders(const PlanStep& step) {
+  for (const Text& folder : step.requiredFolders) {
+    if (s_.files.DirectoryExists(folder)) continue;
+    DirectoryFailure failure;
+    if (CreateDirectoryWithParents(s_.files, folder, &failure)) {
+      s_.log.Write(u"Folder created: " + folder);
+      continue;
     }
-    ReportInstallerEnd(step, program, result);
-    s_.view.ProcessMessages();
-  } catch (...) {
-    // Whatever went wrong in the start, the operator hears of it and the run goes on.
-    s_.log.Write(u"Not started: " + program + u" (exception)");
-    outcome_.StepFailed(s_.strings.Load(step.nameId));
-    s_.dialogs.ShowMessage(s_.strings.Load(step.exceptionId) + step.messageTail);
+    FailStep(step,
+             u"Folder not created: " + failure.folder + u" (" + failure.error.Describe() + u")");
+    ShowNavigationDialog(res::kErrorInstruction, res::kCreateDirFailedContent,
+                         res::kCreateDirFailedExpanded, tiError, cbOK);
+    return false;
   }
   return true;
 }
 
-void Wizard::ReportInstallerEnd(const InstallerStep& step, const Text& program,
-                                const LaunchResult& result) {
-  if (result.shellError > 0) {
-    s_.log.Write(u"Not started: " + program + u" (error " + DecimalText(result.shellError) + u")");
-    outcome_.StepFailed(s_.strings.Load(step.nameId));
-    const Text text = s_.strings.Load(res::kErrorPrefix) + DecimalText(result.shellError) +
-                      s_.strings.Load(step.startFailedId) + step.messageTail;
+bool Wizard::RunStep(const PlanStep& step) {
+  const StepTexts texts = TextsOf(step.kind);
+  if (!s_.files.FileExists(step.program)) {
+    return StopRun(step, u"Missing: " + step.program, texts.notFoundId,
+                   step.kind == StepKind::SqlServer ? std::vector<Text>{step.mediumName}
+                                                    : std::vector<Text>{});
+  }
+  // The system would cut a longer line and the installer would miss its last switches.
+  const std::size_t length = CommandLineLength(step.program, step.parameters);
+  if (length > kMaxCommandLineLength) {
+    const Text lengthText = DecimalText(static_cast<std::int64_t>(length));
+    return StopRun(
+        step,
+        u"Not started: " + step.program + u" (command line of " + lengthText + u" characters)",
+        res::kCommandLineTooLong,
+        {MessageName(step), lengthText,
+         DecimalText(static_cast<std::int64_t>(kMaxCommandLineLength))});
+  }
+  if (!CreateRequiredFolders(step)) return false;
+  if (step.kind == StepKind::ProgramFiles && mode_ != RunMode::Interactive &&
+      step.parameters.empty()) {
+    s_.log.Write(
+        u"Setup program: [Setup] in KelvoInstall.ini names no arguments for this mode; it is "
+        u"started without any and may show its window");
+  }
+  try {
+    s_.view.ShowRunStep(s_.strings.Load(texts.progressId), s_.strings.Load(res::kElapsed));
     s_.view.ProcessMessages();
-    s_.dialogs.ShowMessage(text);
-    return;
+    s_.log.Write(u"Start: " + step.program + u"\nWorking directory: " + step.folder +
+                 u"\nParameters: " + step.maskedParameters);
+    const LaunchResult result = LMDStarter1.Execute({.file = step.program,
+                                                     .parameters = step.parameters,
+                                                     .directory = step.folder,
+                                                     .wait = true,
+                                                     .unattended = mode_ != RunMode::Interactive});
+    if (result.pathTooLong) {
+      return StopRun(step, u"Not started: " + step.program + u" (path too long to start)",
+                     res::kMediumPathTooLong, {MessageName(step)});
+    }
+    if (result.error) {
+      const Text message = s_.strings.Load(res::kErrorPrefix) + DecimalText(result.error.code) +
+                           s_.strings.Load(texts.startFailedId) + MessageTail(step) +
+                           (result.error.message.empty() ? Text() : u"\n" + result.error.message);
+      return StopRunNotStarted(
+          step, u"Not started: " + step.program + u" (" + result.error.Describe() + u")", message);
+    }
+    const bool goOn = ReportStepEnd(step, result.exitCode.value_or(0));
+    s_.view.ProcessMessages();
+    return goOn;
+  } catch (const std::exception& error) {
+    const int textId = step.kind == StepKind::SqlServer ? res::kSqlException : res::kSetupException;
+    return StopRunNotStarted(
+        step, u"Not started: " + step.program + u" (" + Utf8ToText(error.what()) + u")",
+        s_.strings.Load(textId) + MessageTail(step));
+  }
+}
+
+bool Wizard::ReportStepEnd(const PlanStep& step, std::uint32_t code) {
+  const ExitReading reading = ReadExitCode(code, step.exitCodes);
+  s_.log.Write(u"End: " + step.program + u", exit code " + ExitCodeText(code) + u" (" +
+               ExitCodeMeaning(reading) + u")");
+  switch (reading) {
+    case ExitReading::Success:
+      return true;
+    case ExitReading::RestartRequired:
+      outcome_.RestartAsked();
+      return true;
+    case ExitReading::RestartInitiated:
+      // The machine is going down: nothing more may start.
+      outcome_.RestartAsked();
+      outcome_.StoppedWith(exit_code::kRestartInitiated);
+      return false;
+    case ExitReading::AnotherInstallation:
+    case ExitReading::Cancelled:
+    case ExitReading::Failure:
+      break;
   }
   // An installer that ran but failed must not end on "Installation wurde durchgeführt" unseen.
-  const std::uint32_t code = result.exitCode.value_or(0);
-  s_.log.Write(u"End: " + program + u", exit code " + ExitCodeText(code) + u" (" +
-               ExitCodeMeaning(code) + u")");
-  if (code == 0) return;
-  if (code == kInstallerRestartRequired || code == kInstallerRestartInitiated) {
-    outcome_.RestartAsked();
-    return;
-  }
-  outcome_.StepFailed(s_.strings.Load(step.nameId));
+  outcome_.StepFailed(s_.strings.Load(TextsOf(step.kind).nameId));
   const Text text =
-      FillArguments(s_.strings.Load(res::kProgramFailed), {step.messageName, ExitCodeText(code)});
+      FillArguments(s_.strings.Load(res::kProgramFailed), {MessageName(step), ExitCodeText(code)});
   s_.view.ProcessMessages();
   s_.dialogs.ShowMessage(text);
+  if (reading == ExitReading::Failure) return true;
+  outcome_.StoppedWith(static_cast<int>(code));
+  return false;
 }
 
 }  // namespace kelvo

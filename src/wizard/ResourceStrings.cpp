@@ -75,14 +75,33 @@ constexpr NativeString kStrings[] = {
      u"/passive – nur der Fortschritt, ohne Fragen[LF]"
      u"/lang=<Sprache> – z. B. ENG oder IT[LF]"
      u"/sql=x64|x86|no – der Datenbank-Server (Vorgabe: x64)[LF]"
-     u"/datadir=<Pfad> – das Verzeichnis für die Datenbank-Dateien[LF]"
+     u"/datadir=<Pfad> – das Verzeichnis für die Datenbank-Dateien (nötig mit /quiet, /passive "
+     u"und /plan, wenn der Datenbank-Server installiert wird)[LF]"
      u"/program=no – die Programmdateien nicht installieren[LF]"
      u"/config=yes – am Ende das Konfigurationsprogramm starten[LF]"
      u"/log=<Datei> – die Protokolldatei[LF]"
+     u"/plan[=<Datei>] – zeigt, was ausgeführt würde, und führt nichts aus[LF]"
      u"/? oder /help – diese Übersicht[LF][LF]"
-     u"Rückgabewerte: 0 fertig, 3010 fertig mit Neustart, 1602 abgebrochen, 1603 Fehler, "
+     u"Rückgabewerte: 0 fertig, 3010 fertig mit Neustart, 1641 Neustart eingeleitet, "
+     u"1602 abgebrochen, 1603 Fehler, 1618 eine andere Installation läuft, "
      u"87 ungültiger Schalter."},
     {kBadSwitch, u"Unbekannter Schalter oder ungültiger Wert: [s][LF]/? zeigt die Schalter."},
+    {kSettingsUnreadable,
+     u"Die Einstellungsdatei [s] ist vorhanden, kann aber nicht gelesen werden:[LF][s][LF][LF]"
+     u"Ohne ihre Werte wird nichts installiert."},
+    {kSettingsNotes, u"Die Einstellungsdatei enthält Einträge, die nicht verwendet werden:[LF][s]"},
+    {kPlanHeading, u"Kelvo-Installation – Ablauf der Installation ([s])"},
+    {kPlanInteractive, u"mit Fenster"},
+    {kPlanProgram, u"Programm: [s]"},
+    {kPlanFolder, u"Arbeitsordner: [s]"},
+    {kPlanCommandLine, u"Befehlszeile: [s]"},
+    {kPlanNoSteps, u"Es wird kein Programm gestartet."},
+    {kPlanFolders, u"Ordner, die angelegt würden:"},
+    {kPlanChecks, u"Prüfungen vor dem Start:"},
+    {kPlanNone, u"keine"},
+    {kPlanCheckPresent, u"[s] ist auf dem Medium vorhanden"},
+    {kPlanCheckLength, u"die Befehlszeile von [s] ist höchstens [s] Zeichen lang"},
+    {kPlanCheckInstance, u"der SQL-Server \"[s]\" ist noch nicht installiert"},
     {kDataFolderMissing,
      u"Der Schalter /datadir=<Pfad> fehlt: Er ist nötig, wenn der Datenbank-Server installiert "
      u"wird."},

@@ -34,17 +34,17 @@ inline constexpr int kRestartRequired = 64986;
 inline constexpr int kRestartAfterFailure = 64967;
 
 // The run's progress and its end.
-inline constexpr int kStepProgramFiles = 64960;      // the steps as the finished page names them
+inline constexpr int kStepProgramFiles = 64960;  // the steps as the finished page names them
 inline constexpr int kStepSqlServer = 64961;
 inline constexpr int kProgressProgramFiles = 64962;  // the wait panel's line for each step
 inline constexpr int kProgressSqlServer = 64963;
-inline constexpr int kElapsed = 64964;               // one argument: the elapsed time
-inline constexpr int kRunFailedNote = 64965;         // arguments: the failed steps, the log
-inline constexpr int kRunFailedNoteNoLog = 64966;    // one argument: the failed steps
+inline constexpr int kElapsed = 64964;             // one argument: the elapsed time
+inline constexpr int kRunFailedNote = 64965;       // arguments: the failed steps, the log
+inline constexpr int kRunFailedNoteNoLog = 64966;  // one argument: the failed steps
 
 // Unattended use.
 inline constexpr int kSwitchesHelp = 64968;
-inline constexpr int kBadSwitch = 64969;             // one argument: the argument
+inline constexpr int kBadSwitch = 64969;  // one argument: the argument
 inline constexpr int kDataFolderMissing = 64970;
 
 // An installer that cannot be started from this medium, and the check before the SQL installer.
@@ -52,6 +52,24 @@ inline constexpr int kMediumPathTooLong = 64941;       // argument: the program
 inline constexpr int kCommandLineTooLong = 64942;      // arguments: program, length, limit
 inline constexpr int kSqlInstanceInstruction = 64943;  // argument: the instance's name
 inline constexpr int kSqlInstanceContent = 64944;
+
+// The settings file, when it cannot be used or holds entries that are not.
+inline constexpr int kSettingsUnreadable = 64912;  // arguments: the file, the reason
+inline constexpr int kSettingsNotes = 64913;       // argument: the notes, one a line
+
+// The plan of the run (/plan).
+inline constexpr int kPlanHeading = 64900;      // argument: the mode
+inline constexpr int kPlanInteractive = 64901;  // the mode without /quiet or /passive
+inline constexpr int kPlanProgram = 64902;
+inline constexpr int kPlanFolder = 64903;
+inline constexpr int kPlanCommandLine = 64904;
+inline constexpr int kPlanNoSteps = 64905;
+inline constexpr int kPlanFolders = 64906;
+inline constexpr int kPlanChecks = 64907;
+inline constexpr int kPlanNone = 64908;
+inline constexpr int kPlanCheckPresent = 64909;   // argument: the program on the medium
+inline constexpr int kPlanCheckLength = 64910;    // arguments: the program, the limit
+inline constexpr int kPlanCheckInstance = 64911;  // argument: the instance
 
 // What the window's own controls are called and what they do, for screen readers.
 inline constexpr int kStripMinimize = 64950;

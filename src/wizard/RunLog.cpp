@@ -12,30 +12,31 @@ Text Digits(int value, std::size_t width) {
   return text;
 }
 
-Text Masked(Text text, const std::vector<Text>& secrets) {
-  for (const Text& secret : secrets) {
-    for (auto at = text.find(secret); at != Text::npos;
-         at = text.find(secret, at + kMaskedSecret.size())) {
-      text.replace(at, secret.size(), kMaskedSecret);
-    }
+// As the program received it: each argument whole between quotes, its own quotes escaped.
+Text Quoted(const Text& argument) {
+  Text quoted = u"\"";
+  for (const char16_t c : argument) {
+    if (c == u'"') quoted += u'\\';
+    quoted += c;
   }
-  return text;
+  return quoted + u"\"";
 }
+
+// The medium holds the installers and the language data: a log path must never name them.
+bool LiesIn(const Text& path, const Text& folder) {
+  if (folder.empty()) return false;
+  const Text prefix = AsciiUpper(folder) + (folder.back() == u'\\' ? u"" : u"\\");
+  return AsciiUpper(path).starts_with(prefix);
+}
+
+// Two runs in one second (a second start that ends with 1618) get a file each.
+constexpr int kDefaultNameTries = 20;
 
 }  // namespace
 
 Text DefaultLogName(const LocalTime& t) {
   return u"KelvoInstall_" + Digits(t.year, 4) + Digits(t.month, 2) + Digits(t.day, 2) + u"_" +
          Digits(t.hour, 2) + Digits(t.minute, 2) + Digits(t.second, 2) + u".log";
-}
-
-Text ChooseLogPath(const Text& fromSwitch, const Text& fromSettings, const Text& tempFolder,
-                   const LocalTime& now) {
-  if (!fromSwitch.empty()) return fromSwitch;
-  if (!fromSettings.empty()) return fromSettings;
-  Text folder = tempFolder;
-  if (!folder.empty() && folder.back() != u'\\' && folder.back() != u'/') folder += u'\\';
-  return folder + DefaultLogName(now);
 }
 
 Text TimeStamp(const LocalTime& t) {
@@ -49,32 +50,57 @@ void WriteLogHeader(RunLog& log, const LogHeader& header) {
   log.Write(u"Medium: " + header.medium);
   log.Write(u"Working directory: " + header.workingDirectory);
   Text arguments;
-  for (const Text& argument : header.arguments) arguments += u" " + argument;
+  for (const Text& argument : header.arguments) arguments += u" " + Quoted(argument);
   log.Write(u"Arguments:" + arguments);
   for (const Text& note : header.settingsNotes) log.Write(u"Settings file: " + note);
 }
 
-bool RunLog::Open(const Text& path) {
-  path_.clear();
-  if (path.empty() || !file_.Create(path)) return false;
+bool RunLog::OpenAt(const Text& path, LogFile::Existing existing, SystemError* error) {
+  const SystemError failed = file_.Create(path, existing);
+  if (failed) {
+    if (error != nullptr) *error = failed;
+    return false;
+  }
   path_ = path;
   // The byte order mark lets every editor of Windows take the file as UTF-8.
   file_.Append("\xEF\xBB\xBF");
   return true;
 }
 
-void RunLog::AddSecret(const Text& secret) {
-  if (secret.empty()) return;
-  secrets_.push_back(secret);
-  // Longer secrets first, so that one holding another is masked whole.
-  std::stable_sort(secrets_.begin(), secrets_.end(),
-                   [](const Text& a, const Text& b) { return a.size() > b.size(); });
+bool RunLog::Open(const LogPlace& place, const FileSystem& files) {
+  path_.clear();
+  Text note;
+  if (!place.asked.empty()) {
+    const Text full = files.FullPath(place.asked);
+    SystemError error;
+    if (LiesIn(full, files.FullPath(place.medium))) {
+      note = u"Log: " + place.asked + u" lies on the installation medium; not written there";
+    } else if (OpenAt(place.asked, LogFile::Existing::Replace, &error)) {
+      return true;
+    } else {
+      note = u"Log: " + place.asked + u" cannot be written (" + error.Describe() + u")";
+    }
+  }
+  Text folder = place.defaultFolder;
+  if (!folder.empty() && folder.back() != u'\\') folder += u'\\';
+  const LocalTime now = clock_.Now();
+  const Text name = DefaultLogName(now);
+  for (int attempt = 1; attempt <= kDefaultNameTries; ++attempt) {
+    const Text path = folder + (attempt == 1 ? name
+                                             : name.substr(0, name.size() - 4) + u"_" +
+                                                   DecimalText(attempt) + u".log");
+    if (OpenAt(path, LogFile::Existing::Keep, nullptr)) {
+      if (!note.empty()) Write(note + u"; this log is written here instead");
+      return true;
+    }
+  }
+  return false;
 }
 
 void RunLog::Write(const Text& entry) {
   if (path_.empty()) return;
   Text line = TimeStamp(clock_.Now()) + u"  ";
-  for (const char16_t c : Masked(entry, secrets_)) {
+  for (const char16_t c : entry) {
     if (c == u'\r') continue;
     line += c == u'\n' ? TextView(u"\r\n\t") : TextView(&c, 1);
   }

@@ -1,8 +1,10 @@
 #pragma once
-// The run log: one UTF-8 line per event, time-stamped, every password replaced by "********".
-// A log that cannot be written is left out; nothing of the installation depends on it.
+// The run log: one UTF-8 line per event, time-stamped. Secrets never reach it: where a
+// command line holds one, the line is logged with the value replaced by "********".
+// A log that cannot be written where asked is written to the default place, with a note.
 #include <vector>
 
+#include "platform/FileSystem.h"
 #include "platform/RunLogFile.h"
 
 namespace kelvo {
@@ -12,10 +14,12 @@ inline constexpr TextView kMaskedSecret = u"********";
 // "KelvoInstall_<yyyyMMdd_HHmmss>.log".
 Text DefaultLogName(const LocalTime& time);
 
-// The log's path: the switch's, else the settings file's, else the default name in the folder
-// for temporary files.
-Text ChooseLogPath(const Text& fromSwitch, const Text& fromSettings, const Text& tempFolder,
-                   const LocalTime& now);
+// Where the log is asked for and where it goes when that place fails.
+struct LogPlace {
+  Text asked;          // the switch's path, else the settings file's (variables expanded)
+  Text defaultFolder;  // the folder for temporary files
+  Text medium;         // the program's folder: input, never overwritten by the log
+};
 
 // "yyyy-MM-dd HH:mm:ss".
 Text TimeStamp(const LocalTime& time);
@@ -37,21 +41,22 @@ class RunLog {
  public:
   RunLog(LogFile& file, const Clock& clock) : file_(file), clock_(clock) {}
 
-  // False when the file cannot be created: the log stays closed and Write does nothing.
-  bool Open(const Text& path);
+  // Opens the asked file, else a new file of the default name in the default folder; what went
+  // wrong with the asked one is the log's first entry. False when no file could be made: the
+  // log stays closed and Write does nothing.
+  bool Open(const LogPlace& place, const FileSystem& files);
   // The path of the open log; empty when there is none.
   const Text& Path() const { return path_; }
 
-  // From now on this text never reaches the file.
-  void AddSecret(const Text& secret);
   // One entry; a line break in the text continues it on a line that starts with a tab.
   void Write(const Text& entry);
 
  private:
   LogFile& file_;
   const Clock& clock_;
+  bool OpenAt(const Text& path, LogFile::Existing existing, SystemError* error);
+
   Text path_;
-  std::vector<Text> secrets_;
 };
 
 }  // namespace kelvo

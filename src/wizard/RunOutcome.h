@@ -14,23 +14,35 @@ inline constexpr int kSuccess = 0;
 inline constexpr int kBadSwitch = 87;
 inline constexpr int kCancelled = 1602;
 inline constexpr int kFailed = 1603;
+inline constexpr int kAnotherInstallation = 1618;
+inline constexpr int kRestartInitiated = 1641;
 inline constexpr int kRestartRequired = 3010;
 }  // namespace exit_code
 
-// Windows Installer's "restart required" and "restart started" codes.
-inline constexpr std::uint32_t kInstallerRestartRequired = 3010;
+// Windows Installer's codes as the installers end with them.
+inline constexpr std::uint32_t kInstallerUserExit = 1602;
+inline constexpr std::uint32_t kInstallerAlreadyRunning = 1618;
 inline constexpr std::uint32_t kInstallerRestartInitiated = 1641;
+inline constexpr std::uint32_t kInstallerRestartRequired = 3010;
 
 class RunOutcome {
  public:
   // A new run starts with no failures; a restart asked for earlier is still needed.
-  void BeginRun() { failedSteps_.clear(); }
+  void BeginRun() {
+    failedSteps_.clear();
+    stopCode_ = 0;
+  }
   // A step that was missing, could not be started or ended with a failure code.
   void StepFailed(const Text& stepName) { failedSteps_.push_back(stepName); }
   void RestartAsked() { restartNeeded_ = true; }
+  // A step ended with a code that stops the run and that deployment tools act on (1641 the
+  // restart is under way, 1618 retry later, 1602 cancelled): the wizard ends with it too.
+  void StoppedWith(int code) { stopCode_ = code; }
+  // Something failed before any step could run (language data, the window, the settings).
+  void FailedBeforeRun() { failedBeforeRun_ = true; }
   void Finished() { finished_ = true; }
 
-  bool Failed() const { return !failedSteps_.empty(); }
+  bool Failed() const { return !failedSteps_.empty() || failedBeforeRun_; }
   // The run came to the finished page.
   bool ReachedEnd() const { return finished_; }
   bool RestartNeeded() const { return restartNeeded_; }
@@ -41,8 +53,12 @@ class RunOutcome {
     return list;
   }
 
-  // 1603 for a failed run, whatever came after; 1602 when the wizard ended before its end.
+  // A restart under way is said first, whatever else came; the code that stopped the run when
+  // its step is the only failure; 1603 for any other failure; 1602 when the wizard ended before
+  // the run's end.
   int ExitCode() const {
+    if (stopCode_ == exit_code::kRestartInitiated) return stopCode_;
+    if (stopCode_ != 0 && failedSteps_.size() <= 1 && !failedBeforeRun_) return stopCode_;
     if (Failed()) return exit_code::kFailed;
     if (!finished_) return exit_code::kCancelled;
     return restartNeeded_ ? exit_code::kRestartRequired : exit_code::kSuccess;
@@ -50,6 +66,8 @@ class RunOutcome {
 
  private:
   std::vector<Text> failedSteps_;
+  int stopCode_ = 0;
+  bool failedBeforeRun_ = false;
   bool restartNeeded_ = false;
   bool finished_ = false;
 };

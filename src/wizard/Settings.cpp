@@ -18,6 +18,8 @@ constexpr Key kKeys[] = {
     {u"Configuration", u"User", &Settings::configUser},
     {u"Configuration", u"Password", &Settings::configPassword},
     {u"Log", u"File", &Settings::logFile},
+    {u"Setup", u"QuietArguments", &Settings::setupQuietArguments},
+    {u"Setup", u"PassiveArguments", &Settings::setupPassiveArguments},
 };
 
 // The profile functions take a value's enclosing quotes away; so do we.
@@ -81,7 +83,9 @@ class IniReader {
                               u"]; the first value is used");
     }
     const TextView value = Unquoted(TrimBlanks(line.substr(equals + 1)));
-    if (!value.empty()) settings_.*(key->value) = Text(value);
+    if (value.empty()) return;
+    settings_.*(key->value) = Text(value);
+    settings_.fromFile.push_back(key->value);
   }
 
   void Note(int number, const Text& what) {
@@ -131,13 +135,21 @@ Text DecodeSettingsText(std::string_view bytes, const SystemInfo& system) {
 
 Settings Settings::Load(const FileBytes& file, const SystemInfo& system) {
   Settings settings;
-  IniReader reader(settings);
-  if (file.status == FileReadStatus::TooLarge) {
-    reader.Note(1, u"the file is larger than " +
-                       DecimalText(static_cast<std::int64_t>(kMaxSettingsFileBytes)) +
-                       u" bytes; it is ignored");
+  switch (file.status) {
+    case FileReadStatus::Missing:
+      return settings;
+    case FileReadStatus::TooLarge:
+      settings.unreadable = u"the file is larger than " +
+                            DecimalText(static_cast<std::int64_t>(kMaxSettingsFileBytes)) +
+                            u" bytes";
+      return settings;
+    case FileReadStatus::Unreadable:
+      settings.unreadable = file.error;
+      return settings;
+    case FileReadStatus::Ok:
+      break;
   }
-  if (file.status != FileReadStatus::Ok) return settings;
+  IniReader reader(settings);
   const Text text = DecodeSettingsText(file.bytes, system);
   std::size_t start = 0;
   for (int number = 1;; ++number) {
@@ -149,6 +161,13 @@ Settings Settings::Load(const FileBytes& file, const SystemInfo& system) {
     start = end + 1;
   }
   return settings;
+}
+
+bool Settings::FromFile(const Text Settings::*key) const {
+  for (const auto taken : fromFile) {
+    if (taken == key) return true;
+  }
+  return false;
 }
 
 }  // namespace kelvo

@@ -14,11 +14,22 @@ struct Settings {
   Text configUser = u"Admin";      // [Configuration] User
   Text configPassword = u"vonka";  // [Configuration] Password
   Text logFile;                    // [Log] File: the run log's path; empty: the default place
+  // [Setup] QuietArguments / PassiveArguments: the setup program's switches for an unattended
+  // run, as its installer technology wants them; empty: it is started without any.
+  Text setupQuietArguments;
+  Text setupPassiveArguments;
   // What was not taken from the file and why (unreadable lines, unknown keys and sections),
   // in English, for the run log.
   std::vector<Text> notes;
+  // Why a file that is there cannot be used (it cannot be opened or read, or is too large);
+  // empty when it was read or there is none. The built-in values must not stand in for it.
+  Text unreadable;
 
   static Settings Load(const FileBytes& file, const SystemInfo& system);
+  // True when the file gave this key its value; false when the built-in one is in force.
+  bool FromFile(const Text Settings::*key) const;
+
+  std::vector<const Text Settings::*> fromFile;
 };
 
 // The largest settings file that is read; a larger one is ignored with a note.

@@ -67,6 +67,12 @@ bool Apply(const Argument& argument, Switches& switches) {
     switches.programFiles = false;
     return Is(value, u"NO");
   }
+  if (name == u"PLAN") {
+    if (value && value->empty()) return false;
+    switches.plan = true;
+    switches.planFile = value.value_or(Text());
+    return true;
+  }
   if (name == u"CONFIG") {
     switches.startConfiguration = true;
     return Is(value, u"YES");
@@ -74,11 +80,36 @@ bool Apply(const Argument& argument, Switches& switches) {
   return false;
 }
 
+// The name of an argument as any installer's switch: after any run of "/" and "-", up to the
+// first "=", ":" or blank, in upper case.
+Text LooseName(const Text& argument) {
+  const auto start = argument.find_first_not_of(u"/-");
+  if (start == Text::npos) return {};
+  const auto end = argument.find_first_of(u"=: ", start);
+  return AsciiUpper(TextView(argument).substr(start, end == Text::npos ? Text::npos : end - start));
+}
+
+// Quiet or passive in any spelling, Inno Setup's and NSIS's silent switches and msiexec's
+// /q family (/q, /qn, /qb, /qr, /qf, /qs with "+", "-" or "!").
+bool AsksForNoWindow(const Text& argument) {
+  if (argument.empty() || (argument[0] != u'/' && argument[0] != u'-')) return false;
+  const Text name = LooseName(argument);
+  for (const TextView prefix : {u"QUIET", u"PASSIVE", u"SILENT", u"VERYSILENT", u"UNATTEND"}) {
+    if (TextView(name).starts_with(prefix)) return true;
+  }
+  if (name == u"S") return true;
+  const auto end = name.find_first_of(u"+-!");
+  const TextView core = TextView(name).substr(0, end);
+  return core == u"Q" || (core.size() == 2 && core[0] == u'Q' &&
+                          TextView(u"NBRFS").find(core[1]) != TextView::npos);
+}
+
 }  // namespace
 
 ParsedSwitches ParseSwitches(const std::vector<Text>& arguments) {
   ParsedSwitches parsed;
   for (const Text& argument : arguments) {
+    if (AsksForNoWindow(argument)) parsed.noWindowAsked = true;
     const auto split = Split(argument);
     if (!split || !Apply(*split, parsed.switches)) {
       // The first bad argument is the one reported; the rest are still read, so /quiet after it

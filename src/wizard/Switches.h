@@ -21,6 +21,8 @@ struct Switches {
   bool programFiles = true;         // /program=no clears it
   bool startConfiguration = false;  // /config=yes
   Text logFile;                     // /log=
+  bool plan = false;                // /plan: write what the run would do, do nothing
+  Text planFile;                    // /plan=<file>; empty: standard output
 
   bool Unattended() const { return mode != RunMode::Interactive; }
 };
@@ -29,6 +31,9 @@ struct ParsedSwitches {
   Switches switches;
   // Empty when every argument was understood; otherwise the offending argument.
   Text badArgument;
+  // Some argument asks for a run without windows, also in a spelling the program does not take
+  // (/quiet:yes, //quiet, another installer's /S or /qn): nobody may be left to close a box.
+  bool noWindowAsked = false;
 };
 
 // Reads the arguments after the program's name, already split by the usual argument rules.

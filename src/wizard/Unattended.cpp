@@ -1,5 +1,5 @@
 #include "wizard/DatabaseFolder.h"
-#include "wizard/DirectoryCreation.h"
+#include "wizard/PlanText.h"
 #include "wizard/ResourceStrings.h"
 #include "wizard/Wizard.h"
 
@@ -35,8 +35,8 @@ bool Wizard::SwitchesUsable(const ParsedSwitches& parsed, bool languageTaken, bo
     s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kBadSwitch), {bad}, mtError, mbOK, 0);
     return false;
   }
-  if (switches.Unattended() && switches.dataFolder.empty() && switches.sql != SqlChoice::None &&
-      ServerPageShown()) {
+  if ((switches.Unattended() || switches.plan) && switches.dataFolder.empty() &&
+      switches.sql != SqlChoice::None && ServerPageShown()) {
     s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kDataFolderMissing), {}, mtError, mbOK, 0);
     return false;
   }
@@ -45,6 +45,7 @@ bool Wizard::SwitchesUsable(const ParsedSwitches& parsed, bool languageTaken, bo
 
 void Wizard::ShowUnattendedChoices(const Switches& switches) {
   // The choices the pages would have made, on the start page of a passive run's window.
+  mode_ = switches.mode;
   s_.view.SetChecked(CheckBox::chkProgrammdateienNicht, !switches.programFiles);
   const bool server = switches.sql != SqlChoice::None && ServerPageShown();
   s_.view.SetChecked(CheckBox::chkSQLServerNicht, !server);
@@ -60,22 +61,35 @@ void Wizard::ShowUnattendedChoices(const Switches& switches) {
 }
 
 void Wizard::RunUnattended(const Switches& switches) {
-  const Text dataFolder = s_.view.DatabasePath();
-  if (s_.view.Checked(CheckBox::chkSQLServer) && !s_.files.DirectoryExists(dataFolder) &&
-      !CreateDirectoryWithParents(s_.files, dataFolder)) {
-    ShowNavigationDialog(res::kErrorInstruction, res::kCreateDirFailedContent,
-                         res::kCreateDirFailedExpanded, tiError, cbOK);
-    outcome_.StepFailed(s_.strings.Load(res::kStepSqlServer));
-    s_.view.Close();
-    return;
-  }
-  btnStartClick();
-  if (outcome_.ReachedEnd() && switches.startConfiguration) {
-    StartConfiguration();
+  if (s_.language.FailureReported()) {
+    // Nobody saw the failure: the run must not go on as if there had been none.
+    FailBeforeRun(u"the language data could not be used");
   } else {
-    s_.log.Write(u"Configuration program: not started");
+    btnStartClick();
+    if (outcome_.ReachedEnd() && switches.startConfiguration) {
+      StartConfiguration();
+    } else {
+      s_.log.Write(u"Configuration program: not started");
+    }
   }
   s_.view.Close();
+}
+
+Text Wizard::DescribePlan(const Switches& switches) {
+  ShowUnattendedChoices(switches);
+  return PlanText(PlanInView(), s_.strings, s_.files);
+}
+
+void Wizard::FailBeforeRun(const Text& why) {
+  s_.log.Write(u"Run not started: " + why);
+  outcome_.FailedBeforeRun();
+}
+
+void Wizard::WarnAboutSettings() {
+  if (s_.settings.notes.empty()) return;
+  Text notes;
+  for (const Text& note : s_.settings.notes) notes += (notes.empty() ? u"" : u"\n") + note;
+  s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kSettingsNotes), {notes}, mtWarning, mbOK, 0);
 }
 
 }  // namespace kelvo

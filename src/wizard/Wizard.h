@@ -12,12 +12,11 @@
 #include "wizard/ProcessStarter.h"
 #include "wizard/RunLog.h"
 #include "wizard/RunOutcome.h"
+#include "wizard/RunPlan.h"
 #include "wizard/Settings.h"
 #include "wizard/Switches.h"
 
 namespace kelvo {
-
-struct InstallerStep;
 
 struct WizardServices {
   WizardView& view;
@@ -78,8 +77,14 @@ class Wizard {
   void ShowSwitches();
   // Makes the pages' choices from the switches and shows the start page.
   void ShowUnattendedChoices(const Switches& switches);
-  // Creates the database folder as the page would, runs the installation to its end and closes.
+  // Runs the installation to its end and closes; nothing runs after a failure nobody saw.
   void RunUnattended(const Switches& switches);
+  // What the run with these switches would do, in the interface language; runs nothing.
+  Text DescribePlan(const Switches& switches);
+  // A failure outside the run (the window, a callback): logged, and the exit code says it.
+  void FailBeforeRun(const Text& why);
+  // Entries of the settings file that are not used, in a warning.
+  void WarnAboutSettings();
 
   // The process's exit code for what has happened so far.
   int ExitCode() const { return outcome_.ExitCode(); }
@@ -97,17 +102,23 @@ class Wizard {
 
   bool ServerPageShown() const;
 
-  // InstallRun.cpp: false when the run ends early because an installer is missing or cannot
-  // be started from this medium.
-  bool RunInstallers();
-  bool RunInstaller(const InstallerStep& step);
-  bool StopRun(const InstallerStep& step, const Text& logLine, int textId,
+  // InstallRun.cpp: the run as the start page's controls describe it.
+  RunPlan PlanInView() const;
+  // False when the run ends early: an installer is missing or cannot be started, a folder it
+  // needs cannot be made, or one ended with a code that stops the run.
+  bool RunSteps(const RunPlan& plan);
+  bool RunStep(const PlanStep& step);
+  bool CreateRequiredFolders(const PlanStep& step);
+  bool StopRun(const PlanStep& step, const Text& logLine, int textId,
                const std::vector<Text>& args);
+  bool StopRunNotStarted(const PlanStep& step, const Text& logLine, const Text& message);
+  void FailStep(const PlanStep& step, const Text& logLine);
   bool SkipServerForExistingInstance();
-  void ReportInstallerEnd(const InstallerStep& step, const Text& program,
-                          const LaunchResult& result);
+  // False when the code stops the run.
+  bool ReportStepEnd(const PlanStep& step, std::uint32_t code);
   void LogChoices();
-  void TellRestart();
+  // The restart notice; a run that stopped early is not called complete.
+  void TellRestart(bool completed);
   void ShowFinishedPage();
 
   // Finishing.cpp: true when the configuration program was found and its start asked for;
@@ -118,6 +129,7 @@ class Wizard {
   static Text ExtensionFor(const Text& boxText);
 
   WizardServices s_;
+  RunMode mode_ = RunMode::Interactive;
   bool busy_ = false;
   RunOutcome outcome_;
 

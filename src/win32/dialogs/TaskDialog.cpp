@@ -6,6 +6,7 @@
 
 #include "platform/ProgramError.h"
 #include "win32/WideText.h"
+#include "win32/WindowProcedure.h"
 #include "win32/platform/ShellFunctions.h"
 #include "win32/platform/SystemFunction.h"
 
@@ -23,9 +24,13 @@ decltype(::TaskDialogIndirect)* TaskDialogEntry() {
   return function;
 }
 
-HRESULT CALLBACK OnNotify(HWND window, UINT notification, WPARAM, LPARAM lParam, LONG_PTR) {
+HRESULT CALLBACK OnNotify(HWND window, UINT notification, WPARAM, LPARAM lParam,
+                          LONG_PTR) noexcept {
   if (notification == TDN_HYPERLINK_CLICKED) {
-    shell::Open(window, reinterpret_cast<const wchar_t*>(lParam), SW_SHOWNORMAL);
+    Guarded(window, [&] {
+      shell::Open(window, reinterpret_cast<const wchar_t*>(lParam), SW_SHOWNORMAL);
+      return true;
+    });
   }
   return S_OK;
 }

@@ -6,6 +6,8 @@
 
 #include "win32/Handles.h"
 #include "win32/WideText.h"
+#include "win32/WindowProcedure.h"
+#include "win32/platform/LastError.h"
 #include "win32/platform/ProgramFolder.h"
 
 namespace kelvo::win32 {
@@ -25,11 +27,15 @@ struct LocaleSearch {
   std::optional<Text> name;
 };
 
-BOOL CALLBACK VisitLocale(LPWSTR locale, DWORD, LPARAM context) {
-  auto& search = *reinterpret_cast<LocaleSearch*>(context);
-  if (AsciiUpper(LocaleInfo(locale, search.keyType)) != search.key) return TRUE;
-  search.name = LocaleInfo(locale, search.nameType);
-  return FALSE;
+BOOL CALLBACK VisitLocale(LPWSTR locale, DWORD, LPARAM context) noexcept {
+  return Guarded(nullptr,
+                 [&] {
+                   auto& search = *reinterpret_cast<LocaleSearch*>(context);
+                   if (AsciiUpper(LocaleInfo(locale, search.keyType)) != search.key) return TRUE;
+                   search.name = LocaleInfo(locale, search.nameType);
+                   return FALSE;
+                 })
+      .value_or(FALSE);
 }
 
 // The first system locale of `kind` whose `keyType` value equals `key` (ASCII case ignored)
@@ -51,10 +57,17 @@ Text SystemLocalizerPlatform::ProgramPath() const {
 FileBytes SystemLocalizerPlatform::ReadWholeFile(const Text& path, std::size_t maxBytes) const {
   const UniqueKernelHandle file(::CreateFileW(Wide(path), GENERIC_READ, FILE_SHARE_READ, nullptr,
                                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  // Only a file that is not there is missing; one that is there but locked, a folder or
+  // unreadable must not pass for absent.
+  const auto unreadable = [] {
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return FileBytes{};
+    return FileBytes{FileReadStatus::Unreadable, {}, ErrorOf(error).Describe()};
+  };
   LARGE_INTEGER size{};
-  if (!file || !::GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) return {};
+  if (!file || !::GetFileSizeEx(file.get(), &size) || size.QuadPart < 0) return unreadable();
   if (static_cast<unsigned long long>(size.QuadPart) > maxBytes) {
-    return {FileReadStatus::TooLarge, {}};
+    return {FileReadStatus::TooLarge, {}, {}};
   }
   // Read up to one byte past the size: a file that grew meanwhile is still caught.
   std::string bytes(static_cast<std::size_t>(size.QuadPart) + 1, '\0');
@@ -63,14 +76,14 @@ FileBytes SystemLocalizerPlatform::ReadWholeFile(const Text& path, std::size_t m
     DWORD read = 0;
     if (!::ReadFile(file.get(), bytes.data() + filled, static_cast<DWORD>(bytes.size() - filled),
                     &read, nullptr)) {
-      return {};
+      return unreadable();
     }
     if (read == 0) break;
     filled += read;
   }
-  if (filled > maxBytes) return {FileReadStatus::TooLarge, {}};
+  if (filled > maxBytes) return {FileReadStatus::TooLarge, {}, {}};
   bytes.resize(filled);
-  return {FileReadStatus::Ok, std::move(bytes)};
+  return {FileReadStatus::Ok, std::move(bytes), {}};
 }
 
 std::optional<Text> SystemLocalizerPlatform::LocaleNameByAbbreviation(

@@ -6,6 +6,7 @@
 
 #include "win32/WideText.h"
 #include "win32/platform/GrowingBuffer.h"
+#include "win32/platform/LastError.h"
 
 namespace kelvo::win32 {
 
@@ -41,8 +42,9 @@ bool Win32FileSystem::FileExists(const Text& path) const {
   return attributes && (*attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
 }
 
-bool Win32FileSystem::CreateOneDirectory(const Text& path) {
-  return ::CreateDirectoryW(Wide(LongPathForm(path)), nullptr) != FALSE;
+SystemError Win32FileSystem::CreateOneDirectory(const Text& path) {
+  if (::CreateDirectoryW(Wide(LongPathForm(path)), nullptr)) return {};
+  return LastError();
 }
 
 Text Win32FileSystem::FullPath(const Text& path) const {

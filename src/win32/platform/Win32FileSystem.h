@@ -12,7 +12,7 @@ class Win32FileSystem : public FileSystem {
  public:
   bool DirectoryExists(const Text& path) const override;
   bool FileExists(const Text& path) const override;
-  bool CreateOneDirectory(const Text& path) override;
+  SystemError CreateOneDirectory(const Text& path) override;
   Text FullPath(const Text& path) const override;
 };
 

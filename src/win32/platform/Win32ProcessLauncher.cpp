@@ -8,6 +8,7 @@
 #include "win32/Handles.h"
 #include "win32/WideText.h"
 #include "win32/platform/GrowingBuffer.h"
+#include "win32/platform/LastError.h"
 #include "win32/platform/MessagePump.h"
 #include "win32/platform/ShellFunctions.h"
 #include "win32/platform/Win32FileSystem.h"
@@ -42,33 +43,31 @@ std::optional<Text> StartableForm(const Text& path, std::size_t longest) {
 
 }  // namespace
 
-int ShellErrorFromSystemError(DWORD systemError) {
-  switch (systemError) {
-    case ERROR_FILE_NOT_FOUND:
-      return SE_ERR_FNF;
-    case ERROR_PATH_NOT_FOUND:
-    case ERROR_BAD_PATHNAME:
-    case ERROR_DIRECTORY:
-      return SE_ERR_PNF;
-    case ERROR_ACCESS_DENIED:
-      return SE_ERR_ACCESSDENIED;
-    case ERROR_NOT_ENOUGH_MEMORY:
-    case ERROR_OUTOFMEMORY:
-      return SE_ERR_OOM;
-    case ERROR_SHARING_VIOLATION:
-      return SE_ERR_SHARE;
-    case ERROR_NO_ASSOCIATION:
-      return SE_ERR_NOASSOC;
-    case ERROR_DDE_FAIL:
-      return SE_ERR_DDEFAIL;
-    case ERROR_DLL_NOT_FOUND:
-      return SE_ERR_DLLNOTFOUND;
-    case ERROR_SUCCESS:
-      return ERROR_INVALID_FUNCTION;  // failed without a reason: still a failure
+DWORD StartError(DWORD lastError, INT_PTR instanceResult) {
+  if (lastError != ERROR_SUCCESS) return lastError;
+  switch (instanceResult) {
+    case SE_ERR_FNF:
+      return ERROR_FILE_NOT_FOUND;
+    case SE_ERR_PNF:
+      return ERROR_PATH_NOT_FOUND;
+    case SE_ERR_ACCESSDENIED:
+      return ERROR_ACCESS_DENIED;
+    case SE_ERR_OOM:
+      return ERROR_NOT_ENOUGH_MEMORY;
+    case SE_ERR_SHARE:
+      return ERROR_SHARING_VIOLATION;
+    case SE_ERR_ASSOCINCOMPLETE:
+    case SE_ERR_NOASSOC:
+      return ERROR_NO_ASSOCIATION;
+    case SE_ERR_DDETIMEOUT:
+    case SE_ERR_DDEFAIL:
+    case SE_ERR_DDEBUSY:
+      return ERROR_DDE_FAIL;
+    case SE_ERR_DLLNOTFOUND:
+      return ERROR_DLL_NOT_FOUND;
     default:
-      // No shell code fits (a broken program file, a cancelled start): the system's own code
-      // tells the operator more than any guess.
-      return static_cast<int>(systemError);
+      // Failed without a reason: still a failure.
+      return ERROR_INVALID_FUNCTION;
   }
 }
 
@@ -77,7 +76,9 @@ LaunchResult Win32ProcessLauncher::Launch(const LaunchRequest& request) {
   const auto directory = request.directory.empty()
                              ? std::optional<Text>(Text())
                              : StartableForm(request.directory, kLongestDirectory);
-  if (!file || !directory) return {.shellError = SE_ERR_FNF, .exitCode = {}, .pathTooLong = true};
+  if (!file || !directory) {
+    return {.error = ErrorOf(ERROR_FILENAME_EXCED_RANGE), .exitCode = {}, .pathTooLong = true};
+  }
   // Where the short form is not resolved (Wine resolves it back to the long path), the start fails
   // for the path's length, not for a missing file.
   const bool shortened = *file != request.file || *directory != request.directory;
@@ -85,7 +86,8 @@ LaunchResult Win32ProcessLauncher::Launch(const LaunchRequest& request) {
   SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof info;
   // The wizard reports every failure itself; the shell's own error box would say it twice.
-  info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+  info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI |
+               (request.unattended ? SEE_MASK_NOZONECHECKS : 0);
   info.hwnd = owner_;
   info.lpVerb = L"open";
   info.lpFile = Wide(*file);
@@ -98,12 +100,10 @@ LaunchResult Win32ProcessLauncher::Launch(const LaunchRequest& request) {
 
   LaunchResult result;
   const auto instance = reinterpret_cast<INT_PTR>(info.hInstApp);
-  if (instance >= 1 && instance <= SE_ERR_DLLNOTFOUND) {
-    result.shellError = static_cast<int>(instance);
-  } else if (!started) {
-    result.shellError = ShellErrorFromSystemError(systemError);
+  if (!started || (instance >= 1 && instance <= SE_ERR_DLLNOTFOUND)) {
+    result.error = ErrorOf(StartError(started ? ERROR_SUCCESS : systemError, instance));
   }
-  if (result.shellError != 0) {
+  if (result.error) {
     result.pathTooLong = shortened;
   } else if (request.wait && process) {
     WaitPumping(process.get());

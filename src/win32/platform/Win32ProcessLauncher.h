@@ -7,9 +7,9 @@
 
 namespace kelvo::win32 {
 
-// The shell's error code (the table of SE_ERR_* codes) for a failed call whose instance result
-// carries none: the system error mapped onto the nearest shell code, never 0.
-int ShellErrorFromSystemError(DWORD systemError);
+// The system's error for a failed start: the thread's last error, or, where the shell left none,
+// the one its instance result (an SE_ERR_* code) stands for. Never 0.
+DWORD StartError(DWORD lastError, INT_PTR instanceResult);
 
 class Win32ProcessLauncher : public ProcessLauncher {
  public:

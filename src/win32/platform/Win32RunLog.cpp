@@ -4,6 +4,7 @@
 
 #include "win32/WideText.h"
 #include "win32/platform/GrowingBuffer.h"
+#include "win32/platform/LastError.h"
 #include "win32/platform/ProgramFolder.h"
 #include "win32/platform/SystemFunction.h"
 #include "win32/platform/Win32FileSystem.h"
@@ -11,11 +12,18 @@
 
 namespace kelvo::win32 {
 
-bool Win32LogFile::Create(const Text& path) {
+SystemError Win32LogFile::Create(const Text& path, Existing existing) {
   // Others may read the log while the run writes it. The temp folder may lie beyond MAX_PATH.
+  // A device name (NUL, COM1) is no log file.
   file_.reset(::CreateFileW(Wide(LongPathForm(path)), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
-                            CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
-  return static_cast<bool>(file_);
+                            existing == Existing::Replace ? CREATE_ALWAYS : CREATE_NEW,
+                            FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!file_) return LastError();
+  if (::GetFileType(file_.get()) != FILE_TYPE_DISK) {
+    file_.reset();
+    return ErrorOf(ERROR_BAD_DEVICE);
+  }
+  return {};
 }
 
 void Win32LogFile::Append(std::string_view bytes) {

@@ -9,7 +9,7 @@ namespace kelvo::win32 {
 
 class Win32LogFile final : public LogFile {
  public:
-  bool Create(const Text& path) override;
+  SystemError Create(const Text& path, Existing existing) override;
   void Append(std::string_view bytes) override;
 
  private:

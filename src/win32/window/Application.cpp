@@ -68,14 +68,18 @@ void Application::ProcessMessages(bool dropInput) {
 int Application::Run(HWND mainWindow, const std::function<void()>& onShow,
                      const std::function<void()>& afterShow, Showing showing) {
   mainWindow_ = mainWindow;
-  if (onShow) onShow();
+  // Called from the loop's frame, not the system's, yet a failure here must take the same way.
+  const auto guarded = [mainWindow](const std::function<void()>& action) {
+    if (action) Guarded(mainWindow, [&] { return (action(), true); });
+  };
+  guarded(onShow);
   if (showing == Showing::Shown) {
     ::ShowWindow(window_.get(), SW_SHOWNOACTIVATE);
     ::ShowWindow(mainWindow, SW_SHOW);
     ::UpdateWindow(mainWindow);
     ::SetForegroundWindow(mainWindow);
   }
-  if (afterShow) afterShow();
+  guarded(afterShow);
 
   MSG message{};
   while (::GetMessageW(&message, nullptr, 0, 0) > 0) {

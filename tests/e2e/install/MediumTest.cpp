@@ -209,8 +209,8 @@ TEST(Medium, CommandLinesUpToTheLimitArriveWholeLongerOnesAreNotStarted) {
     medium.AddStub(kSql64Path);
     medium.AddFolder(u"Daten");
     const Text program = medium / kSql64Path;
-    const std::size_t fixed =
-        CommandLineLength(program, SqlServerCommandLine(medium / u"Daten", u"p"));
+    const std::size_t fixed = CommandLineLength(
+        program, SqlServerCommandLine(medium / u"Daten", u"p", RunMode::Interactive));
     const std::string password(kMaxCommandLineLength - fixed + 1 + over, 'p');
     medium.WriteFile(u"KelvoInstall.ini", "[SqlServer]\r\nSaPassword=" + password);
     InstallRun run(medium);

@@ -24,8 +24,8 @@ class FakeLocalizerPlatform : public LocalizerPlatform {
     reads.push_back(path);
     const auto found = files.find(path);
     if (found == files.end()) return {};
-    if (found->second.size() > maxBytes) return {FileReadStatus::TooLarge, {}};
-    return {FileReadStatus::Ok, found->second};
+    if (found->second.size() > maxBytes) return {FileReadStatus::TooLarge, {}, {}};
+    return {FileReadStatus::Ok, found->second, {}};
   }
   std::optional<Text> LocaleNameByAbbreviation(const Text& abbreviation) const override {
     return Lookup(localeNames, abbreviation);

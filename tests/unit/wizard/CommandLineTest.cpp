@@ -1,91 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "unit/wizard/CommandLineParsing.h"
 #include "wizard/CommandLine.h"
-
-#ifdef _WIN32
-#include <windows.h>
-// windows.h first
-#include <shellapi.h>
-#endif
 
 namespace kelvo::test {
 namespace {
-
-#ifdef _WIN32
-// On Windows the system itself splits the line, so every case below is checked against the
-// real rules; the model further down stands in for it on other systems.
-std::vector<Text> ParseArguments(TextView line) {
-  static_assert(sizeof(wchar_t) == sizeof(char16_t));
-  std::wstring full = L"program ";
-  for (const char16_t c : line) full.push_back(static_cast<wchar_t>(c));
-  int count = 0;
-  wchar_t** argv = ::CommandLineToArgvW(full.c_str(), &count);
-  if (argv == nullptr) throw std::runtime_error("CommandLineToArgvW failed");
-  std::vector<Text> args;
-  for (int i = 1; i < count; ++i) {
-    args.emplace_back(argv[i], argv[i] + std::char_traits<wchar_t>::length(argv[i]));
-  }
-  ::LocalFree(argv);
-  return args;
-}
-#else
-// How CommandLineToArgvW (as Windows and Wine implement it) splits the parameters part of a
-// command line: blanks and tabs outside quotes separate; 2n backslashes before a quote give n
-// and the quote toggles quoting, 2n+1 give n and a literal quote; a third quote in a row is a
-// literal quote; other backslashes are literal.
-std::vector<Text> ParseArguments(TextView line) {
-  std::vector<Text> args;
-  Text current;
-  bool inArgument = false;
-  int quotes = 0;
-  std::size_t backslashes = 0;
-  for (std::size_t i = 0; i < line.size(); ++i) {
-    const char16_t c = line[i];
-    if ((c == u' ' || c == u'\t') && quotes == 0) {
-      current.append(backslashes, u'\\');
-      backslashes = 0;
-      if (inArgument) args.push_back(current);
-      current.clear();
-      inArgument = false;
-      continue;
-    }
-    inArgument = true;
-    if (c == u'\\') {
-      ++backslashes;
-      continue;
-    }
-    if (c != u'"') {
-      current.append(backslashes, u'\\');
-      backslashes = 0;
-      current.push_back(c);
-      continue;
-    }
-    current.append(backslashes / 2, u'\\');
-    const bool escaped = backslashes % 2 == 1;
-    backslashes = 0;
-    if (escaped) {
-      current.push_back(u'"');
-      continue;
-    }
-    ++quotes;
-    while (i + 1 < line.size() && line[i + 1] == u'"') {
-      ++i;
-      if (++quotes == 3) {
-        current.push_back(u'"');
-        quotes = 0;
-      }
-    }
-    if (quotes == 2) quotes = 0;
-  }
-  current.append(backslashes, u'\\');
-  if (inArgument) args.push_back(current);
-  return args;
-}
-#endif
 
 TEST(ArgumentParsingReference, SplitsLikeTheSystem) {
   EXPECT_EQ(ParseArguments(u"a  b\tc"), (std::vector<Text>{u"a", u"b", u"c"}));
@@ -149,7 +71,7 @@ constexpr TextView kClosingSwitches =
 TEST(SqlServerCommandLine, PlainPathGivesTheUnchangedLine) {
   ASSERT_EQ(kFixedSwitches.size(), 321u);
   for (const Text path : {u"C:\\SQLDaten", u"D:\\Daten\\", u"Daten", u"C:\\Größe"}) {
-    EXPECT_EQ(SqlServerCommandLine(path, u"QelBurow"),
+    EXPECT_EQ(SqlServerCommandLine(path, u"QelBurow", RunMode::Interactive),
               Text(kFixedSwitches) + path + Text(kClosingSwitches));
   }
 }
@@ -161,12 +83,27 @@ TEST(SqlServerCommandLine, OutsideValuesArriveAsOneArgumentEach) {
   };
   for (const auto& c : {Case{u"C:\\Data Base\\", u"QelBurow"}, Case{u"", u"QelBurow"},
                         Case{u"x /SECURITYMODE=Windows", u"p w\"d\\"}, Case{u"C:\\Ä\\", u""}}) {
-    const auto args = ParseArguments(SqlServerCommandLine(c.path, c.password));
+    const auto args = ParseArguments(SqlServerCommandLine(c.path, c.password, RunMode::Quiet));
     ASSERT_EQ(args.size(), 15u);
     EXPECT_EQ(args[4], u"/SAPWD=" + c.password);
     EXPECT_EQ(args[11], u"/INSTANCEDIR=" + c.path);
     EXPECT_EQ(args[12], u"/SECURITYMODE=SQL");
     EXPECT_EQ(args[6], u"/SQLSVCACCOUNT=NT AUTHORITY\\SYSTEM");
+  }
+}
+
+// The installer refuses /UIMODE beside /Q or /QS; each mode has exactly one of the three.
+TEST(SqlServerCommandLine, TheModeDecidesWhatTheInstallerShows) {
+  for (const auto& [mode, shown] :
+       {std::pair{RunMode::Interactive, u"/UIMODE=AutoAdvance"},
+        std::pair{RunMode::Passive, u"/QS"}, std::pair{RunMode::Quiet, u"/Q"}}) {
+    const auto args = ParseArguments(SqlServerCommandLine(u"D:\\Daten", u"pw", mode));
+    std::vector<Text> display;
+    for (const Text& arg : args) {
+      if (arg == u"/Q" || arg == u"/QS" || arg.starts_with(u"/UIMODE")) display.push_back(arg);
+    }
+    EXPECT_EQ(display, std::vector<Text>{shown});
+    EXPECT_EQ(args[1], u"/IACCEPTSQLSERVERLICENSETERMS=True") << "needed by /Q and /QS";
   }
 }
 

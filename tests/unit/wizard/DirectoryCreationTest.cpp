@@ -106,9 +106,9 @@ TEST(DirectoryCreationFailure, FoldersMadeBeforeTheFailureStay) {
 // A folder that appears between the test and the creation is as good as one made.
 class RacingFileSystem : public FakeFileSystem {
  public:
-  bool CreateOneDirectory(const Text& path) override {
+  SystemError CreateOneDirectory(const Text& path) override {
     dirs.insert(Normalized(path));
-    return false;
+    return {183, u"Cannot create a file when that file already exists."};
   }
 };
 

@@ -2,6 +2,13 @@
 
 namespace kelvo::test {
 
+namespace {
+
+const SystemError kAccessDenied{5, u"Access is denied."};
+const SystemError kPathNotFound{3, u"The system cannot find the path specified."};
+
+}  // namespace
+
 Text FakeFileSystem::Normalized(const Text& path) {
   Text n = path;
   // A "\\?\" path is taken literally: "/" is no separator there.
@@ -27,20 +34,20 @@ bool FakeFileSystem::FileExists(const Text& path) const {
   return files.contains(Normalized(path));
 }
 
-bool FakeFileSystem::CreateOneDirectory(const Text& path) {
+SystemError FakeFileSystem::CreateOneDirectory(const Text& path) {
   creationAttempts.push_back(path);
   const Text n = Normalized(path);
   if (n.find(u'/') != Text::npos || refused.contains(n) || dirs.contains(n) || files.contains(n)) {
-    return false;
+    return kAccessDenied;
   }
   // Without a separator the parent is the current directory, which exists.
   const auto cut = n.rfind(u'\\');
   if (cut != Text::npos) {
     const Text parent = cut == 0 ? Text(u"\\") : n.substr(0, cut);
-    if (!dirs.contains(parent)) return false;
+    if (!dirs.contains(parent)) return kPathNotFound;
   }
   dirs.insert(n);
-  return true;
+  return {};
 }
 
 Text FakeFileSystem::FullPath(const Text& path) const {

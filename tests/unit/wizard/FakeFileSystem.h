@@ -18,7 +18,7 @@ class FakeFileSystem : public FileSystem {
 
   bool DirectoryExists(const Text& path) const override;
   bool FileExists(const Text& path) const override;
-  bool CreateOneDirectory(const Text& path) override;
+  SystemError CreateOneDirectory(const Text& path) override;
   Text FullPath(const Text& path) const override;
 
   static Text Normalized(const Text& path);

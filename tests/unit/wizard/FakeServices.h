@@ -35,7 +35,7 @@ class FakeLauncher : public ProcessLauncher {
     requests.push_back(request);
     log_.Add("start:", request.file);
     if (duringLaunch) duringLaunch();
-    ScriptedLaunch next{{0, request.wait ? std::optional<std::uint32_t>(0) : std::nullopt}};
+    ScriptedLaunch next{{{}, request.wait ? std::optional<std::uint32_t>(0) : std::nullopt}};
     if (!script.empty()) {
       next = script.front();
       script.pop_front();
@@ -141,8 +141,10 @@ class FakeStrings : public StringSource {
 
 class FakeLanguage : public LanguageRuntime {
  public:
+  bool failed = false;
   bool Initialized() const override { return false; }
   void SwitchToExt(const Text&) override {}
+  bool FailureReported() const override { return failed; }
 };
 
 }  // namespace kelvo::test

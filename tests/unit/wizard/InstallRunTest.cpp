@@ -52,10 +52,10 @@ const std::string kRestartIncomplete = Plain(
     "Installationsprogramme wirksam werden. Die Installation ist nicht vollständig.");
 
 ScriptedLaunch Ended(std::uint32_t code) {
-  return {{0, code}};
+  return {{{}, code}};
 }
-ScriptedLaunch NotStarted(int shellError) {
-  return {{shellError, std::nullopt}};
+ScriptedLaunch NotStarted(std::uint32_t error) {
+  return {{{error, u"Systemmeldung"}, std::nullopt}};
 }
 ScriptedLaunch Throws() {
   return {{}, true};
@@ -126,22 +126,38 @@ INSTANTIATE_TEST_SUITE_P(Wizard, InstallRun, testing::Values(
   RunCase{"Sql32MissingNamesItsPath", false, true, 0, true, false, true, {},
           Join({kBusy, {kBeep, kPump, SqlMissing("SqlExpress\\SQLEXPR_x86_DEU.exe")},
                   kIdle})},
-  RunCase{"SetupStartFailsRunGoesOn", true, true, 1, true, true, true, {NotStarted(2)},
+  // A program that cannot be started stops the run as a missing one does, with the system's
+  // error number and message.
+  RunCase{"SetupStartFailsStopsTheRun", true, true, 1, true, true, true, {NotStarted(193)},
           Join({kBusy, {kPump, kSetup, kPump,
-                           Plain("Fehler 2 beim Aufruf des Programms Setup\\Setup.exe!"), kPump,
-                           kPump, kSql64, kPump}, kIdle, {kFinished}})},
+                           Plain("Fehler 193 beim Aufruf des Programms Setup\\Setup.exe!\n"
+                                 "Systemmeldung")}, kIdle})},
   RunCase{"SqlStartFails", false, true, 1, true, true, true, {NotStarted(5)},
           Join({kBusy, {kPump, kSql64, kPump,
-                           Plain("Fehler 5 beim Aufruf des Programms \"" + kSql64Path + "\"!"),
-                           kPump}, kIdle, {kFinished}})},
+                           Plain("Fehler 5 beim Aufruf des Programms \"" + kSql64Path +
+                                 "\"!\nSystemmeldung")}, kIdle})},
   RunCase{"SetupStartThrows", true, true, 1, true, true, true, {Throws()},
-          Join({kBusy, {kPump, kSetup,
-                           Plain("Fehler beim Aufruf des Programms Setup\\Setup.exe!"),
-                           kPump, kSql64, kPump}, kIdle, {kFinished}})},
+          Join({kBusy, {kPump, kSetup, kPump,
+                           Plain("Fehler beim Aufruf des Programms Setup\\Setup.exe!")},
+                  kIdle})},
   RunCase{"SqlStartThrows", true, true, 1, true, true, true, {Ended(0), Throws()},
-          Join({kBusy, {kPump, kSetup, kPump, kPump, kSql64,
+          Join({kBusy, {kPump, kSetup, kPump, kPump, kSql64, kPump,
                            Plain("Fehler beim Aufruf des Programms \"" + kSql64Path + "\"!")},
-                  kIdle, {kFinished}})},
+                  kIdle})},
+  // Codes a deployment tool acts on stop the run: nothing more is started.
+  RunCase{"AnotherInstallationStopsTheRun", true, true, 1, true, true, true, {Ended(1618)},
+          Join({kBusy, {kPump, kSetup, kPump, ProgramFailed("Setup\\Setup.exe", "1618"), kPump},
+                  kIdle})},
+  RunCase{"CancelledStopsTheRun", true, true, 1, true, true, true, {Ended(1602)},
+          Join({kBusy, {kPump, kSetup, kPump, ProgramFailed("Setup\\Setup.exe", "1602"), kPump},
+                  kIdle})},
+  RunCase{"RestartStartedStartsNothingMore", true, true, 1, true, true, true, {Ended(1641)},
+          Join({kBusy, {kPump, kSetup, kPump}, kIdle, {kRestartIncomplete}})},
+  RunCase{"SqlRestartCodeIsARestart", false, true, 1, true, true, true, {Ended(0x84BE0BC2)},
+          Join({kBusy, {kPump, kSql64, kPump}, kIdle, {kRestart, kFinished}})},
+  RunCase{"SetupHasNoSqlRestartCodes", true, false, 1, true, true, true, {Ended(0x84BE0BC2)},
+          Join({kBusy, {kPump, kSetup, kPump, ProgramFailed("Setup\\Setup.exe", "0x84BE0BC2"),
+                           kPump}, kIdle, {kFinished}})},
   RunCase{"SetupExitCode1", true, true, 1, true, true, true, {Ended(1)},
           Join({kBusy, {kPump, kSetup, kPump, ProgramFailed("Setup\\Setup.exe", "1"), kPump,
                            kPump, kSql64, kPump}, kIdle, {kFinished}})},
@@ -150,8 +166,8 @@ INSTANTIATE_TEST_SUITE_P(Wizard, InstallRun, testing::Values(
                            ProgramFailed(kSql64Name, "1603"), kPump}, kIdle, {kFinished}})},
   RunCase{"SqlExitCode3010", false, true, 1, true, true, true, {Ended(3010)},
           Join({kBusy, {kPump, kSql64, kPump}, kIdle, {kRestart, kFinished}})},
-  RunCase{"RestartAskedOnceFor1641And3010", true, true, 1, true, true, true,
-          {Ended(1641), Ended(3010)},
+  RunCase{"RestartAskedOnceForTwo3010", true, true, 1, true, true, true,
+          {Ended(3010), Ended(3010)},
           Join({kBusy, {kPump, kSetup, kPump, kPump, kSql64, kPump}, kIdle,
                   {kRestart, kFinished}})},
   RunCase{"RestartToldWhenTheRunEndsEarly", true, true, 1, true, true, false, {Ended(3010)},
@@ -180,6 +196,7 @@ TEST(InstallRunStarts, EachInstallerByItsFullPathFromItsFolderWithItsParameters)
                      rig.OnMedium(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe")};
   rig.view.boxes = {{CheckBox::chkProgrammdateien, true}, {CheckBox::chkSQLServer, true}};
   rig.view.databasePath = u"D:\\SQL Daten\\";
+  rig.files.dirs = {u"D:", u"D:\\SQL Daten"};
   rig.settings.saPassword = u"Geheim 1";
   Wizard wizard = rig.Make();
 
@@ -194,7 +211,8 @@ TEST(InstallRunStarts, EachInstallerByItsFullPathFromItsFolderWithItsParameters)
   const LaunchRequest& sql = rig.launcher.requests[1];
   EXPECT_EQ(sql.file, u"D:\\Kelvo\\SqlExpressX64\\SQLEXPR_x64_DEU.exe");
   EXPECT_EQ(sql.directory, u"D:\\Kelvo\\SqlExpressX64");
-  EXPECT_EQ(sql.parameters, SqlServerCommandLine(u"D:\\SQL Daten\\", u"Geheim 1"));
+  EXPECT_EQ(sql.parameters,
+            SqlServerCommandLine(u"D:\\SQL Daten\\", u"Geheim 1", RunMode::Interactive));
   EXPECT_NE(sql.parameters.find(u"/SAPWD=\"Geheim 1\""), Text::npos);
   EXPECT_TRUE(sql.wait);
 }
@@ -205,13 +223,14 @@ TEST(InstallRunStarts, DefaultPasswordAndPlainPathGiveTheFixedLine) {
   rig.view.boxes = {{CheckBox::chkSQLServer, true}};
   rig.view.version = 0;
   rig.view.databasePath = u"C:\\SQLDaten";
+  rig.files.dirs = {u"C:", u"C:\\SQLDaten"};  // made when the database page was left
   Wizard wizard = rig.Make();
 
   wizard.btnStartClick();
 
   ASSERT_EQ(rig.launcher.requests.size(), 1u);
   EXPECT_EQ(rig.launcher.requests[0].parameters,
-            SqlServerCommandLine(u"C:\\SQLDaten", u"QelBurow"));
+            SqlServerCommandLine(u"C:\\SQLDaten", u"QelBurow", RunMode::Interactive));
 }
 
 // Clicks that reach the handlers while an installer runs or the window pumps change nothing.
@@ -302,7 +321,7 @@ TEST(InstallRunReentry, RunCanBeRepeatedAfterAnEarlyEnd) {
 // An installer that cannot be started from this medium stops the run as a missing one does.
 TEST(InstallRunStops, CommandLineOrPathTooLongStopsTheRunWithItsReason) {
   const Text program = u"D:\\Kelvo\\SqlExpressX64\\SQLEXPR_x64_DEU.exe";
-  const Text fixedPart = SqlServerCommandLine(u"C:\\DB", u"");
+  const Text fixedPart = SqlServerCommandLine(u"C:\\DB", u"", RunMode::Interactive);
   // "<program>" and a blank, then the parameters; the password fills the line up to the limit.
   const std::size_t room = kMaxCommandLineLength - (program.size() + 3) - (fixedPart.size() - 2);
   const struct {
@@ -328,9 +347,10 @@ TEST(InstallRunStops, CommandLineOrPathTooLongStopsTheRunWithItsReason) {
     rig.view.page = Page::tsStart;
     rig.view.boxes = {{CheckBox::chkSQLServer, true}};
     rig.view.databasePath = u"C:\\DB";
+    rig.files.dirs = {u"C:", u"C:\\DB"};
     rig.settings.saPassword = Text(c.passwordLength, u'p');
     if (c.pathTooLong)
-      rig.launcher.script = {{{.shellError = 2, .exitCode = {}, .pathTooLong = true}}};
+      rig.launcher.script = {{{.error = {206, {}}, .exitCode = {}, .pathTooLong = true}}};
     Wizard wizard = rig.Make();
 
     wizard.btnStartClick();

@@ -365,7 +365,8 @@ TEST(NavigationDatabaseFolder, TypedTextBecomesOneFullPathOrIsRefused) {
     }
     wizard.btnStartClick();
     ASSERT_EQ(rig.launcher.requests.size(), 1u);
-    EXPECT_EQ(rig.launcher.requests[0].parameters, SqlServerCommandLine(*c.folder, u"QelBurow"));
+    EXPECT_EQ(rig.launcher.requests[0].parameters,
+              SqlServerCommandLine(*c.folder, u"QelBurow", RunMode::Interactive));
   }
 }
 

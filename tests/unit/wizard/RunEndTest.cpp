@@ -10,7 +10,7 @@ namespace kelvo::test {
 namespace {
 
 ScriptedLaunch Ended(std::uint32_t code) {
-  return {{0, code}};
+  return {{{}, code}};
 }
 
 struct EndCase {
@@ -33,7 +33,7 @@ class RunEnd : public testing::TestWithParam<EndCase> {};
 TEST_P(RunEnd, TellsTheTruth) {
   const EndCase& c = GetParam();
   WizardRig rig;
-  ASSERT_TRUE(rig.runLog.Open(kLog));
+  ASSERT_TRUE(rig.runLog.Open({kLog, u"C:\\Temp", rig.medium}, rig.files));
   if (c.setupPresent) rig.files.files.insert(rig.OnMedium(u"Setup\\Setup.exe"));
   rig.files.files.insert(rig.OnMedium(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe"));
   rig.view.page = Page::tsStart;
@@ -57,8 +57,12 @@ INSTANTIATE_TEST_SUITE_P(Wizard, RunEnd, testing::Values(
           Failed(u"Microsoft SQL-Server"), 1603},
   EndCase{"BothFailed", true, {Ended(1), Ended(0xC0000005)},
           Failed(u"Programmdateien, Microsoft SQL-Server"), 1603},
-  EndCase{"SetupNotStartable", true, {{{2, std::nullopt}}, Ended(0)},
-          Failed(u"Programmdateien"), 1603},
+  EndCase{"SetupNotStartable", true, {{{{2, u"not found"}, std::nullopt}}}, u"", 1603, false},
+  // Codes that deployment tools act on are passed on when they end the run.
+  EndCase{"AnotherInstallation", true, {Ended(1618)}, u"", 1618, false},
+  EndCase{"Cancelled", true, {Ended(1602)}, u"", 1602, false},
+  EndCase{"RestartStarted", true, {Ended(1641)}, u"", 1641, false},
+  EndCase{"AnotherInstallationAfterAFailure", true, {Ended(1), Ended(1618)}, u"", 1603, false},
   EndCase{"SetupMissing", false, {}, u"", 1603, false}),
   CaseName<EndCase>);
 // clang-format on
@@ -112,13 +116,13 @@ TEST(RunEndProgress, TheWaitPanelNamesEachStepAsItRuns) {
 
 TEST(RunEndLog, HoldsChoicesStartsCodesAndMessagesButNoPassword) {
   WizardRig rig;
-  ASSERT_TRUE(rig.runLog.Open(kLog));
+  ASSERT_TRUE(rig.runLog.Open({kLog, u"C:\\Temp", rig.medium}, rig.files));
   rig.settings.saPassword = u"Pässwört";
-  rig.runLog.AddSecret(rig.settings.saPassword);
   rig.files.files = {rig.OnMedium(u"Setup\\Setup.exe"),
                      rig.OnMedium(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe")};
   rig.view.boxes = {{CheckBox::chkProgrammdateien, true}, {CheckBox::chkSQLServer, true}};
   rig.view.databasePath = u"D:\\Daten";
+  rig.files.dirs = {u"D:"};  // the folder is made before the installer starts
   rig.launcher.script = {Ended(0), Ended(1603)};
   Wizard wizard = rig.Make();
 
@@ -129,7 +133,7 @@ TEST(RunEndLog, HoldsChoicesStartsCodesAndMessagesButNoPassword) {
        {"Run: program files=yes, database server=64-bit, database folder=D:\\Daten",
         "Start: D:\\Kelvo\\Setup\\Setup.exe\r\n\tWorking directory: D:\\Kelvo\\Setup\r\n"
         "\tParameters: \r\n",
-        "End: D:\\Kelvo\\Setup\\Setup.exe, exit code 0 (success)",
+        "End: D:\\Kelvo\\Setup\\Setup.exe, exit code 0 (success)", "Folder created: D:\\Daten",
         "Start: D:\\Kelvo\\SqlExpressX64\\SQLEXPR_x64_DEU.exe", "/SAPWD=******** /TCPENABLED=1",
         "/INSTANCEDIR=D:\\Daten /SECURITYMODE=SQL",
         "End: D:\\Kelvo\\SqlExpressX64\\SQLEXPR_x64_DEU.exe, exit code 1603 (failure)",

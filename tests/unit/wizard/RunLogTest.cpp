@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "unit/wizard/CaseName.h"
+#include "unit/wizard/FakeFileSystem.h"
 #include "unit/wizard/FakeRunLog.h"
 #include "wizard/ElapsedTime.h"
 #include "wizard/RunLog.h"
@@ -9,21 +13,59 @@ namespace {
 
 constexpr char kBom[] = "\xEF\xBB\xBF";
 
-TEST(RunLogPath, SwitchThenSettingsThenTheTemporaryFolder) {
-  const LocalTime now{2026, 1, 2, 3, 4, 5};
-  EXPECT_EQ(ChooseLogPath(u"a.log", u"b.log", u"C:\\Temp", now), u"a.log");
-  EXPECT_EQ(ChooseLogPath(u"", u"b.log", u"C:\\Temp", now), u"b.log");
-  EXPECT_EQ(ChooseLogPath(u"", u"", u"C:\\Temp", now),
-            u"C:\\Temp\\KelvoInstall_20260102_030405.log");
-  EXPECT_EQ(ChooseLogPath(u"", u"", u"C:\\Temp\\", now),
-            u"C:\\Temp\\KelvoInstall_20260102_030405.log");
+struct PlaceCase {
+  const char* name;
+  Text asked;
+  std::set<Text> refused;
+  std::set<Text> existing;
+  Text path;               // where the log is written
+  std::string firstEntry;  // after the time stamp; empty: none
+};
+
+class LogPlacement : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(LogPlacement, AskedPlaceElseTheTemporaryFolderWithANote) {
+  const PlaceCase& c = GetParam();
+  MemoryLogFile file;
+  file.refused = c.refused;
+  file.existing = c.existing;
+  FixedClock clock;
+  FakeFileSystem files;
+  RunLog log(file, clock);
+  ASSERT_TRUE(log.Open({c.asked, u"C:\\Temp", u"D:\\Medium"}, files));
+  EXPECT_EQ(log.Path(), c.path);
+  EXPECT_EQ(file.path, c.path);
+  const std::string entries = file.bytes.substr(sizeof kBom - 1);
+  EXPECT_EQ(entries.empty() ? "" : entries.substr(21), c.firstEntry);
 }
+
+const Text kDefault = u"C:\\Temp\\KelvoInstall_20260307_090502.log";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(RunLog, LogPlacement, testing::Values(
+  PlaceCase{"Asked", u"C:\\Logs\\k.log", {}, {}, u"C:\\Logs\\k.log", ""},
+  PlaceCase{"AskedFileIsReplaced", u"C:\\Logs\\k.log", {}, {u"C:\\Logs\\k.log"},
+            u"C:\\Logs\\k.log", ""},
+  PlaceCase{"NothingAsked", u"", {}, {}, kDefault, ""},
+  PlaceCase{"AskedUnwritable", u"Z:\\none\\k.log", {u"Z:\\none\\k.log"}, {}, kDefault,
+            "Log: Z:\\none\\k.log cannot be written (error 5: Access is denied.); this log is "
+            "written here instead\r\n"},
+  PlaceCase{"AskedOnTheMedium", u"d:\\medium\\Setup\\Setup.exe", {}, {}, kDefault,
+            "Log: d:\\medium\\Setup\\Setup.exe lies on the installation medium; not written "
+            "there; this log is written here instead\r\n"},
+  PlaceCase{"ANameBesideTheMediumIsNotOnIt", u"D:\\Medium2\\k.log", {}, {},
+            u"D:\\Medium2\\k.log", ""},
+  PlaceCase{"TwoRunsInOneSecond", u"", {}, {kDefault}, 
+            u"C:\\Temp\\KelvoInstall_20260307_090502_2.log", ""}),
+  CaseName<PlaceCase>);
+// clang-format on
 
 struct OpenLog : testing::Test {
   MemoryLogFile file;
   FixedClock clock;
   RunLog log{file, clock};
-  void SetUp() override { ASSERT_TRUE(log.Open(u"x.log")); }
+  FakeFileSystem files;
+  void SetUp() override { ASSERT_TRUE(log.Open({u"x.log", u"C:\\Temp", u"D:\\M"}, files)); }
 };
 
 TEST_F(OpenLog, TimeStampedUtf8LinesWithContinuations) {
@@ -34,13 +76,17 @@ TEST_F(OpenLog, TimeStampedUtf8LinesWithContinuations) {
   EXPECT_EQ(log.Path(), u"x.log");
 }
 
-TEST_F(OpenLog, SecretsNeverReachTheFileWhereverTheyStand) {
-  log.AddSecret(u"ab");
-  log.AddSecret(u"xabx");  // holds the other one: masked whole
-  log.AddSecret(u"");      // an empty secret masks nothing
-  log.Write(u"/SAPWD=xabx /P=ab abab");
-  EXPECT_EQ(file.bytes.substr(sizeof kBom - 1 + 21),
-            "/SAPWD=******** /P=******** ****************\r\n");
+TEST(LogHeader, EachArgumentAsReceivedBetweenQuotes) {
+  MemoryLogFile file;
+  FixedClock clock;
+  FakeFileSystem files;
+  RunLog log(file, clock);
+  ASSERT_TRUE(log.Open({u"x.log", u"C:\\Temp", u"D:\\M"}, files));
+  WriteLogHeader(log,
+                 {u"1.2", u"Windows", u"D:\\M", u"C:\\", {u"/datadir=C:\\A B", u"a\"b", u""}, {}});
+  EXPECT_NE(file.bytes.find("Arguments: \"/datadir=C:\\A B\" \"a\\\"b\" \"\"\r\n"),
+            std::string::npos)
+      << file.bytes;
 }
 
 TEST(RunLogUnwritable, DropsEveryEntryAndHasNoPath) {
@@ -48,7 +94,8 @@ TEST(RunLogUnwritable, DropsEveryEntryAndHasNoPath) {
   file.creatable = false;
   FixedClock clock;
   RunLog log(file, clock);
-  EXPECT_FALSE(log.Open(u"Z:\\nowhere\\x.log"));
+  FakeFileSystem files;
+  EXPECT_FALSE(log.Open({u"Z:\\nowhere\\x.log", u"C:\\Temp", u"D:\\M"}, files));
   log.Write(u"entry");
   EXPECT_EQ(file.bytes, "");
   EXPECT_EQ(log.Path(), u"");

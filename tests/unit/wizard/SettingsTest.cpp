@@ -18,7 +18,7 @@ std::string Utf16(TextView text, bool bigEndian) {
 }
 
 Settings FromBytes(std::string bytes) {
-  return Settings::Load({FileReadStatus::Ok, std::move(bytes)}, FakeSystem());
+  return Settings::Load({FileReadStatus::Ok, std::move(bytes), {}}, FakeSystem());
 }
 
 TEST(SettingsEncoding, EachEditorsEncodingGivesTheTypedPassword) {
@@ -92,13 +92,28 @@ TEST(SettingsNotes, BrokenUtf16AndOversizedFilesAreNotedNotUsed) {
   EXPECT_EQ(fromBroken.saPassword, u"QelBurow");
   ASSERT_EQ(fromBroken.notes.size(), 1u);
   EXPECT_NE(fromBroken.notes[0].find(u"line 2: cannot be read"), Text::npos);
+}
 
-  const Settings tooLarge = Settings::Load({FileReadStatus::TooLarge, {}}, FakeSystem());
-  EXPECT_EQ(tooLarge.saPassword, u"QelBurow");
-  EXPECT_EQ(tooLarge.notes,
-            std::vector<Text>{
-                u"KelvoInstall.ini, line 1: the file is larger than 1048576 bytes; it is ignored"});
-  EXPECT_TRUE(Settings::Load({FileReadStatus::Missing, {}}, FakeSystem()).notes.empty());
+// A file that is there but cannot be used must never let the built-in logins pass for it.
+TEST(SettingsUnreadable, ThereButUnusableIsSaidNeverTakenForAbsent) {
+  const Settings tooLarge = Settings::Load({FileReadStatus::TooLarge, {}, {}}, FakeSystem());
+  EXPECT_EQ(tooLarge.unreadable, u"the file is larger than 1048576 bytes");
+  const Settings locked =
+      Settings::Load({FileReadStatus::Unreadable, {}, u"error 32: in use"}, FakeSystem());
+  EXPECT_EQ(locked.unreadable, u"error 32: in use");
+  const Settings missing = Settings::Load({FileReadStatus::Missing, {}, {}}, FakeSystem());
+  EXPECT_TRUE(missing.unreadable.empty());
+  EXPECT_TRUE(missing.notes.empty());
+}
+
+TEST(SettingsOrigin, EachSecretSaysWhetherTheFileGaveIt) {
+  const Settings settings = FromBytes(
+      "[SqlServer]\nSaPassword=QelBurow\n[Configuration]\nPassword=\n"
+      "[Setup]\nQuietArguments=/S /v/qn\n");
+  EXPECT_TRUE(settings.FromFile(&Settings::saPassword)) << "the same value, yet from the file";
+  EXPECT_FALSE(settings.FromFile(&Settings::configPassword)) << "an empty value keeps the built-in";
+  EXPECT_EQ(settings.setupQuietArguments, u"/S /v/qn");
+  EXPECT_TRUE(settings.setupPassiveArguments.empty());
 }
 
 }  // namespace

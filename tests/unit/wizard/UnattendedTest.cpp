@@ -135,9 +135,13 @@ TEST(UnattendedRun, ConfigurationOnlyWhenAskedFor) {
 TEST(UnattendedRun, DataFolderThatCannotBeCreatedStartsNothing) {
   UnattendedRig rig;
   rig.files.refused = {u"D:\\Daten"};
+  ASSERT_TRUE(rig.runLog.Open({u"k.log", u"C:\\Temp", rig.medium}, rig.files));
   Wizard wizard = rig.Make();
-  UnattendedRig::Run(wizard, {u"/quiet", u"/datadir=D:\\Daten"});
+  UnattendedRig::Run(wizard, {u"/quiet", u"/program=no", u"/datadir=D:\\Daten"});
   EXPECT_TRUE(rig.launcher.requests.empty());
+  EXPECT_NE(rig.logFile.bytes.find("Folder not created: D:\\Daten (error 5: Access is denied.)"),
+            std::string::npos)
+      << rig.logFile.bytes;
   EXPECT_EQ(rig.presenter.taskDialogs.size(), 1u);
   EXPECT_TRUE(rig.view.closed);
   EXPECT_EQ(wizard.ExitCode(), 1603);
@@ -145,9 +149,40 @@ TEST(UnattendedRun, DataFolderThatCannotBeCreatedStartsNothing) {
 
 TEST(UnattendedRun, AFailingInstallerEndsWith1603) {
   UnattendedRig rig;
-  rig.launcher.script = {{{0, 1603u}}};
+  rig.launcher.script = {{{{}, 1603u}}};
   Wizard wizard = rig.Make();
   UnattendedRig::Run(wizard, {u"/quiet", u"/sql=no"});
+  EXPECT_EQ(wizard.ExitCode(), 1603);
+}
+
+// Each program gets the form of its command line that asks nobody anything.
+TEST(UnattendedRun, EachModeStartsTheInstallersInTheirOwnUnattendedForm) {
+  const struct {
+    Text mode;
+    Text setupArguments;
+    Text sqlDisplay;
+  } cases[] = {{u"/quiet", u"/S /v/qn", u" /Q "}, {u"/passive", u"/v/qb", u" /QS "}};
+  for (const auto& c : cases) {
+    UnattendedRig rig;
+    rig.settings.setupQuietArguments = u"/S /v/qn";
+    rig.settings.setupPassiveArguments = u"/v/qb";
+    Wizard wizard = rig.Make();
+    UnattendedRig::Run(wizard, {c.mode, u"/datadir=D:\\Daten"});
+    ASSERT_EQ(rig.launcher.requests.size(), 2u);
+    EXPECT_EQ(rig.launcher.requests[0].parameters, c.setupArguments);
+    EXPECT_NE(rig.launcher.requests[1].parameters.find(c.sqlDisplay), Text::npos);
+    EXPECT_EQ(rig.launcher.requests[1].parameters.find(u"/UIMODE"), Text::npos);
+    EXPECT_TRUE(rig.launcher.requests[0].unattended && rig.launcher.requests[1].unattended);
+  }
+}
+
+TEST(UnattendedRun, ALanguageFailureNobodySawStartsNothing) {
+  UnattendedRig rig;
+  rig.language.failed = true;
+  Wizard wizard = rig.Make();
+  UnattendedRig::Run(wizard, {u"/passive", u"/sql=no"});
+  EXPECT_TRUE(rig.launcher.requests.empty());
+  EXPECT_TRUE(rig.view.closed);
   EXPECT_EQ(wizard.ExitCode(), 1603);
 }
 
@@ -157,7 +192,8 @@ TEST(LoggedPresenterTest, UnattendedAnswersWithTheDefaultAndOnlyLogs) {
   MemoryLogFile file;
   FixedClock clock;
   RunLog log(file, clock);
-  ASSERT_TRUE(log.Open(u"x.log"));
+  FakeFileSystem files;
+  ASSERT_TRUE(log.Open({u"x.log", u"C:\\Temp", u"D:\\Kelvo"}, files));
   LoggedPresenter presenter(shown, log);
 
   TaskDialogSpec question;

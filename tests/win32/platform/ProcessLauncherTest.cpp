@@ -2,11 +2,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <windows.h>
+// windows.h first
+#include <shellapi.h>
+
 #include <filesystem>
 #include <iostream>
 
 #include "PlatformFixtures.h"
 #include "support/StubLog.h"
+#include "win32/Handles.h"
 #include "win32/WideText.h"
 #include "win32/platform/Win32ProcessLauncher.h"
 
@@ -73,7 +78,7 @@ TEST_F(ProcessLauncherTest, ParametersArriveInTheChildsArgvExactly) {
     SCOPED_TRACE(TextToUtf8(c.parameters));
     ::DeleteFileW(Wide(log));
     const LaunchResult result = Start(c.parameters);
-    EXPECT_EQ(result.shellError, 0);
+    EXPECT_FALSE(result.error) << TextToUtf8(result.error.Describe());
     const StubRecord record = OnlyRecord();
     EXPECT_EQ(record.ProgramName(), u"Setup.exe");
     EXPECT_EQ(record.directory, test::StubFolder());
@@ -87,7 +92,7 @@ TEST_F(ProcessLauncherTest, BareProgramIsFoundInARelativeWorkingDirectory) {
   test::ScopedCurrentDirectory medium(stubs.substr(0, slash));
   const LaunchResult result =
       launcher.Launch({u"KelvoConfig.exe", u"/U=Admin", stubs.substr(slash + 1), true});
-  EXPECT_EQ(result.shellError, 0);
+  EXPECT_FALSE(result.error) << TextToUtf8(result.error.Describe());
   const StubRecord record = OnlyRecord();
   EXPECT_EQ(record.program, stubs + u"\\KelvoConfig.exe");
   EXPECT_EQ(record.directory, stubs);
@@ -105,7 +110,7 @@ TEST_F(ProcessLauncherTest, ReadsTheExitCodeAfterTheWait) {
     SCOPED_TRACE(TextToUtf8(c.setting));
     test::ScopedEnvironment exit(u"KELVO_STUB_SETUP_EXIT", c.setting);
     const LaunchResult result = Start(u"");
-    EXPECT_EQ(result.shellError, 0);
+    EXPECT_FALSE(result.error) << TextToUtf8(result.error.Describe());
     EXPECT_EQ(result.exitCode, c.code);
   }
 }
@@ -124,17 +129,32 @@ TEST_F(ProcessLauncherTest, WithoutWaitReturnsWhileTheProgramRuns) {
   test::ScopedEnvironment sleep(u"KELVO_STUB_SETUP_SLEEP_MS", u"1500");
   const LaunchResult result = Start(u"", false);
   const std::uint64_t returned = test::FileTimeNow();
-  EXPECT_EQ(result.shellError, 0);
+  EXPECT_FALSE(result.error) << TextToUtf8(result.error.Describe());
   EXPECT_FALSE(result.exitCode.has_value());
   const StubRecord record = AwaitRecord();
   EXPECT_GT(record.end, returned);
 }
 
-TEST_F(ProcessLauncherTest, MissingProgramGivesTheShellsFileNotFound) {
-  for (const bool wait : {true, false}) {
-    const LaunchResult result = launcher.Launch({u"Missing.exe", u"", test::StubFolder(), wait});
-    EXPECT_EQ(result.shellError, 2);
-    EXPECT_FALSE(result.exitCode.has_value());
+// The system's own error number and message, never the shell's older codes mixed with them.
+TEST_F(ProcessLauncherTest, AProgramThatCannotStartGivesTheSystemsErrorAndMessage) {
+  for (const auto& [name, content] :
+       {std::pair{Text(u"Empty.exe"), std::string()},
+        std::pair{Text(u"Junk.exe"), std::string("not a program\r\n")}}) {
+    const UniqueKernelHandle file(::CreateFileW(Wide(temp / name), GENERIC_WRITE, 0, nullptr,
+                                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr));
+    DWORD written = 0;
+    ::WriteFile(file.get(), content.data(), static_cast<DWORD>(content.size()), &written, nullptr);
+  }
+  for (const Text& program : {temp / u"Missing.exe", temp / u"Empty.exe", temp / u"Junk.exe"}) {
+    for (const bool wait : {true, false}) {
+      const LaunchResult result = launcher.Launch({program, u"", temp.path(), wait});
+      EXPECT_TRUE(result.error) << TextToUtf8(program);
+      EXPECT_FALSE(result.error.message.empty()) << result.error.code;
+      EXPECT_FALSE(result.exitCode.has_value());
+      if (program.ends_with(u"Missing.exe")) {
+        EXPECT_EQ(result.error.code, 2u);
+      }
+    }
   }
   EXPECT_TRUE(test::ReadStubLog(log).empty());
 }
@@ -165,29 +185,33 @@ TEST_F(ProcessLauncherTest, DeepProgramsStartByTheirShortNamesOrReportThePathToo
               << ": " << (result.pathTooLong ? "too long" : "started") << "\n";
     if (result.pathTooLong || !c.mayStart) {
       EXPECT_TRUE(result.pathTooLong);
-      EXPECT_GT(result.shellError, 0);
+      EXPECT_TRUE(result.error);
       EXPECT_TRUE(test::ReadStubLog(log).empty());
       continue;
     }
-    EXPECT_EQ(result.shellError, 0);
+    EXPECT_FALSE(result.error) << TextToUtf8(result.error.Describe());
     const StubRecord record = OnlyRecord();
     EXPECT_EQ(record.Parameters(), std::vector<Text>{u"/A=1"});
     std::filesystem::remove(std::filesystem::path(Wide(log)));
   }
 }
 
-TEST(ShellErrorFromSystemErrorTest, FailuresNeverReadAsSuccess) {
+TEST(StartErrorTest, TheShellsCodesBecomeTheSystemsAndFailuresNeverReadAsSuccess) {
   struct Case {
-    DWORD systemError;
-    int shellError;
+    DWORD lastError;
+    INT_PTR instance;
+    DWORD error;
   };
   const Case cases[] = {
-      {ERROR_FILE_NOT_FOUND, 2}, {ERROR_PATH_NOT_FOUND, 3},     {ERROR_ACCESS_DENIED, 5},
-      {ERROR_OUTOFMEMORY, 8},    {ERROR_SHARING_VIOLATION, 26}, {ERROR_NO_ASSOCIATION, 31},
-      {ERROR_DLL_NOT_FOUND, 32}, {ERROR_BAD_EXE_FORMAT, 193},   {ERROR_SUCCESS, 1},
+      {ERROR_BAD_EXE_FORMAT, 0, ERROR_BAD_EXE_FORMAT},
+      {ERROR_SUCCESS, SE_ERR_FNF, ERROR_FILE_NOT_FOUND},
+      {ERROR_SUCCESS, SE_ERR_SHARE, ERROR_SHARING_VIOLATION},
+      {ERROR_SUCCESS, SE_ERR_NOASSOC, ERROR_NO_ASSOCIATION},
+      {ERROR_SUCCESS, SE_ERR_DLLNOTFOUND, ERROR_DLL_NOT_FOUND},
+      {ERROR_SUCCESS, 0, ERROR_INVALID_FUNCTION},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ShellErrorFromSystemError(c.systemError), c.shellError) << c.systemError;
+    EXPECT_EQ(StartError(c.lastError, c.instance), c.error) << c.lastError << " " << c.instance;
   }
 }
 

@@ -20,6 +20,7 @@ class NoLanguages : public LanguageRuntime {
  public:
   bool Initialized() const override { return false; }
   void SwitchToExt(const Text&) override {}
+  bool FailureReported() const override { return false; }
 };
 
 struct WindowFixture : ::testing::Test {

@@ -1,0 +1,61 @@
+#include "win32/platform/PlanOutput.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "win32/Handles.h"
+#include "win32/WideText.h"
+#include "win32/platform/LastError.h"
+#include "win32/platform/Win32FileSystem.h"
+
+namespace kelvo::win32 {
+
+namespace {
+
+SystemError WriteBytes(HANDLE handle, const std::string& bytes) {
+  DWORD written = 0;
+  if (!::WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) ||
+      written != bytes.size()) {
+    return LastError();
+  }
+  return {};
+}
+
+SystemError WriteToHandle(HANDLE handle, const Text& text) {
+  DWORD mode = 0;
+  if (::GetConsoleMode(handle, &mode)) {
+    const std::wstring_view wide = WideView(text);
+    DWORD written = 0;
+    if (!::WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr)) {
+      return LastError();
+    }
+    return {};
+  }
+  return WriteBytes(handle, TextToUtf8(text));
+}
+
+}  // namespace
+
+SystemError WritePlan(const Text& text, const Text& file) {
+  if (!file.empty()) {
+    const UniqueKernelHandle handle(::CreateFileW(Wide(LongPathForm(file)), GENERIC_WRITE, 0,
+                                                  nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                                  nullptr));
+    if (!handle) return LastError();
+    return WriteBytes(handle.get(), "\xEF\xBB\xBF" + TextToUtf8(text));
+  }
+  // A program of the window subsystem gets a handle only when its caller passed one on.
+  const HANDLE inherited = ::GetStdHandle(STD_OUTPUT_HANDLE);
+  if (inherited != nullptr && inherited != INVALID_HANDLE_VALUE) {
+    return WriteToHandle(inherited, text);
+  }
+  if (!::AttachConsole(ATTACH_PARENT_PROCESS)) return LastError();
+  const UniqueKernelHandle console(::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
+                                                 FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
+                                                 nullptr));
+  if (!console) return LastError();
+  return WriteToHandle(console.get(), text);
+}
+
+}  // namespace kelvo::win32

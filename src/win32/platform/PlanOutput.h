@@ -1,0 +1,13 @@
+#pragma once
+// Where /plan writes: the file it names, else standard output (a handle the caller passed on,
+// or the console the program was started from).
+#include "platform/SystemError.h"
+#include "platform/Text.h"
+
+namespace kelvo::win32 {
+
+// `text` ends its lines in CR LF. A file is written as UTF-8 with its mark; a console gets the
+// text as it is, a pipe or file handle UTF-8.
+SystemError WritePlan(const Text& text, const Text& file);
+
+}  // namespace kelvo::win32

@@ -1,0 +1,92 @@
+#include "wizard/RunPlan.h"
+
+#include "wizard/CommandLine.h"
+#include "wizard/RunLog.h"
+#include "wizard/RunOutcome.h"
+
+namespace kelvo {
+
+namespace {
+
+// The SQL installer's restart code (0x84BE0BC2) and its kin carry 3010 in their low word.
+constexpr std::uint32_t kLowWordMask = 0xFFFF;
+
+const Text& SetupArguments(const Settings& settings, RunMode mode) {
+  static const Text none;
+  switch (mode) {
+    case RunMode::Quiet:
+      return settings.setupQuietArguments;
+    case RunMode::Passive:
+      return settings.setupPassiveArguments;
+    case RunMode::Interactive:
+      break;
+  }
+  return none;
+}
+
+PlanStep Step(StepKind kind, const Text& medium, TextView folder, TextView file) {
+  PlanStep step;
+  step.kind = kind;
+  step.folder = medium + u"\\" + Text(folder);
+  step.program = step.folder + u"\\" + Text(file);
+  step.mediumName = Text(folder) + u"\\" + Text(file);
+  return step;
+}
+
+}  // namespace
+
+RunPlan MakeRunPlan(const PlanChoices& choices, const Settings& settings, RunMode mode,
+                    const Text& medium) {
+  RunPlan plan;
+  plan.mode = mode;
+  if (choices.programFiles) {
+    PlanStep setup = Step(StepKind::ProgramFiles, medium, u"Setup", u"Setup.exe");
+    // The administrator's own switches for the product's installer technology; no secret.
+    setup.parameters = SetupArguments(settings, mode);
+    setup.maskedParameters = setup.parameters;
+    plan.steps.push_back(std::move(setup));
+  }
+  if (choices.sqlServer) {
+    const bool x86 = choices.serverVersion == 0;
+    PlanStep sql = Step(StepKind::SqlServer, medium, x86 ? u"SqlExpress" : u"SqlExpressX64",
+                        x86 ? u"SQLEXPR_x86_DEU.exe" : u"SQLEXPR_x64_DEU.exe");
+    sql.parameters = SqlServerCommandLine(choices.databasePath, settings.saPassword, mode);
+    sql.maskedParameters = SqlServerCommandLine(choices.databasePath, Text(kMaskedSecret), mode);
+    if (!choices.databasePath.empty()) sql.requiredFolders.push_back(choices.databasePath);
+    sql.exitCodes = ExitCodeDialect::SqlServerSetup;
+    plan.steps.push_back(std::move(sql));
+  }
+  return plan;
+}
+
+ExitReading ReadExitCode(std::uint32_t code, ExitCodeDialect dialect) {
+  switch (code) {
+    case 0:
+      return ExitReading::Success;
+    case kInstallerRestartRequired:
+      return ExitReading::RestartRequired;
+    case kInstallerRestartInitiated:
+      return ExitReading::RestartInitiated;
+    case kInstallerAlreadyRunning:
+      return ExitReading::AnotherInstallation;
+    case kInstallerUserExit:
+      return ExitReading::Cancelled;
+    default:
+      break;
+  }
+  if (dialect == ExitCodeDialect::SqlServerSetup &&
+      (code & kLowWordMask) == kInstallerRestartRequired) {
+    return ExitReading::RestartRequired;
+  }
+  return ExitReading::Failure;
+}
+
+Text ExitCodeText(std::uint32_t code) {
+  if (code < 0x10000) return DecimalText(code);
+  constexpr char16_t kDigits[] = u"0123456789ABCDEF";
+  Text text = u"0x";
+  for (int shift = 28; shift >= 0; shift -= 4) text.push_back(kDigits[(code >> shift) & 0xFu]);
+  return text;
+}
+
+}  // namespace kelvo

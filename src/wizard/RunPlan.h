@@ -1,0 +1,68 @@
+#pragma once
+// The installation run as data: which programs it starts, in which order, with which command
+// lines. One pure function of the choices, the settings and the mode makes it, so what an
+// administrator reads beforehand (/plan) is exactly what the run carries out.
+#include <vector>
+
+#include "platform/Text.h"
+#include "wizard/Settings.h"
+#include "wizard/Switches.h"
+
+namespace kelvo {
+
+// The choices the pages make, as the start page's controls hold them when "Installieren" is
+// pressed.
+struct PlanChoices {
+  bool programFiles = false;
+  bool sqlServer = false;
+  int serverVersion = 1;  // 0: 32-bit; anything else: 64-bit
+  Text databasePath;      // absolute, as the database page left it
+};
+
+enum class StepKind { ProgramFiles, SqlServer };
+
+// Where the SQL installer puts its server; a second install under this name fails.
+inline constexpr TextView kSqlInstance = u"SQLEXPRESS";
+
+// How a program's exit codes read.
+enum class ExitCodeDialect {
+  WindowsInstaller,  // 0, 3010 and 1641 as Windows Installer uses them
+  SqlServerSetup,    // also the SQL installer's own restart codes
+};
+
+struct PlanStep {
+  StepKind kind = StepKind::ProgramFiles;
+  Text program;                       // full path
+  Text folder;                        // working folder, full path
+  Text parameters;                    // the command line after the program, for the run's mode
+  Text maskedParameters;              // the same with every secret's value replaced by "********"
+  std::vector<Text> requiredFolders;  // created before the step when missing
+  ExitCodeDialect exitCodes = ExitCodeDialect::WindowsInstaller;
+  // The program as the messages name it: relative to the medium.
+  Text mediumName;
+};
+
+struct RunPlan {
+  RunMode mode = RunMode::Interactive;
+  std::vector<PlanStep> steps;
+};
+
+RunPlan MakeRunPlan(const PlanChoices& choices, const Settings& settings, RunMode mode,
+                    const Text& medium);
+
+// What a program's exit code means for the run.
+enum class ExitReading {
+  Success,
+  RestartRequired,      // success; the changes take effect after a restart
+  RestartInitiated,     // success, and the program has started the restart: nothing more may run
+  AnotherInstallation,  // 1618: another installation is running; a deployment tool retries
+  Cancelled,            // 1602: the user cancelled it
+  Failure,
+};
+
+ExitReading ReadExitCode(std::uint32_t code, ExitCodeDialect dialect);
+
+// Small codes read best in decimal; NTSTATUS-like codes are only recognisable in hex.
+Text ExitCodeText(std::uint32_t code);
+
+}  // namespace kelvo

@@ -1,0 +1,154 @@
+// The run as data: the plan that /plan shows is the one the run carries out.
+#include <gtest/gtest.h>
+
+#include "unit/wizard/CaseName.h"
+#include "unit/wizard/CommandLineParsing.h"
+#include "unit/wizard/FakeFileSystem.h"
+#include "unit/wizard/FakeServices.h"
+#include "wizard/PlanText.h"
+#include "wizard/RunPlan.h"
+
+namespace kelvo::test {
+namespace {
+
+const Text kMedium = u"E:\\Kelvo";
+
+struct PlanCase {
+  const char* name;
+  PlanChoices choices;
+  RunMode mode;
+  std::vector<Text> programs;
+  Text setupParameters;  // when the setup program runs
+  Text sqlDisplay;       // the SQL installer's display switch, when it runs
+};
+
+class Plan : public testing::TestWithParam<PlanCase> {};
+
+TEST_P(Plan, StepsLinesAndFoldersFollowTheChoicesAndTheMode) {
+  const PlanCase& c = GetParam();
+  Settings settings;
+  settings.setupQuietArguments = u"/S";
+  settings.setupPassiveArguments = u"/passive";
+  const RunPlan plan = MakeRunPlan(c.choices, settings, c.mode, kMedium);
+  std::vector<Text> programs;
+  for (const PlanStep& step : plan.steps) {
+    programs.push_back(step.program);
+    EXPECT_EQ(step.program,
+              step.folder + u"\\" + step.mediumName.substr(step.mediumName.find(u'\\') + 1));
+    if (step.kind == StepKind::ProgramFiles) {
+      EXPECT_EQ(step.parameters, c.setupParameters);
+      EXPECT_TRUE(step.requiredFolders.empty());
+    } else {
+      const auto args = ParseArguments(step.parameters);
+      EXPECT_EQ(args[2], c.sqlDisplay);
+      EXPECT_EQ(step.requiredFolders, std::vector<Text>{c.choices.databasePath});
+      EXPECT_EQ(step.exitCodes, ExitCodeDialect::SqlServerSetup);
+    }
+  }
+  EXPECT_EQ(programs, c.programs);
+}
+
+const Text kSetup = u"E:\\Kelvo\\Setup\\Setup.exe";
+const Text kSql64 = u"E:\\Kelvo\\SqlExpressX64\\SQLEXPR_x64_DEU.exe";
+const Text kSql86 = u"E:\\Kelvo\\SqlExpress\\SQLEXPR_x86_DEU.exe";
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(RunPlan, Plan, testing::Values(
+  PlanCase{"Nothing", {false, false, 1, u""}, RunMode::Quiet, {}, u"", u""},
+  PlanCase{"BothInteractive", {true, true, 1, u"D:\\DB"}, RunMode::Interactive,
+           {kSetup, kSql64}, u"", u"/UIMODE=AutoAdvance"},
+  PlanCase{"BothPassive", {true, true, 1, u"D:\\DB"}, RunMode::Passive, {kSetup, kSql64},
+           u"/passive", u"/QS"},
+  PlanCase{"BothQuiet", {true, true, 1, u"D:\\DB"}, RunMode::Quiet, {kSetup, kSql64}, u"/S",
+           u"/Q"},
+  PlanCase{"Sql32Only", {false, true, 0, u"D:\\DB"}, RunMode::Quiet, {kSql86}, u"", u"/Q"},
+  PlanCase{"NoVersionIs64Bit", {false, true, -1, u"D:\\DB"}, RunMode::Quiet, {kSql64}, u"",
+           u"/Q"}),
+  CaseName<PlanCase>);
+// clang-format on
+
+// The masked line differs from the real one in the password's value alone, whatever the
+// password holds: masking by where a secret stands, never by its text.
+TEST(PlanMasking, OnlyThePasswordsValueIsReplaced) {
+  for (const Text password : {u"3", u"a", u"Setup", u"/", u"\"", u"*", u"Express x"}) {
+    Settings settings;
+    settings.saPassword = password;
+    const RunPlan plan =
+        MakeRunPlan({false, true, 1, u"D:\\Setup 3"}, settings, RunMode::Quiet, kMedium);
+    const auto real = ParseArguments(plan.steps[0].parameters);
+    const auto masked = ParseArguments(plan.steps[0].maskedParameters);
+    ASSERT_EQ(real.size(), masked.size());
+    for (std::size_t i = 0; i < real.size(); ++i) {
+      if (real[i].starts_with(u"/SAPWD=")) {
+        EXPECT_EQ(real[i], u"/SAPWD=" + password);
+        EXPECT_EQ(masked[i], u"/SAPWD=********");
+      } else {
+        EXPECT_EQ(masked[i], real[i]) << TextToUtf8(password);
+      }
+    }
+  }
+}
+
+TEST(PlanText, NamesProgramsFoldersLinesFoldersToCreateAndChecksButNoSecret) {
+  Settings settings;
+  settings.saPassword = u"Geheim!9";
+  FakeFileSystem files;
+  files.dirs = {u"D:"};
+  FakeStrings strings;
+  const Text text =
+      PlanText(MakeRunPlan({true, true, 1, u"D:\\Daten"}, settings, RunMode::Quiet, kMedium),
+               strings, files);
+  for (const char* expected :
+       {"Kelvo-Installation – Ablauf der Installation (/quiet)\r\n\r\n1. Programmdateien\r\n"
+        "   Programm: E:\\Kelvo\\Setup\\Setup.exe\r\n   Arbeitsordner: E:\\Kelvo\\Setup\r\n"
+        "   Befehlszeile: \"E:\\Kelvo\\Setup\\Setup.exe\"\r\n",
+        "2. Microsoft SQL-Server\r\n",
+        "   Befehlszeile: \"E:\\Kelvo\\SqlExpressX64\\SQLEXPR_x64_DEU.exe\" /ACTION=INSTALL "
+        "/IACCEPTSQLSERVERLICENSETERMS=True /Q /INSTANCENAME=SQLEXPRESS /SAPWD=******** ",
+        "Ordner, die angelegt würden:\r\n   D:\\Daten\r\n",
+        "Prüfungen vor dem Start:\r\n   Setup\\Setup.exe ist auf dem Medium vorhanden\r\n",
+        "   der SQL-Server \"SQLEXPRESS\" ist noch nicht installiert\r\n"}) {
+    EXPECT_NE(TextToUtf8(text).find(expected), std::string::npos) << expected << "\n"
+                                                                  << TextToUtf8(text);
+  }
+  EXPECT_EQ(text.find(u"Geheim"), Text::npos);
+}
+
+TEST(PlanText, AnEmptyPlanSaysSo) {
+  FakeFileSystem files;
+  FakeStrings strings;
+  const Text text =
+      PlanText(MakeRunPlan({}, Settings(), RunMode::Interactive, kMedium), strings, files);
+  EXPECT_NE(TextToUtf8(text).find("(mit Fenster)\r\n\r\nEs wird kein Programm gestartet.\r\n"
+                                  "Ordner, die angelegt würden:\r\n   keine\r\n"),
+            std::string::npos)
+      << TextToUtf8(text);
+}
+
+struct CodeCase {
+  std::uint32_t code;
+  ExitCodeDialect dialect;
+  ExitReading reading;
+};
+
+TEST(ExitCodes, ReadAsTheInstallersMeanThem) {
+  using enum ExitReading;
+  const auto sql = ExitCodeDialect::SqlServerSetup;
+  const auto msi = ExitCodeDialect::WindowsInstaller;
+  for (const CodeCase& c : std::vector<CodeCase>{{0, msi, Success},
+                                                 {3010, msi, RestartRequired},
+                                                 {1641, sql, RestartInitiated},
+                                                 {1618, msi, AnotherInstallation},
+                                                 {1602, sql, Cancelled},
+                                                 {1603, msi, Failure},
+                                                 {0x84BE0BC2, sql, RestartRequired},
+                                                 {0x80000BC2, sql, RestartRequired},
+                                                 {0x84BE0BC2, msi, Failure},
+                                                 {0x84B40000, sql, Failure},
+                                                 {0xC0000005, sql, Failure}}) {
+    EXPECT_EQ(ReadExitCode(c.code, c.dialect), c.reading) << c.code;
+  }
+}
+
+}  // namespace
+}  // namespace kelvo::test
