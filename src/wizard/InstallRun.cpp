@@ -246,7 +246,7 @@ bool Wizard::RunStep(const PlanStep& step) {
     if (result.error) {
       const Text message = s_.strings.Load(res::kErrorPrefix) + DecimalText(result.error.code) +
                            s_.strings.Load(texts.startFailedId) + MessageTail(step) +
-                           (result.error.message.empty() ? Text() : u"\n" + result.error.message);
+                           (result.error.message.empty() ? Text() : u"\r\n" + result.error.message);
       return StopRunNotStarted(
           step, u"Not started: " + step.program + u" (" + result.error.Describe() + u")", message);
     }

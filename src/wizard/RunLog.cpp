@@ -22,7 +22,7 @@ Text Quoted(const Text& argument) {
   return quoted + u"\"";
 }
 
-// The medium holds the installers and the language data: a log path must never name them.
+// The medium holds the installers and the language data: a log must never overwrite them.
 bool LiesIn(const Text& path, const Text& folder) {
   if (folder.empty()) return false;
   const Text prefix = AsciiUpper(folder) + (folder.back() == u'\\' ? u"" : u"\\");
@@ -73,8 +73,8 @@ bool RunLog::Open(const LogPlace& place, const FileSystem& files) {
   if (!place.asked.empty()) {
     const Text full = files.FullPath(place.asked);
     SystemError error;
-    if (LiesIn(full, files.FullPath(place.medium))) {
-      note = u"Log: " + place.asked + u" lies on the installation medium; not written there";
+    if (LiesIn(full, files.FullPath(place.medium)) && files.FileExists(full)) {
+      note = u"Log: " + place.asked + u" is a file of the installation medium; not overwritten";
     } else if (OpenAt(place.asked, LogFile::Existing::Replace, &error)) {
       return true;
     } else {

@@ -18,7 +18,7 @@ Text DefaultLogName(const LocalTime& time);
 struct LogPlace {
   Text asked;          // the switch's path, else the settings file's (variables expanded)
   Text defaultFolder;  // the folder for temporary files
-  Text medium;         // the program's folder: input, never overwritten by the log
+  Text medium;         // the program's folder: its files are never overwritten by the log
 };
 
 // "yyyy-MM-dd HH:mm:ss".

@@ -102,6 +102,11 @@ LaunchResult Win32ProcessLauncher::Launch(const LaunchRequest& request) {
   const auto instance = reinterpret_cast<INT_PTR>(info.hInstApp);
   if (!started || (instance >= 1 && instance <= SE_ERR_DLLNOTFOUND)) {
     result.error = ErrorOf(StartError(started ? ERROR_SUCCESS : systemError, instance));
+    // Some of the system's texts name the file as "%1".
+    for (auto at = result.error.message.find(u"%1"); at != Text::npos;
+         at = result.error.message.find(u"%1", at + request.file.size())) {
+      result.error.message.replace(at, 2, request.file);
+    }
   }
   if (result.error) {
     result.pathTooLong = shortened;

@@ -138,7 +138,7 @@ TEST(InstallFailure, ExitCodesAreReportedAndTheRunGoesOn) {
        u"0xC0000005",
        {ProgramFailed(u"\"" + kSql64Path + u"\"", u"0xC0000005")}},
       {"restart needed after the installer", u"0", u"3010", {RestartNeeded()}},
-      {"restart needed twice: told once, at the end", u"1641", u"3010", {RestartNeeded()}},
+      {"restart needed twice: told once, at the end", u"3010", u"3010", {RestartNeeded()}},
       {"restart after a failure",
        u"3010",
        u"1603",
@@ -182,16 +182,19 @@ TEST(InstallFailure, ARestartIsToldAlsoWhenTheRunStopsEarly) {
   EXPECT_EQ(run.Wizard().Page(), WizardPage::Start);
 }
 
-TEST(InstallFailure, AFileThatIsNoProgramIsAFailedStartAndTheRunGoesOn) {
+// A program that cannot be started stops the run as a missing one does; the message names the
+// system's error number and its text.
+TEST(InstallFailure, AFileThatIsNoProgramStopsTheRunWithTheSystemsReason) {
   const struct {
     const char* name;
     Text broken;
     Text working;
     Text message;
+    std::size_t startedBefore;
   } cases[] = {
-      {"setup program", kSetupPath, kSql64Path, u" beim Aufruf des Programms Setup\\Setup.exe!"},
+      {"setup program", kSetupPath, kSql64Path, u" beim Aufruf des Programms Setup\\Setup.exe!", 0},
       {"64-bit installer", kSql64Path, kSetupPath,
-       u" beim Aufruf des Programms \"SqlExpressX64\\SQLEXPR_x64_DEU.exe\"!"},
+       u" beim Aufruf des Programms \"SqlExpressX64\\SQLEXPR_x64_DEU.exe\"!", 1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -204,9 +207,37 @@ TEST(InstallFailure, AFileThatIsNoProgramIsAFailedStartAndTheRunGoesOn) {
 
     const auto boxes = run.Install();
     ASSERT_EQ(boxes.size(), 1U);
-    EXPECT_EQ(boxes[0], PlainBox(u"Fehler 11" + c.message));
-    EXPECT_EQ(run.Wizard().Page(), WizardPage::Finished);
-    EXPECT_EQ(run.Log().size(), 1U) << "the other installer ran";
+    const Text& text = boxes[0].text;
+    // ERROR_BAD_EXE_FORMAT, and the system's text for it naming the program.
+    const Text first = u"Fehler 193" + c.message + u"\r\n";
+    EXPECT_TRUE(text.starts_with(first)) << TextToUtf8(text);
+    EXPECT_NE(text.find(c.broken, first.size()), Text::npos) << TextToUtf8(text);
+    EXPECT_EQ(run.Wizard().Page(), WizardPage::Start);
+    EXPECT_EQ(run.Log().size(), c.startedBefore) << "nothing after it ran";
+  }
+}
+
+// Codes that a deployment tool acts on stop the run: nothing more is started while the machine
+// goes down or another installation runs.
+TEST(InstallFailure, RestartStartedOrAnotherInstallationStartsNothingMore) {
+  const struct {
+    const char16_t* setupExit;
+    std::vector<SeenBox> boxes;
+  } cases[] = {
+      {u"1641", {RestartAfterFailure()}},
+      {u"1618", {ProgramFailed(kSetupPath, u"1618")}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(TextToUtf8(c.setupExit));
+    Medium medium;
+    medium.AddStub(kSetupPath);
+    medium.AddStub(kSql64Path);
+    medium.AddFolder(u"Daten");
+    InstallRun run(medium, {{u"KELVO_STUB_SETUP_EXIT", c.setupExit}});
+    run.ToStartPage({.programFiles = true, .sql = SqlChoice{.databasePath = medium / u"Daten"}});
+    EXPECT_EQ(run.Install(), c.boxes);
+    EXPECT_EQ(run.Wizard().Page(), WizardPage::Start);
+    EXPECT_EQ(StartedNames(run.Log()), std::vector<Text>{u"Setup.exe"});
   }
 }
 

@@ -34,7 +34,9 @@ TEST(RunLogFile, AGoodRunFromStartToExitCodeWithoutPasswords) {
   ExpectHolds(
       log,
       {"  Kelvo-Installation 1.2.15.112\r\n", "  System: Windows ", "-bit\r\n",
-       "  Medium: " + m + "\r\n", "  Arguments: /quiet /datadir=" + m, "  Language: DEU\r\n",
+       "  Medium: " + m + "\r\n", "  Arguments: \"/quiet\" \"/datadir=" + m,
+       "  SA password: from KelvoInstall.ini\r\n",
+       "  Configuration password: from KelvoInstall.ini\r\n", "  Language: DEU\r\n",
        "  Run: program files=yes, database server=64-bit, database folder=" + m + "\\Daten\r\n",
        "  Start: " + m + "\\Setup\\Setup.exe\r\n\tWorking directory: " + m + "\\Setup\r\n",
        "  End: " + m + "\\Setup\\Setup.exe, exit code 0 (success)\r\n",
@@ -80,7 +82,7 @@ TEST(RunLogFile, TheSettingsFileNamesItWhenNoSwitchDoes) {
   Medium medium;
   medium.AddStub(u"Setup\\Setup.exe");
   medium.WriteFile(u"KelvoInstall.ini", "[Log]\r\nFile=" + Utf8(medium / u"ini.log") + "\r\n");
-  SwitchedRun run(medium, u"/quiet");
+  SwitchedRun run(medium, u"/quiet /sql=no");
   ASSERT_EQ(run.WaitForEnd(), 0u);
   EXPECT_NE(ReadBytes(medium / u"ini.log").find("  Exit code: 0\r\n"), std::string::npos);
 }
@@ -104,12 +106,41 @@ TEST(RunLogFile, ByDefaultInTheTemporaryFolderAlsoForAnInteractiveRun) {
   ExpectHolds(log, {"  Arguments:\r\n", "  Exit code: 1602\r\n"});
 }
 
-TEST(RunLogFile, ALogThatCannotBeWrittenStopsNothing) {
+// A log asked for where it cannot be written (a missing folder, a device, a file of the medium)
+// is written to the temporary folder, and says why; the run goes on.
+TEST(RunLogFile, ALogThatCannotBeWrittenWhereAskedGoesToTheTemporaryFolder) {
+  for (const Text& asked : {Text(u"%M%\\no\\such\\folder\\run.log"), Text(u"NUL"),
+                            Text(u"%M%\\KelvoInstall.ENG.lng")}) {
+    SCOPED_TRACE(TextToUtf8(asked));
+    Medium medium;
+    medium.AddStub(u"Setup\\Setup.exe");
+    medium.AddFolder(u"tmp");
+    const Text temp = medium / u"tmp";
+    const std::string language = ReadBytes(medium / u"KelvoInstall.ENG.lng");
+    SwitchedRun run(medium, u"/quiet /sql=no \"/log=" + asked + u"\"",
+                    {{u"TEMP", temp}, {u"TMP", temp}});
+    EXPECT_EQ(run.WaitForEnd(), 0u);
+    EXPECT_EQ(run.Log().size(), 1u);
+    EXPECT_EQ(ReadBytes(medium / u"KelvoInstall.ENG.lng"), language);
+
+    WIN32_FIND_DATAW found{};
+    const HANDLE search = ::FindFirstFileW(win32::Wide(temp + u"\\KelvoInstall_*.log"), &found);
+    ASSERT_NE(search, INVALID_HANDLE_VALUE);
+    ::FindClose(search);
+    const std::string log = ReadBytes(temp + u"\\" + win32::FromWide(found.cFileName));
+    ExpectHolds(log, {"this log is written here instead\r\n", "  Exit code: 0\r\n"});
+  }
+}
+
+// Variables in the settings' log path are expanded, as the path field's are.
+TEST(RunLogFile, TheSettingsPathTakesVariables) {
   Medium medium;
   medium.AddStub(u"Setup\\Setup.exe");
-  SwitchedRun run(medium, u"/quiet /sql=no /log=%M%\\no\\such\\folder\\run.log");
-  EXPECT_EQ(run.WaitForEnd(), 0u);
-  EXPECT_EQ(run.Log().size(), 1u);
+  medium.WriteFile(u"KelvoInstall.ini", "[Log]\r\nFile=%KELVO_LOGS%\\ini.log\r\n");
+  medium.AddFolder(u"logs");
+  SwitchedRun run(medium, u"/quiet /sql=no", {{u"KELVO_LOGS", medium / u"logs"}});
+  ASSERT_EQ(run.WaitForEnd(), 0u);
+  EXPECT_NE(ReadBytes(medium / u"logs\\ini.log").find("  Exit code: 0\r\n"), std::string::npos);
 }
 
 }  // namespace

@@ -57,7 +57,21 @@ INSTANTIATE_TEST_SUITE_P(Run, QuietRun, testing::Values(
   QuietCase{"UnknownSwitch", u"/quiet /norestart", {}, 87, {}},
   QuietCase{"BadSqlValue", u"/quiet /sql=arm", {}, 87, {}},
   QuietCase{"NoLanguageFile", u"/quiet /sql=no /lang=FRA", {}, 87, {}},
-  QuietCase{"ServerWithoutDataFolder", u"/quiet", {}, 87, {}}),
+  QuietCase{"ServerWithoutDataFolder", u"/quiet", {}, 87, {}},
+  // A quiet intent in a spelling the program does not take, or another installer's silent
+  // switch: refused, and nobody is left before a box.
+  QuietCase{"PassiveUnknownSwitch", u"/passive /x", {}, 87, {}},
+  QuietCase{"QuietWithAValue", u"/quiet:yes /sql=no", {}, 87, {}},
+  QuietCase{"QuietDoubleSlash", u"//quiet /sql=no", {}, 87, {}},
+  QuietCase{"NsisSilent", u"/S", {}, 87, {}},
+  QuietCase{"MsiexecQuiet", u"/qn", {}, 87, {}},
+  // Codes a deployment tool acts on end the run and the wizard with them.
+  QuietCase{"RestartStartedStartsNothingMore", u"/quiet /datadir=%M%",
+            {{u"KELVO_STUB_SETUP_EXIT", u"1641"}}, 1641, {kSetup}},
+  QuietCase{"AnotherInstallationIsPassedOn", u"/quiet /datadir=%M%",
+            {{u"KELVO_STUB_SETUP_EXIT", u"1618"}}, 1618, {kSetup}},
+  QuietCase{"CancelledIsPassedOn", u"/quiet /sql=no", {{u"KELVO_STUB_SETUP_EXIT", u"1602"}},
+            1602, {kSetup}}),
   CaseName<QuietCase>);
 // clang-format on
 
@@ -135,8 +149,6 @@ INSTANTIATE_TEST_SUITE_P(Run, SwitchBox, testing::Values(
           u"Usage: KelvoInstall.exe [switches]\r\n", 0},
   BoxCase{"HelpInItalian", u"/lang=it -?", u"Informazioni",
           u"Uso: KelvoInstall.exe [opzioni]\r\n", 0},
-  BoxCase{"PassiveUnknownSwitch", u"/passive /x", u"Fehler",
-          u"Unbekannter Schalter oder ungültiger Wert: /x\r\n", 87},
   BoxCase{"InteractiveBadValueInEnglish", u"/lang=ENG /sql=64", u"Error",
           u"Unknown switch or invalid value: /sql=64\r\n", 87}),
   CaseName<BoxCase>);

@@ -130,12 +130,12 @@ INSTANTIATE_TEST_SUITE_P(Wizard, InstallRun, testing::Values(
   // error number and message.
   RunCase{"SetupStartFailsStopsTheRun", true, true, 1, true, true, true, {NotStarted(193)},
           Join({kBusy, {kPump, kSetup, kPump,
-                           Plain("Fehler 193 beim Aufruf des Programms Setup\\Setup.exe!\n"
+                           Plain("Fehler 193 beim Aufruf des Programms Setup\\Setup.exe!\r\n"
                                  "Systemmeldung")}, kIdle})},
   RunCase{"SqlStartFails", false, true, 1, true, true, true, {NotStarted(5)},
           Join({kBusy, {kPump, kSql64, kPump,
                            Plain("Fehler 5 beim Aufruf des Programms \"" + kSql64Path +
-                                 "\"!\nSystemmeldung")}, kIdle})},
+                                 "\"!\r\nSystemmeldung")}, kIdle})},
   RunCase{"SetupStartThrows", true, true, 1, true, true, true, {Throws()},
           Join({kBusy, {kPump, kSetup, kPump,
                            Plain("Fehler beim Aufruf des Programms Setup\\Setup.exe!")},

@@ -31,8 +31,10 @@ TEST_P(LogPlacement, AskedPlaceElseTheTemporaryFolderWithANote) {
   file.existing = c.existing;
   FixedClock clock;
   FakeFileSystem files;
+  files.files = {u"D:\\Medium\\Setup\\Setup.exe", u"D:\\Medium2\\Setup.exe"};
   RunLog log(file, clock);
-  ASSERT_TRUE(log.Open({c.asked, u"C:\\Temp", u"D:\\Medium"}, files));
+  // The medium as another letter case names it: Windows ignores case in paths.
+  ASSERT_TRUE(log.Open({c.asked, u"C:\\Temp", u"d:\\MEDIUM"}, files));
   EXPECT_EQ(log.Path(), c.path);
   EXPECT_EQ(file.path, c.path);
   const std::string entries = file.bytes.substr(sizeof kBom - 1);
@@ -50,11 +52,12 @@ INSTANTIATE_TEST_SUITE_P(RunLog, LogPlacement, testing::Values(
   PlaceCase{"AskedUnwritable", u"Z:\\none\\k.log", {u"Z:\\none\\k.log"}, {}, kDefault,
             "Log: Z:\\none\\k.log cannot be written (error 5: Access is denied.); this log is "
             "written here instead\r\n"},
-  PlaceCase{"AskedOnTheMedium", u"d:\\medium\\Setup\\Setup.exe", {}, {}, kDefault,
-            "Log: d:\\medium\\Setup\\Setup.exe lies on the installation medium; not written "
-            "there; this log is written here instead\r\n"},
-  PlaceCase{"ANameBesideTheMediumIsNotOnIt", u"D:\\Medium2\\k.log", {}, {},
-            u"D:\\Medium2\\k.log", ""},
+  PlaceCase{"AFileOfTheMedium", u"D:\\Medium\\Setup\\Setup.exe", {}, {}, kDefault,
+            "Log: D:\\Medium\\Setup\\Setup.exe is a file of the installation medium; not "
+            "overwritten; this log is written here instead\r\n"},
+  PlaceCase{"ANewFileOnTheMedium", u"D:\\Medium\\run.log", {}, {}, u"D:\\Medium\\run.log", ""},
+  PlaceCase{"AFileBesideTheMediumIsNotOnIt", u"D:\\Medium2\\Setup.exe", {}, {},
+            u"D:\\Medium2\\Setup.exe", ""},
   PlaceCase{"TwoRunsInOneSecond", u"", {}, {kDefault}, 
             u"C:\\Temp\\KelvoInstall_20260307_090502_2.log", ""}),
   CaseName<PlaceCase>);

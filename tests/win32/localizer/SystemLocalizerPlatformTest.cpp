@@ -91,9 +91,20 @@ TEST_F(ReadWholeFile, ReturnsTheBytesUnchangedUpToTheLimit) {
   }
 }
 
-TEST_F(ReadWholeFile, MissingForNoFileOrAFolder) {
+// Only a file that is not there is missing: a folder or a locked file is there, unreadable.
+TEST_F(ReadWholeFile, MissingOnlyWhenThereIsNoFile) {
   EXPECT_EQ(platform_.ReadWholeFile(folder_ + u"none.lng", 1024).status, FileReadStatus::Missing);
-  EXPECT_EQ(platform_.ReadWholeFile(folder_, 1024).status, FileReadStatus::Missing);
+  EXPECT_EQ(platform_.ReadWholeFile(folder_ + u"no\\folder.lng", 1024).status,
+            FileReadStatus::Missing);
+  const FileBytes folder = platform_.ReadWholeFile(folder_, 1024);
+  EXPECT_EQ(folder.status, FileReadStatus::Unreadable);
+  EXPECT_TRUE(folder.error.starts_with(u"error ")) << TextToUtf8(folder.error);
+  const Text locked = folder_ + u"locked.ini";
+  const win32::UniqueKernelHandle holder(::CreateFileW(win32::Wide(locked), GENERIC_WRITE, 0,
+                                                       nullptr, CREATE_ALWAYS,
+                                                       FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_TRUE(holder);
+  EXPECT_EQ(platform_.ReadWholeFile(locked, 1024).status, FileReadStatus::Unreadable);
 }
 
 TEST(SystemProgramPath, IsTheRunningExe) {

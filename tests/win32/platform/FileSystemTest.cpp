@@ -13,8 +13,9 @@ class FileSystemTest : public ::testing::Test {
  protected:
   void SetUp() override {
     test::WriteUtf16File(temp / u"KelvoConfig.txt", u"x");
-    ASSERT_TRUE(files.CreateOneDirectory(temp / u"KelvoConfig.exe"));  // a folder named like a file
-    ASSERT_TRUE(files.CreateOneDirectory(temp / u"Daten"));
+    ASSERT_FALSE(
+        files.CreateOneDirectory(temp / u"KelvoConfig.exe"));  // a folder named like a file
+    ASSERT_FALSE(files.CreateOneDirectory(temp / u"Daten"));
   }
 
   TempFolder temp;
@@ -46,17 +47,18 @@ TEST_F(FileSystemTest, RelativePathsFollowTheCurrentDirectory) {
   EXPECT_TRUE(files.FileExists(u"KelvoConfig.txt"));
   EXPECT_FALSE(files.FileExists(u"KelvoConfig.exe"));
   EXPECT_TRUE(files.DirectoryExists(u"Daten"));
-  EXPECT_TRUE(files.CreateOneDirectory(u"Daten\\Neu"));
+  EXPECT_FALSE(files.CreateOneDirectory(u"Daten\\Neu"));
   EXPECT_TRUE(files.DirectoryExists(temp / u"Daten\\Neu"));
 }
 
 TEST_F(FileSystemTest, CreatesOneDirectoryOnlyBelowAnExistingParent) {
-  EXPECT_TRUE(files.CreateOneDirectory(temp / u"Datenbank Grüße ÄÖÜß €"));
+  EXPECT_FALSE(files.CreateOneDirectory(temp / u"Datenbank Grüße ÄÖÜß €"));
   EXPECT_TRUE(files.DirectoryExists(temp / u"Datenbank Grüße ÄÖÜß €"));
-  EXPECT_FALSE(files.CreateOneDirectory(temp / u"Datenbank Grüße ÄÖÜß €"));  // exists already
-  EXPECT_FALSE(files.CreateOneDirectory(temp / u"Fehlt\\Unten"));
+  EXPECT_EQ(files.CreateOneDirectory(temp / u"Datenbank Grüße ÄÖÜß €").code,
+            DWORD{ERROR_ALREADY_EXISTS});
+  EXPECT_EQ(files.CreateOneDirectory(temp / u"Fehlt\\Unten").code, DWORD{ERROR_PATH_NOT_FOUND});
   EXPECT_FALSE(files.DirectoryExists(temp / u"Fehlt"));
-  EXPECT_FALSE(files.CreateOneDirectory(temp / u"KelvoConfig.txt"));  // a file is in the way
+  EXPECT_TRUE(files.CreateOneDirectory(temp / u"KelvoConfig.txt"));  // a file is in the way
 }
 
 TEST_F(FileSystemTest, WorksBeyondTheShortPathLimit) {
@@ -64,7 +66,7 @@ TEST_F(FileSystemTest, WorksBeyondTheShortPathLimit) {
   const Text level = u"Sehr langer Ordnername für Datenbanken äöü";
   while (path.size() < 400) {
     path += u"\\" + level;
-    ASSERT_TRUE(files.CreateOneDirectory(path)) << path.size();
+    ASSERT_FALSE(files.CreateOneDirectory(path)) << path.size();
   }
   EXPECT_TRUE(files.DirectoryExists(path));
   EXPECT_FALSE(files.FileExists(path));
