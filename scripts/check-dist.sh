@@ -23,9 +23,10 @@ mkdir -p "$keys"
 export KELVO_SIGN_PASSWORD=throw-away
 openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj "/CN=Kelvo-Installation test" \
   -addext "extendedKeyUsage=codeSigning" -addext "keyUsage=digitalSignature" \
-  -keyout "$keys/key.pem" -out "$keys/cert.pem" 2>/dev/null
-openssl pkcs12 -export -inkey "$keys/key.pem" -in "$keys/cert.pem" -out "$keys/cert.pfx" \
-  -passout env:KELVO_SIGN_PASSWORD
+  -keyout "$keys/key.pem" -out "$keys/cert.pem" 2>"$keys/openssl.txt" &&
+  openssl pkcs12 -export -inkey "$keys/key.pem" -in "$keys/cert.pem" -out "$keys/cert.pfx" \
+    -passout env:KELVO_SIGN_PASSWORD 2>>"$keys/openssl.txt" ||
+  fail "no test certificate: $(cat "$keys/openssl.txt")"
 said=$(KELVO_SIGN_PFX=$keys/cert.pfx scripts/make-dist.sh "$folder")
 grep -q "^Signed with" <<<"$said" || fail "not signed"
 
