@@ -38,8 +38,8 @@ void BrowseEdit::Create(HWND parent, int id, const RECT& bounds, bool tabStop) {
         const int height = theme_.S(info.bmHeight);
         const int x = (square.left + square.right - width) / 2;
         const int y = (square.top + square.bottom - height) / 2;
-        ::TransparentBlt(dc, x, y, width, height, source.get(), 0, 0, info.bmWidth, info.bmHeight,
-                         transparent);
+        ::GdiTransparentBlt(dc, x, y, width, height, source.get(), 0, 0, info.bmWidth,
+                            info.bmHeight, transparent);
       },
       14, false);
   SetFont(fontName_, fontHeight96_);

@@ -5,7 +5,7 @@
 #include "win32/WideText.h"
 #include "win32/platform/GrowingBuffer.h"
 #include "win32/platform/LastError.h"
-#include "win32/platform/ProgramFolder.h"
+#include "win32/platform/ModuleVersion.h"
 #include "win32/platform/SystemFunction.h"
 #include "win32/platform/Win32FileSystem.h"
 #include "win32/platform/Win32SystemInfo.h"
@@ -61,22 +61,7 @@ Text WindowsDescription() {
 }
 
 Text ProgramVersion() {
-  const Text file = ProgramFile();
-  DWORD ignored = 0;
-  const DWORD size = ::GetFileVersionInfoSizeW(Wide(file), &ignored);
-  if (size == 0) return {};
-  std::vector<char> data(size);
-  VS_FIXEDFILEINFO* fixed = nullptr;
-  UINT length = 0;
-  if (!::GetFileVersionInfoW(Wide(file), 0, size, data.data()) ||
-      !::VerQueryValueW(data.data(), L"\\", reinterpret_cast<void**>(&fixed), &length) ||
-      fixed == nullptr) {
-    return {};
-  }
-  return DecimalText(HIWORD(fixed->dwFileVersionMS)) + u"." +
-         DecimalText(LOWORD(fixed->dwFileVersionMS)) + u"." +
-         DecimalText(HIWORD(fixed->dwFileVersionLS)) + u"." +
-         DecimalText(LOWORD(fixed->dwFileVersionLS));
+  return ModuleFileVersion(::GetModuleHandleW(nullptr));
 }
 
 Text CurrentDirectory() {

@@ -32,7 +32,8 @@ void DrawAlphaBitmap(HDC dc, HBITMAP bitmap, int x, int y, int size) {
   MemoryDC source(dc);
   SelectObjectScope select(source.get(), bitmap);
   BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
-  ::AlphaBlend(dc, x, y, size, size, source.get(), 0, 0, info.bmWidth, info.bmHeight, blend);
+  // gdi32's own entry: msimg32 is no known DLL, and a copy beside the program would be loaded.
+  ::GdiAlphaBlend(dc, x, y, size, size, source.get(), 0, 0, info.bmWidth, info.bmHeight, blend);
 }
 
 }  // namespace kelvo::win32

@@ -31,9 +31,10 @@ void CopyInto(const Text& from, const Text& to) {
 TEST(Dist, TheMediumFolderIsCompleteAndRunsFromAMedium) {
   const Text dist = DistFolder();
   if (dist.empty()) GTEST_SKIP() << "run through scripts/check-dist.sh";
-  const char16_t* files[] = {u"KelvoInstall.exe",     u"KelvoInstall.ntv.lng",
-                             u"KelvoInstall.ENG.lng", u"KelvoInstall.IT.lng",
-                             u"KelvoInstall.ini",     u"MEDIUM.txt"};
+  const char16_t* files[] = {
+      u"KelvoInstall.exe",    u"KelvoInstall.ntv.lng", u"KelvoInstall.ENG.lng",
+      u"KelvoInstall.IT.lng", u"KelvoInstall.ini",     u"MEDIUM.txt",
+      u"SHA256SUMS"};
   for (const auto* file : files) {
     ASSERT_TRUE(Exists(dist + u"\\" + file)) << TextToUtf8(file);
   }

@@ -78,7 +78,34 @@ std::string Lower(std::string text) {
   return text;
 }
 
-TEST(ProgramFile, IsA32BitGuiProgramImportingOnlyTheSystemLibrariesItNeedsAtStart) {
+// A library the program imports is loaded before its first line runs, from the program's own
+// folder first unless it is a known DLL: a copy planted beside the program in a download folder
+// would run. Everything else is looked up at run time by its full path in the system folder.
+// The known DLLs as Windows 10 and 11 list them under the registry key
+// HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\KnownDLLs, plus comctl32, which the
+// manifest takes from the side-by-side store.
+const std::set<std::string> kLoadedFromTheSystemOnly = {
+    "advapi32.dll", "clbcatq.dll",  "combase.dll",  "comdlg32.dll", "coml2.dll",    "difxapi.dll",
+    "gdi32.dll",    "gdiplus.dll",  "imagehlp.dll", "imm32.dll",    "kernel32.dll", "msctf.dll",
+    "msvcrt.dll",   "normaliz.dll", "nsi.dll",      "ole32.dll",    "oleaut32.dll", "psapi.dll",
+    "rpcrt4.dll",   "sechost.dll",  "setupapi.dll", "shcore.dll",   "shell32.dll",  "shlwapi.dll",
+    "user32.dll",   "wldap32.dll",  "ws2_32.dll",   "comctl32.dll"};
+
+// The lower-case names of the libraries the program imports.
+std::vector<std::string> ImportedLibraries(const std::vector<char>& image, const Pe& pe) {
+  std::vector<std::string> names;
+  const auto& directory = pe.headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+  if (directory.VirtualAddress == 0) return names;
+  for (std::size_t offset = FileOffset(pe, directory.VirtualAddress);;
+       offset += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
+    const auto* entry = At<IMAGE_IMPORT_DESCRIPTOR>(image, offset);
+    if (entry->Name == 0) break;
+    names.push_back(Lower(image.data() + FileOffset(pe, entry->Name)));
+  }
+  return names;
+}
+
+TEST(ProgramFile, IsA32BitGuiProgramImportingOnlyLibrariesThatComeFromTheSystem) {
   const auto image = ReadAll(ProgramPath());
   const Pe pe = Parse(image);
   EXPECT_EQ(pe.headers->FileHeader.Machine, IMAGE_FILE_MACHINE_I386);
@@ -89,24 +116,20 @@ TEST(ProgramFile, IsA32BitGuiProgramImportingOnlyTheSystemLibrariesItNeedsAtStar
   EXPECT_TRUE(pe.headers->OptionalHeader.DllCharacteristics &
               IMAGE_DLLCHARACTERISTICS_DYNAMIC_BASE);
 
-  // The shell, OLE and accessibility libraries are not among them: they are looked up when first
-  // needed, so that they do not weigh on the start.
-  const std::set<std::string> system = {"kernel32.dll",      "user32.dll",   "gdi32.dll",
-                                        "comctl32.dll",      "advapi32.dll", "msvcrt.dll",
-                                        "msimg32.dll",       "uxtheme.dll",  "version.dll",
-                                        "windowscodecs.dll", "comdlg32.dll"};
-  const auto& directory = pe.headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-  ASSERT_NE(directory.VirtualAddress, 0U);
-  std::size_t offset = FileOffset(pe, directory.VirtualAddress);
-  int imports = 0;
-  for (;; offset += sizeof(IMAGE_IMPORT_DESCRIPTOR)) {
-    const auto* entry = At<IMAGE_IMPORT_DESCRIPTOR>(image, offset);
-    if (entry->Name == 0) break;
-    const std::string name = Lower(image.data() + FileOffset(pe, entry->Name));
-    EXPECT_TRUE(system.count(name) == 1) << name << " is not a system library";
-    ++imports;
+  const auto imports = ImportedLibraries(image, pe);
+  EXPECT_FALSE(imports.empty());
+  for (const std::string& name : imports) {
+    EXPECT_EQ(kLoadedFromTheSystemOnly.count(name), 1U) << name << " may be planted";
   }
-  EXPECT_GT(imports, 0);
+  // The shell and OLE libraries are looked up when first needed, so that they do not weigh on
+  // the start.
+  for (const char* late : {"shell32.dll", "shlwapi.dll", "ole32.dll", "oleaut32.dll"}) {
+    EXPECT_EQ(std::count(imports.begin(), imports.end(), late), 0) << late << " loaded at start";
+  }
+  // A delay-loaded library would be searched for by its bare name when first called.
+  EXPECT_EQ(
+      pe.headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_DELAY_IMPORT].VirtualAddress,
+      0U);
 }
 
 // std::logic_error and std::runtime_error keep their message in a reference-counted string that
