@@ -39,7 +39,7 @@ osslsigncode verify -in "$exe" >/dev/null 2>&1 && fail "verified without the tes
 # Without its signature the program is the one built, byte for byte.
 osslsigncode remove-signature -in "$exe" -out "$keys/unsigned.exe" >/dev/null
 cmp "$built" "$keys/unsigned.exe" || fail "the signed program is not the one built"
-(cd "$folder" && sha256sum --quiet -c SHA256SUMS) || fail "SHA256SUMS does not match"
+(cd "$folder" && sha256sum --quiet -c KelvoInstall.sha256) || fail "KelvoInstall.sha256 does not match"
 
 # The signed program, started from a medium laid out from the folder, runs through to the end.
 KELVO_DIST_FOLDER=$(winepath -w "$folder" 2>/dev/null) exec scripts/wine-exec \

@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(cmake make g++ python3 googletest gettext xvfb x11-utils imagemagick
   wine wine32:i386 wine64 g++-mingw-w64-i686 fonts-wine fonts-liberation xdotool osslsigncode
   openssl)
-[ "${1:-}" = "--extra" ] && packages+=(clang libclang-rt-14-dev libbenchmark-dev nsis)
+[ "${1:-}" = "--extra" ] && packages+=(clang libclang-rt-14-dev libbenchmark-dev nsis bc)
 
 missing=()
 for p in "${packages[@]}"; do

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The folder that goes onto an installation medium: dist/KelvoInstall (or the folder given), with
-# the files' SHA-256 sums in SHA256SUMS.
+# the seal of the files the wizard reads in KelvoInstall.sha256 (sha256sum's lines, CR LF ends);
+# whoever adds the installers seals the whole medium again with `KelvoInstall.exe /seal`.
 # The program is signed (Authenticode, SHA-256) when KELVO_SIGN_PFX names a PKCS#12 file with the
 # certificate and its key; KELVO_SIGN_PASSWORD is its password, KELVO_SIGN_TIMESTAMP an optional
 # RFC 3161 time-stamp server.
@@ -28,6 +29,6 @@ else
   echo "NOT SIGNED: set KELVO_SIGN_PFX and KELVO_SIGN_PASSWORD to sign KelvoInstall.exe."
 fi
 
-(cd "$out" && sha256sum KelvoInstall.exe *.lng KelvoInstall.ini MEDIUM.txt >SHA256SUMS)
+(cd "$out" && sha256sum KelvoInstall.exe *.lng KelvoInstall.ini | sed 's/$/\r/' >KelvoInstall.sha256)
 echo "Medium folder: $out"
 ls -l "$out"

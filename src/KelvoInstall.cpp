@@ -13,6 +13,7 @@
 #include "win32/platform/SingleInstance.h"
 #include "win32/platform/SystemFunction.h"
 #include "win32/platform/Win32FileSystem.h"
+#include "win32/platform/Win32MediumFiles.h"
 #include "win32/platform/Win32ProcessLauncher.h"
 #include "win32/platform/Win32RunLog.h"
 #include "win32/platform/Win32Shell.h"
@@ -50,7 +51,8 @@ int RunWizard() {
   const ParsedSwitches parsed = ParseSwitches(arguments);
   const Switches& switches = parsed.switches;
   // Nobody may be left to close a box: also for a quiet intent the program does not take.
-  const bool noWindow = parsed.noWindowAsked || switches.plan || switches.Unattended();
+  const bool noWindow =
+      parsed.noWindowAsked || switches.plan || switches.seal || switches.Unattended();
 
   // The run log, and every message through it.
   win32::Win32LogFile logFile;
@@ -119,6 +121,7 @@ int RunWizard() {
     MessageDialogs dialogs(loggedPresenter, localizer);
     win32::Win32ProcessLauncher launcher;
     win32::Win32Shell shell;
+    win32::Win32MediumFiles mediumFiles;
 
     localizer.InitReg(u"", u"");
 
@@ -130,7 +133,7 @@ int RunWizard() {
     FormModel form(FrmKelvoInstallDefinition());
     win32::MainWindow window(application, form);
     Wizard wizard({window, files, launcher, shell, dialogs, localizer, localizer, system, log,
-                   settings, medium});
+                   mediumFiles, settings, medium});
     localizer.AddForm(form);
     window.SetSaPassword(settings.saPassword);
     window.Create(wizard);
@@ -160,6 +163,9 @@ int RunWizard() {
     if (switches.plan) {
       const SystemError error = win32::WritePlan(wizard.DescribePlan(switches), switches.planFile);
       return error ? kStartFailed : exit_code::kSuccess;
+    }
+    if (switches.seal) {
+      return finish(wizard.SealMedium() ? exit_code::kSuccess : kStartFailed);
     }
     if (switches.help) {
       wizard.ShowSwitches();

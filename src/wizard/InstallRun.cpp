@@ -6,6 +6,7 @@
 #include "wizard/DirectoryCreation.h"
 #include "wizard/ResourceStrings.h"
 #include "wizard/Wizard.h"
+#include "wizard/medium/Seal.h"
 
 namespace kelvo {
 
@@ -85,11 +86,13 @@ class Wizard::RunClosing {
 };
 
 RunPlan Wizard::PlanInView() const {
-  return MakeRunPlan({.programFiles = s_.view.Checked(CheckBox::chkProgrammdateien),
-                      .sqlServer = s_.view.Checked(CheckBox::chkSQLServer),
-                      .serverVersion = s_.view.ServerVersion(),
-                      .databasePath = s_.view.DatabasePath()},
-                     s_.settings, mode_, s_.medium);
+  RunPlan plan = MakeRunPlan({.programFiles = s_.view.Checked(CheckBox::chkProgrammdateien),
+                              .sqlServer = s_.view.Checked(CheckBox::chkSQLServer),
+                              .serverVersion = s_.view.ServerVersion(),
+                              .databasePath = s_.view.DatabasePath()},
+                             s_.settings, mode_, s_.medium);
+  plan.mediumSealed = s_.files.FileExists(OnMedium(kSealFileName));
+  return plan;
 }
 
 void Wizard::btnStartClick() {
@@ -142,6 +145,7 @@ void Wizard::ShowFinishedPage() {
 }
 
 bool Wizard::RunSteps(const RunPlan& plan) {
+  if (!CheckMediumSeal(plan)) return false;
   for (const PlanStep& step : plan.steps) {
     if (step.kind == StepKind::SqlServer && SkipServerForExistingInstance()) continue;
     if (!RunStep(step)) return false;

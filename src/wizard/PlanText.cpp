@@ -3,6 +3,7 @@
 #include "dialogs/ReplaceTokens.h"
 #include "wizard/CommandLine.h"
 #include "wizard/ResourceStrings.h"
+#include "wizard/medium/Seal.h"
 
 namespace kelvo {
 
@@ -58,7 +59,8 @@ Text PlanText(const RunPlan& plan, const StringSource& strings, const FileSystem
   writer.Line({});
   if (plan.steps.empty()) writer.Line(writer.Say(res::kPlanNoSteps));
   std::vector<Text> folders;
-  std::vector<Text> checks;
+  std::vector<Text> checks = {writer.Say(
+      plan.mediumSealed ? res::kPlanCheckMedium : res::kPlanNoMediumCheck, {Text(kSealFileName)})};
   const Text limit = DecimalText(static_cast<std::int64_t>(kMaxCommandLineLength));
   int number = 0;
   for (const PlanStep& step : plan.steps) {

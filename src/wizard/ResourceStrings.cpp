@@ -81,6 +81,7 @@ constexpr NativeString kStrings[] = {
      u"/config=yes – am Ende das Konfigurationsprogramm starten[LF]"
      u"/log=<Datei> – die Protokolldatei[LF]"
      u"/plan[=<Datei>] – zeigt, was ausgeführt würde, und führt nichts aus[LF]"
+     u"/seal – schreibt die Prüfsummen des Mediums in KelvoInstall.sha256[LF]"
      u"/? oder /help – diese Übersicht[LF][LF]"
      u"Rückgabewerte: 0 fertig, 3010 fertig mit Neustart, 1641 Neustart eingeleitet, "
      u"1602 abgebrochen, 1603 Fehler, 1618 eine andere Installation läuft, "
@@ -90,6 +91,21 @@ constexpr NativeString kStrings[] = {
      u"Die Einstellungsdatei [s] ist vorhanden, kann aber nicht gelesen werden:[LF][s][LF][LF]"
      u"Ohne ihre Werte wird nichts installiert."},
     {kSettingsNotes, u"Die Einstellungsdatei enthält Einträge, die nicht verwendet werden:[LF][s]"},
+    {kStepMediumCheck, u"Prüfung des Installationsmediums"},
+    {kProgressMediumCheck, u"Das Installationsmedium wird geprüft …"},
+    {kMediumFileMissing,
+     u"Die Datei [s] fehlt auf dem Installationsmedium oder kann nicht gelesen werden.[LF]"
+     u"Es wurde nichts installiert. Kopieren Sie das Medium vollständig und starten Sie die "
+     u"Installation noch einmal."},
+    {kMediumFileChanged,
+     u"Die Datei [s] auf dem Installationsmedium ist beschädigt oder verändert: Ihre Prüfsumme "
+     u"stimmt nicht mit [s] überein.[LF]Es wurde nichts installiert. Kopieren Sie das Medium "
+     u"neu und starten Sie die Installation noch einmal."},
+    {kMediumSealBroken,
+     u"Die Prüfsummendatei [s] des Installationsmediums kann nicht gelesen werden: [s][LF]Es "
+     u"wurde nichts installiert."},
+    {kPlanCheckMedium, u"die benötigten Dateien des Mediums stimmen mit [s] überein"},
+    {kPlanNoMediumCheck, u"das Medium wird nicht geprüft: [s] fehlt"},
     {kPlanHeading, u"Kelvo-Installation – Ablauf der Installation ([s])"},
     {kPlanInteractive, u"mit Fenster"},
     {kPlanProgram, u"Programm: [s]"},

@@ -57,6 +57,15 @@ inline constexpr int kSqlInstanceContent = 64944;
 inline constexpr int kSettingsUnreadable = 64912;  // arguments: the file, the reason
 inline constexpr int kSettingsNotes = 64913;       // argument: the notes, one a line
 
+// The medium checked against its seal before the run.
+inline constexpr int kStepMediumCheck = 64914;      // the check as the finished page names it
+inline constexpr int kProgressMediumCheck = 64915;  // the wait panel's line while it runs
+inline constexpr int kMediumFileMissing = 64916;    // argument: the file
+inline constexpr int kMediumFileChanged = 64917;    // arguments: the file, the seal
+inline constexpr int kMediumSealBroken = 64918;     // arguments: the seal, the reason
+inline constexpr int kPlanCheckMedium = 64919;      // argument: the seal
+inline constexpr int kPlanNoMediumCheck = 64920;    // argument: the seal
+
 // The plan of the run (/plan).
 inline constexpr int kPlanHeading = 64900;      // argument: the mode
 inline constexpr int kPlanInteractive = 64901;  // the mode without /quiet or /passive

@@ -45,6 +45,8 @@ struct PlanStep {
 struct RunPlan {
   RunMode mode = RunMode::Interactive;
   std::vector<PlanStep> steps;
+  // A seal lies beside the program: the files the steps need are checked against it first.
+  bool mediumSealed = false;
 };
 
 RunPlan MakeRunPlan(const PlanChoices& choices, const Settings& settings, RunMode mode,

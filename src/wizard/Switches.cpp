@@ -73,6 +73,10 @@ bool Apply(const Argument& argument, Switches& switches) {
     switches.planFile = value.value_or(Text());
     return true;
   }
+  if (name == u"SEAL") {
+    switches.seal = true;
+    return !value;
+  }
   if (name == u"CONFIG") {
     switches.startConfiguration = true;
     return Is(value, u"YES");
@@ -94,7 +98,8 @@ Text LooseName(const Text& argument) {
 bool AsksForNoWindow(const Text& argument) {
   if (argument.empty() || (argument[0] != u'/' && argument[0] != u'-')) return false;
   const Text name = LooseName(argument);
-  for (const TextView prefix : {u"QUIET", u"PASSIVE", u"SILENT", u"VERYSILENT", u"UNATTEND"}) {
+  for (const TextView prefix :
+       {u"QUIET", u"PASSIVE", u"SILENT", u"VERYSILENT", u"UNATTEND", u"PLAN", u"SEAL"}) {
     if (TextView(name).starts_with(prefix)) return true;
   }
   if (name == u"S") return true;

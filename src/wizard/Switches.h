@@ -23,6 +23,7 @@ struct Switches {
   Text logFile;                     // /log=
   bool plan = false;                // /plan: write what the run would do, do nothing
   Text planFile;                    // /plan=<file>; empty: standard output
+  bool seal = false;                // /seal: write the medium's seal beside the program
 
   bool Unattended() const { return mode != RunMode::Interactive; }
 };

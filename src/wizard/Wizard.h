@@ -5,6 +5,7 @@
 #include "localizer/LanguageFiles.h"
 #include "localizer/LanguageRuntime.h"
 #include "platform/FileSystem.h"
+#include "platform/MediumFiles.h"
 #include "platform/Shell.h"
 #include "platform/StringSource.h"
 #include "platform/SystemInfo.h"
@@ -28,6 +29,7 @@ struct WizardServices {
   LanguageRuntime& language;
   SystemInfo& system;
   RunLog& log;
+  MediumFiles& mediumFiles;
   Settings settings;
   Text medium;  // the program's folder: the installers and their folders lie there
 };
@@ -81,6 +83,8 @@ class Wizard {
   void RunUnattended(const Switches& switches);
   // What the run with these switches would do, in the interface language; runs nothing.
   Text DescribePlan(const Switches& switches);
+  // Writes the medium's seal beside the program (/seal); false, logged, when it cannot.
+  bool SealMedium();
   // A failure outside the run (the window, a callback): logged, and the exit code says it.
   void FailBeforeRun(const Text& why);
   // Entries of the settings file that are not used, in a warning.
@@ -107,6 +111,8 @@ class Wizard {
   // False when the run ends early: an installer is missing or cannot be started, a folder it
   // needs cannot be made, or one ended with a code that stops the run.
   bool RunSteps(const RunPlan& plan);
+  // MediumCheck.cpp: false, after telling why, when a file the run needs is missing or changed.
+  bool CheckMediumSeal(const RunPlan& plan);
   bool RunStep(const PlanStep& step);
   bool CreateRequiredFolders(const PlanStep& step);
   bool StopRun(const PlanStep& step, const Text& logLine, int textId,

@@ -7,7 +7,7 @@
 #include "win32/Handles.h"
 #include "win32/WideText.h"
 #include "win32/platform/LastError.h"
-#include "win32/platform/Win32FileSystem.h"
+#include "win32/platform/WholeFile.h"
 
 namespace kelvo::win32 {
 
@@ -38,13 +38,7 @@ SystemError WriteToHandle(HANDLE handle, const Text& text) {
 }  // namespace
 
 SystemError WritePlan(const Text& text, const Text& file) {
-  if (!file.empty()) {
-    const UniqueKernelHandle handle(::CreateFileW(Wide(LongPathForm(file)), GENERIC_WRITE, 0,
-                                                  nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                                                  nullptr));
-    if (!handle) return LastError();
-    return WriteBytes(handle.get(), "\xEF\xBB\xBF" + TextToUtf8(text));
-  }
+  if (!file.empty()) return WriteFileBytes(file, "\xEF\xBB\xBF" + TextToUtf8(text));
   // A program of the window subsystem gets a handle only when its caller passed one on.
   const HANDLE inherited = ::GetStdHandle(STD_OUTPUT_HANDLE);
   if (inherited != nullptr && inherited != INVALID_HANDLE_VALUE) {

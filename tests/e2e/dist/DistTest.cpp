@@ -32,9 +32,8 @@ TEST(Dist, TheMediumFolderIsCompleteAndRunsFromAMedium) {
   const Text dist = DistFolder();
   if (dist.empty()) GTEST_SKIP() << "run through scripts/check-dist.sh";
   const char16_t* files[] = {
-      u"KelvoInstall.exe",    u"KelvoInstall.ntv.lng", u"KelvoInstall.ENG.lng",
-      u"KelvoInstall.IT.lng", u"KelvoInstall.ini",     u"MEDIUM.txt",
-      u"SHA256SUMS"};
+      u"KelvoInstall.exe", u"KelvoInstall.ntv.lng", u"KelvoInstall.ENG.lng", u"KelvoInstall.IT.lng",
+      u"KelvoInstall.ini", u"MEDIUM.txt",           u"KelvoInstall.sha256"};
   for (const auto* file : files) {
     ASSERT_TRUE(Exists(dist + u"\\" + file)) << TextToUtf8(file);
   }

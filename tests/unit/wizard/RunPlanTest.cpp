@@ -106,7 +106,8 @@ TEST(PlanText, NamesProgramsFoldersLinesFoldersToCreateAndChecksButNoSecret) {
         "   Befehlszeile: \"E:\\Kelvo\\SqlExpressX64\\SQLEXPR_x64_DEU.exe\" /ACTION=INSTALL "
         "/IACCEPTSQLSERVERLICENSETERMS=True /Q /INSTANCENAME=SQLEXPRESS /SAPWD=******** ",
         "Ordner, die angelegt würden:\r\n   D:\\Daten\r\n",
-        "Prüfungen vor dem Start:\r\n   Setup\\Setup.exe ist auf dem Medium vorhanden\r\n",
+        "Prüfungen vor dem Start:\r\n   das Medium wird nicht geprüft: KelvoInstall.sha256 "
+        "fehlt\r\n   Setup\\Setup.exe ist auf dem Medium vorhanden\r\n",
         "   der SQL-Server \"SQLEXPRESS\" ist noch nicht installiert\r\n"}) {
     EXPECT_NE(TextToUtf8(text).find(expected), std::string::npos) << expected << "\n"
                                                                   << TextToUtf8(text);

@@ -4,6 +4,7 @@
 
 #include "dialogs/MessageDialogs.h"
 #include "unit/wizard/FakeFileSystem.h"
+#include "unit/wizard/FakeMediumFiles.h"
 #include "unit/wizard/FakeRunLog.h"
 #include "unit/wizard/FakeServices.h"
 #include "unit/wizard/FakeView.h"
@@ -23,6 +24,7 @@ struct WizardRig {
   MemoryLogFile logFile;
   FixedClock clock;
   RunLog runLog{logFile, clock};
+  FakeMediumFiles mediumFiles;
   MessageDialogs dialogs{presenter, strings};
   FakeSystem system;
   Settings settings;
@@ -30,7 +32,7 @@ struct WizardRig {
 
   Wizard Make() {
     return Wizard(WizardServices{view, files, launcher, shell, dialogs, strings, language, system,
-                                 runLog, settings, medium});
+                                 runLog, mediumFiles, settings, medium});
   }
 
   // A path on the medium.

@@ -6,6 +6,7 @@
 #include "win32/dialogs/Win32DialogPresenter.h"
 #include "win32/platform/ProgramFolder.h"
 #include "win32/platform/Win32FileSystem.h"
+#include "win32/platform/Win32MediumFiles.h"
 #include "win32/platform/Win32ProcessLauncher.h"
 #include "win32/platform/Win32RunLog.h"
 #include "win32/platform/Win32Shell.h"
@@ -36,10 +37,11 @@ struct WindowFixture : ::testing::Test {
   Win32LogFile logFile;
   Win32Clock clock;
   RunLog log{logFile, clock};  // never opened: nothing is written
+  Win32MediumFiles mediumFiles;
   FormModel form{FrmKelvoInstallDefinition()};
   MainWindow window{application, form};
   Wizard wizard{{window, files, launcher, shell, dialogs, strings, language, system, log,
-                 Settings{}, ProgramFolder()}};
+                 mediumFiles, Settings{}, ProgramFolder()}};
 
   WindowFixture() {
     application.Initialize();

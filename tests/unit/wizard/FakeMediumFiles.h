@@ -1,0 +1,57 @@
+#pragma once
+// The medium's files in memory; a file's "digest" is its content, spelled out to 64 characters,
+// so that a test can see at once which content a seal holds.
+#include <map>
+
+#include "platform/MediumFiles.h"
+
+namespace kelvo::test {
+
+class FakeMediumFiles : public MediumFiles {
+ public:
+  std::map<Text, std::string> contents;  // full path → bytes
+  std::vector<Text> written;             // paths given to Write
+  int progressCalls = 0;
+
+  // The fake digest of this content.
+  static Text DigestOf(const std::string& content) {
+    Text digest;
+    for (const char c : content) {
+      if (digest.size() < 64) digest.push_back(static_cast<char16_t>(u'a' + (c & 0x7) % 6));
+    }
+    return digest + Text(64 - digest.size(), u'0');
+  }
+
+  std::vector<Text> FilesIn(const Text& folder, bool deep) const override {
+    std::vector<Text> names;
+    const Text prefix = folder + u"\\";
+    for (const auto& [path, content] : contents) {
+      if (!path.starts_with(prefix)) continue;
+      const Text name = path.substr(prefix.size());
+      if (deep || name.find(u'\\') == Text::npos) names.push_back(name);
+    }
+    return names;
+  }
+  std::optional<Text> Sha256(const Text& path, const std::function<void()>& progress,
+                             SystemError& error) const override {
+    const auto found = contents.find(path);
+    if (found == contents.end()) {
+      error = {2, u"The system cannot find the file specified."};
+      return std::nullopt;
+    }
+    progress();
+    return DigestOf(found->second);
+  }
+  FileBytes Read(const Text& path, std::size_t) const override {
+    const auto found = contents.find(path);
+    if (found == contents.end()) return {};
+    return {FileReadStatus::Ok, found->second, {}};
+  }
+  SystemError Write(const Text& path, std::string_view bytes) override {
+    written.push_back(path);
+    contents[path] = std::string(bytes);
+    return {};
+  }
+};
+
+}  // namespace kelvo::test
