@@ -18,7 +18,7 @@ ControlDefinition Bar(std::string_view name, std::string_view page, int id) {
 }
 
 ControlDefinition Button(std::string_view name, std::string_view bar, int id, TextView caption,
-                         int glyph, BarSide side, bool captionLeftOfGlyph, int left) {
+                         int glyph, BarRole role, BarSide side, bool captionLeftOfGlyph, int left) {
   return {.name = name,
           .kind = ControlKind::SpeedButton,
           .parent = bar,
@@ -26,6 +26,7 @@ ControlDefinition Button(std::string_view name, std::string_view bar, int id, Te
           .bounds = {left, 1, kSpeedButtonWidth, kSpeedButtonHeight},
           .caption = caption,
           .glyph = glyph,
+          .role = role,
           .side = side,
           .captionLeftOfGlyph = captionLeftOfGlyph};
 }
@@ -109,10 +110,10 @@ FormDefinition MakeDefinition() {
                .tabOrder = 0,
                .labelledBy = "Label1"});
   c.push_back(Bar("LMDPanelFill1", "tsWelcome", 1014));
-  c.push_back(Button("btnClose", "LMDPanelFill1", 1015, u"Beenden", kGlyphCross, BarSide::Left,
-                     false, kLeftButton));
+  c.push_back(Button("btnClose", "LMDPanelFill1", 1015, u"Beenden", kGlyphCross, BarRole::Cancel,
+                     BarSide::Left, false, kLeftButton));
   c.push_back(Button("btnWelcomeWeiter", "LMDPanelFill1", 1016, u"Weiter", kGlyphRight,
-                     BarSide::Right, true, kOuterRightButton));
+                     BarRole::Forward, BarSide::Right, true, kOuterRightButton));
 
   // tsProgrammdateien
   c.push_back(
@@ -149,11 +150,11 @@ FormDefinition MakeDefinition() {
                .tabOrder = 0});
   c.push_back(Bar("LMDPanelFill2", "tsProgrammdateien", 1023));
   c.push_back(Button("AdvMetroButton3", "LMDPanelFill2", 1024, u"Beenden", kGlyphCross,
-                     BarSide::Left, false, kLeftButton));
+                     BarRole::Cancel, BarSide::Left, false, kLeftButton));
   c.push_back(Button("btnZurueckProgrammdateien", "LMDPanelFill2", 1025, u"Zurück", kGlyphLeft,
-                     BarSide::Right, false, kInnerRightButton));
+                     BarRole::Back, BarSide::Right, false, kInnerRightButton));
   c.push_back(Button("btnWeiterProgrammdateien", "LMDPanelFill2", 1026, u"Weiter", kGlyphRight,
-                     BarSide::Right, true, kOuterRightButton));
+                     BarRole::Forward, BarSide::Right, true, kOuterRightButton));
 
   // tsSQLServer
   c.push_back({.name = "LMDHTMLLabel4",
@@ -218,11 +219,11 @@ FormDefinition MakeDefinition() {
                .tabOrder = 0});
   c.push_back(Bar("LMDPanelFill3", "tsSQLServer", 1040));
   c.push_back(Button("AdvMetroButton4", "LMDPanelFill3", 1041, u"Beenden", kGlyphCross,
-                     BarSide::Left, false, kLeftButton));
+                     BarRole::Cancel, BarSide::Left, false, kLeftButton));
   c.push_back(Button("btnZurueckSQLServer", "LMDPanelFill3", 1042, u"Zurück", kGlyphLeft,
-                     BarSide::Right, false, kInnerRightButton));
+                     BarRole::Back, BarSide::Right, false, kInnerRightButton));
   c.push_back(Button("btnWeiterSQLServer", "LMDPanelFill3", 1043, u"Weiter", kGlyphRight,
-                     BarSide::Right, true, kOuterRightButton));
+                     BarRole::Forward, BarSide::Right, true, kOuterRightButton));
 
   // tsStart
   c.push_back({.name = "LMDHTMLLabel5",
@@ -267,11 +268,11 @@ FormDefinition MakeDefinition() {
                .tabOrder = 2});
   c.push_back(Bar("LMDPanelFill4", "tsStart", 1055));
   c.push_back(Button("AdvMetroButton1", "LMDPanelFill4", 1056, u"Beenden", kGlyphCross,
-                     BarSide::Left, false, kLeftButton));
-  c.push_back(Button("btnZurueckStart", "LMDPanelFill4", 1057, u"Zurück", kGlyphLeft,
+                     BarRole::Cancel, BarSide::Left, false, kLeftButton));
+  c.push_back(Button("btnZurueckStart", "LMDPanelFill4", 1057, u"Zurück", kGlyphLeft, BarRole::Back,
                      BarSide::Right, false, kInnerRightButton));
   c.push_back(Button("btnStart", "LMDPanelFill4", 1058, u"Installieren", kGlyphCheck,
-                     BarSide::Right, true, kOuterRightButton));
+                     BarRole::Forward, BarSide::Right, true, kOuterRightButton));
 
   // tsFertig
   c.push_back({.name = "LMDHTMLLabel6",
@@ -285,7 +286,7 @@ FormDefinition MakeDefinition() {
                           u"Einstellungen der App festgelegt werden.\r\n\r\n"});
   c.push_back(Bar("LMDPanelFill5", "tsFertig", 1061));
   c.push_back(Button("btnFertigBeenden", "LMDPanelFill5", 1062, u"Beenden", kGlyphCross,
-                     BarSide::Right, false, kOuterRightButton));
+                     BarRole::Finish, BarSide::Right, false, kOuterRightButton));
   return form;
 }
 

@@ -28,6 +28,9 @@ enum class ControlKind {
 
 // Where a speed button sits on its bar; right-hand buttons are listed outermost first.
 enum class BarSide { Left, Right };
+// What a bottom-bar button does for the keyboard: Escape presses the page's Cancel, Enter its
+// Forward; the last page's "Beenden" is both.
+enum class BarRole { Cancel, Back, Forward, Finish };
 
 struct Bounds {
   int left = 0;
@@ -51,8 +54,9 @@ struct ControlDefinition {
   TextView caption{};         // HTML for the HTML kinds
   std::vector<TextView> items{};
   int tabOrder = -1;  // -1: takes no keyboard focus
-  // Speed buttons: image index in png24black, side of the bar, caption left of the glyph.
+  // Speed buttons: image index in png24black, role, side of the bar, caption left of the glyph.
   int glyph = -1;
+  BarRole role = BarRole::Back;
   BarSide side = BarSide::Left;
   bool captionLeftOfGlyph = false;
   bool readOnly = false;

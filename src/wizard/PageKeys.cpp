@@ -6,8 +6,6 @@ namespace kelvo {
 
 namespace {
 
-constexpr int kCrossGlyph = 3;
-
 bool IsKeyCharacter(char16_t c) {
   return (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
 }
@@ -36,19 +34,23 @@ std::vector<const ControlDefinition*> BarButtonsOf(const FormDefinition& form,
   return buttons;
 }
 
-std::string_view ForwardButtonOf(const FormDefinition& form, std::string_view page) {
-  const auto buttons = BarButtonsOf(form, page);
-  for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-    if ((*it)->side == BarSide::Right) return (*it)->name;
+namespace {
+
+std::string_view ButtonWithRole(const FormDefinition& form, std::string_view page, BarRole role) {
+  for (const auto* button : BarButtonsOf(form, page)) {
+    if (button->role == role || button->role == BarRole::Finish) return button->name;
   }
   return {};
 }
 
+}  // namespace
+
+std::string_view ForwardButtonOf(const FormDefinition& form, std::string_view page) {
+  return ButtonWithRole(form, page, BarRole::Forward);
+}
+
 std::string_view CancelButtonOf(const FormDefinition& form, std::string_view page) {
-  for (const auto* button : BarButtonsOf(form, page)) {
-    if (button->glyph == kCrossGlyph) return button->name;
-  }
-  return {};
+  return ButtonWithRole(form, page, BarRole::Cancel);
 }
 
 std::vector<char16_t> AccessKeys(const std::vector<Text>& captions) {

@@ -13,9 +13,9 @@ namespace kelvo {
 // The bar buttons of a page, in the bar's order (left button first).
 std::vector<const ControlDefinition*> BarButtonsOf(const FormDefinition& form,
                                                    std::string_view page);
-// The outermost right-hand button ("Weiter", "Installieren", "Beenden" on the last page).
+// The page's forward button ("Weiter", "Installieren", "Beenden" on the last page).
 std::string_view ForwardButtonOf(const FormDefinition& form, std::string_view page);
-// The page's "Beenden": the button with the cross glyph.
+// The page's "Beenden".
 std::string_view CancelButtonOf(const FormDefinition& form, std::string_view page);
 
 // One access letter per caption (A-Z or 0-9, upper case): the first letter of a caption that
