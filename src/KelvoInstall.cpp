@@ -171,16 +171,17 @@ int RunWizard() {
       wizard.ShowSwitches();
       return finish(exit_code::kSuccess);
     }
-    std::function<void()> choices = [&wizard] { wizard.WarnAboutSettings(); };
-    std::function<void()> unattended;
+    // The settings' warning comes over the shown window, before an unattended run starts.
+    std::function<void()> choices;
+    std::function<void()> afterShow = [&wizard] { wizard.WarnAboutSettings(); };
     if (switches.Unattended()) {
-      choices = [&] {
+      choices = [&] { wizard.ShowUnattendedChoices(switches); };
+      afterShow = [&] {
         wizard.WarnAboutSettings();
-        wizard.ShowUnattendedChoices(switches);
+        wizard.RunUnattended(switches);
       };
-      unattended = [&] { wizard.RunUnattended(switches); };
     }
-    application.Run(window.hwnd(), choices, unattended,
+    application.Run(window.hwnd(), choices, afterShow,
                     switches.mode == RunMode::Quiet ? win32::Application::Showing::Hidden
                                                     : win32::Application::Showing::Shown);
     return finish(outcome());
