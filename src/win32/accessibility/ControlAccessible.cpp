@@ -1,5 +1,6 @@
 #include <atomic>
 
+#include "win32/WindowProcedure.h"
 #include "win32/accessibility/AccessibleFacts.h"
 #include "win32/platform/ShellFunctions.h"
 
@@ -28,7 +29,7 @@ class ControlAccessible final : public IAccessible {
   ControlAccessible& operator=(const ControlAccessible&) = delete;
 
   // IUnknown
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) override {
+  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** object) noexcept override {
     if (object == nullptr) return E_POINTER;
     if (riid == IID_IUnknown || riid == IID_IDispatch || riid == IID_IAccessible) {
       *object = static_cast<IAccessible*>(this);
@@ -38,70 +39,73 @@ class ControlAccessible final : public IAccessible {
     *object = nullptr;
     return E_NOINTERFACE;
   }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
+  ULONG STDMETHODCALLTYPE AddRef() noexcept override { return ++references_; }
+  ULONG STDMETHODCALLTYPE Release() noexcept override {
     const ULONG left = --references_;
     if (left == 0) delete this;
     return left;
   }
 
   // IDispatch: no type information; clients use the IAccessible methods.
-  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) override {
+  HRESULT STDMETHODCALLTYPE GetTypeInfoCount(UINT* count) noexcept override {
     if (count == nullptr) return E_POINTER;
     *count = 0;
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID, DISPID*) override {
+  HRESULT STDMETHODCALLTYPE GetTypeInfo(UINT, LCID, ITypeInfo**) noexcept override {
+    return E_NOTIMPL;
+  }
+  HRESULT STDMETHODCALLTYPE GetIDsOfNames(REFIID, LPOLESTR*, UINT, LCID,
+                                          DISPID*) noexcept override {
     return E_NOTIMPL;
   }
   HRESULT STDMETHODCALLTYPE Invoke(DISPID, REFIID, LCID, WORD, DISPPARAMS*, VARIANT*, EXCEPINFO*,
-                                   UINT*) override {
+                                   UINT*) noexcept override {
     return E_NOTIMPL;
   }
 
   // IAccessible
-  HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) override {
+  HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** parent) noexcept override {
     if (parent == nullptr) return E_POINTER;
     *parent = nullptr;
     if (!::IsWindow(window_)) return RPC_E_DISCONNECTED;
     return shell::AccessibleFromWindow(window_, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
                                        reinterpret_cast<void**>(parent));
   }
-  HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) override {
+  HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) noexcept override {
     if (count == nullptr) return E_POINTER;
     *count = 0;
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT, IDispatch** child) override {
+  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT, IDispatch** child) noexcept override {
     if (child == nullptr) return E_POINTER;
     *child = nullptr;
     return E_INVALIDARG;
   }
-  HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) override {
+  HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) noexcept override {
     return TextOf(child, name, [](const AccessibleFacts& facts) { return facts.name; });
   }
-  HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) override {
+  HRESULT STDMETHODCALLTYPE get_accValue(VARIANT child, BSTR* value) noexcept override {
     return TextOf(child, value, [](const AccessibleFacts& facts) { return facts.value; });
   }
-  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
+  HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) noexcept override {
     return TextOf(child, text, [](const AccessibleFacts&) { return Text(); });
   }
-  HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
+  HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) noexcept override {
     if (role == nullptr) return E_POINTER;
     EmptyVariant(role);
-    AccessibleSource* source = nullptr;
-    if (const HRESULT result = Source(child, source); result != S_OK) return result;
+    AccessibleFacts facts;
+    if (const HRESULT result = FactsOf(child, facts); result != S_OK) return result;
     role->vt = VT_I4;
-    role->lVal = source->Facts().role;
+    role->lVal = facts.role;
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) override {
+  HRESULT STDMETHODCALLTYPE get_accState(VARIANT child, VARIANT* state) noexcept override {
     if (state == nullptr) return E_POINTER;
     EmptyVariant(state);
-    AccessibleSource* source = nullptr;
-    if (const HRESULT result = Source(child, source); result != S_OK) return result;
-    LONG bits = source->Facts().state;
+    AccessibleFacts facts;
+    if (const HRESULT result = FactsOf(child, facts); result != S_OK) return result;
+    LONG bits = facts.state;
     if (!::IsWindowVisible(window_)) bits |= STATE_SYSTEM_INVISIBLE;
     if (!::IsWindowEnabled(window_)) bits |= STATE_SYSTEM_UNAVAILABLE;
     const HWND focus = ::GetFocus();
@@ -112,18 +116,19 @@ class ControlAccessible final : public IAccessible {
     state->lVal = bits;
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) override {
+  HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT child, BSTR* help) noexcept override {
     return TextOf(child, help, [](const AccessibleFacts&) { return Text(); });
   }
-  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT, LONG* topic) override {
+  HRESULT STDMETHODCALLTYPE get_accHelpTopic(BSTR* file, VARIANT, LONG* topic) noexcept override {
     if (file != nullptr) *file = nullptr;
     if (topic != nullptr) *topic = 0;
     return S_FALSE;
   }
-  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) override {
+  HRESULT STDMETHODCALLTYPE get_accKeyboardShortcut(VARIANT child,
+                                                    BSTR* shortcut) noexcept override {
     return TextOf(child, shortcut, [](const AccessibleFacts& facts) { return facts.shortcut; });
   }
-  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) override {
+  HRESULT STDMETHODCALLTYPE get_accFocus(VARIANT* focus) noexcept override {
     if (focus == nullptr) return E_POINTER;
     EmptyVariant(focus);
     const HWND focused = ::GetFocus();
@@ -133,30 +138,30 @@ class ControlAccessible final : public IAccessible {
     }
     return focus->vt == VT_EMPTY ? S_FALSE : S_OK;
   }
-  HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) override {
+  HRESULT STDMETHODCALLTYPE get_accSelection(VARIANT* selection) noexcept override {
     if (selection == nullptr) return E_POINTER;
     EmptyVariant(selection);
     return S_FALSE;
   }
-  HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) override {
+  HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT child, BSTR* action) noexcept override {
     return TextOf(child, action, [](const AccessibleFacts& facts) { return facts.defaultAction; });
   }
-  HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) override {
-    AccessibleSource* source = nullptr;
-    if (const HRESULT result = Source(child, source); result != S_OK) return result;
+  HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) noexcept override {
+    AccessibleFacts facts;
+    if (const HRESULT result = FactsOf(child, facts); result != S_OK) return result;
     if ((flags & SELFLAG_TAKEFOCUS) == 0) return S_FALSE;
-    if ((source->Facts().state & STATE_SYSTEM_FOCUSABLE) == 0) return S_FALSE;
+    if ((facts.state & STATE_SYSTEM_FOCUSABLE) == 0) return S_FALSE;
     if (!AcceptsOperatorInput(window_)) return E_ACCESSDENIED;
     ::SetFocus(window_);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE accLocation(LONG* left, LONG* top, LONG* width, LONG* height,
-                                        VARIANT child) override {
+                                        VARIANT child) noexcept override {
     if (left == nullptr || top == nullptr || width == nullptr || height == nullptr) {
       return E_POINTER;
     }
-    AccessibleSource* source = nullptr;
-    if (const HRESULT result = Source(child, source); result != S_OK) return result;
+    AccessibleFacts facts;
+    if (const HRESULT result = FactsOf(child, facts); result != S_OK) return result;
     RECT area{};
     ::GetWindowRect(window_, &area);
     *left = area.left;
@@ -165,11 +170,11 @@ class ControlAccessible final : public IAccessible {
     *height = area.bottom - area.top;
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE accNavigate(LONG, VARIANT, VARIANT* end) override {
+  HRESULT STDMETHODCALLTYPE accNavigate(LONG, VARIANT, VARIANT* end) noexcept override {
     if (end != nullptr) EmptyVariant(end);
     return S_FALSE;
   }
-  HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* child) override {
+  HRESULT STDMETHODCALLTYPE accHitTest(LONG x, LONG y, VARIANT* child) noexcept override {
     if (child == nullptr) return E_POINTER;
     EmptyVariant(child);
     RECT area{};
@@ -179,10 +184,10 @@ class ControlAccessible final : public IAccessible {
     child->lVal = CHILDID_SELF;
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) override {
-    AccessibleSource* source = nullptr;
-    if (const HRESULT result = Source(child, source); result != S_OK) return result;
-    if (source->Facts().defaultAction.empty()) return DISP_E_MEMBERNOTFOUND;
+  HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) noexcept override {
+    AccessibleFacts facts;
+    if (const HRESULT result = FactsOf(child, facts); result != S_OK) return result;
+    if (facts.defaultAction.empty()) return DISP_E_MEMBERNOTFOUND;
     // Not while a dialog or the installation run is up, as for a click.
     if (!AcceptsOperatorInput(window_)) return E_ACCESSDENIED;
     // Later, from the message loop: a click may open a modal dialog, and the client must not
@@ -190,8 +195,8 @@ class ControlAccessible final : public IAccessible {
     ::PostMessageW(window_, kDoDefaultAction, 0, 0);
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) override { return E_NOTIMPL; }
-  HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) noexcept override { return E_NOTIMPL; }
+  HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) noexcept override { return E_NOTIMPL; }
 
   static constexpr UINT kDoDefaultAction = WM_APP + 3;
 
@@ -202,17 +207,34 @@ class ControlAccessible final : public IAccessible {
     return source != nullptr ? S_OK : RPC_E_DISCONNECTED;
   }
 
-  template <typename Pick>
-  HRESULT TextOf(const VARIANT& child, BSTR* out, Pick pick) const {
-    if (out == nullptr) return E_POINTER;
-    *out = nullptr;
+  // The control's facts, read through the failure path: a fault in them must never unwind into
+  // the client's call.
+  HRESULT FactsOf(const VARIANT& child, AccessibleFacts& facts) const noexcept {
     AccessibleSource* source = nullptr;
     if (const HRESULT result = Source(child, source); result != S_OK) return result;
-    const Text text = pick(source->Facts());
-    if (text.empty()) return S_FALSE;
-    *out = shell::AllocateString(reinterpret_cast<const OLECHAR*>(text.data()),
-                                 static_cast<UINT>(text.size()));
-    return *out != nullptr ? S_OK : E_OUTOFMEMORY;
+    return Guarded(window_,
+                   [&] {
+                     facts = source->Facts();
+                     return S_OK;
+                   })
+        .value_or(E_FAIL);
+  }
+
+  template <typename Pick>
+  HRESULT TextOf(const VARIANT& child, BSTR* out, Pick pick) const noexcept {
+    if (out == nullptr) return E_POINTER;
+    *out = nullptr;
+    AccessibleFacts facts;
+    if (const HRESULT result = FactsOf(child, facts); result != S_OK) return result;
+    return Guarded(window_,
+                   [&]() -> HRESULT {
+                     const Text text = pick(facts);
+                     if (text.empty()) return S_FALSE;
+                     *out = shell::AllocateString(reinterpret_cast<const OLECHAR*>(text.data()),
+                                                  static_cast<UINT>(text.size()));
+                     return *out != nullptr ? S_OK : E_OUTOFMEMORY;
+                   })
+        .value_or(E_FAIL);
   }
 
   HWND window_;
