@@ -58,11 +58,6 @@ Text ExitCodeMeaning(ExitReading reading) {
   return u"failure";
 }
 
-Text FillArguments(Text text, const std::vector<Text>& args) {
-  for (const Text& arg : args) text = ReplaceTokens(text, u"[s]", arg, 1, false);
-  return text;
-}
-
 Text YesNo(bool value) {
   return value ? u"yes" : u"no";
 }
