@@ -4,6 +4,7 @@
 #include "win32/WindowClass.h"
 #include "win32/platform/FolderChooser.h"
 #include "win32/ui/BufferedPaint.h"
+#include "win32/ui/FolderGlyph.h"
 
 namespace kelvo::win32 {
 
@@ -23,25 +24,8 @@ void BrowseEdit::Create(HWND parent, int id, const RECT& bounds, bool tabStop) {
   ::SendMessageW(edit_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
   button_.HideCaption();
   button_.Create(hwnd(), id + 1, {}, [this] { Browse(); });
-  button_.SetGlyph(
-      [this](HDC dc, const RECT& square, COLORREF) {
-        BITMAP info{};
-        if (theme_.browseGlyph == nullptr ||
-            ::GetObjectW(theme_.browseGlyph, sizeof(info), &info) == 0) {
-          return;
-        }
-        MemoryDC source(dc);
-        SelectObjectScope select(source.get(), theme_.browseGlyph);
-        // The 16-colour glyph's bottom-left pixel is its transparent colour.
-        const COLORREF transparent = ::GetPixel(source.get(), 0, info.bmHeight - 1);
-        const int width = theme_.S(info.bmWidth);
-        const int height = theme_.S(info.bmHeight);
-        const int x = (square.left + square.right - width) / 2;
-        const int y = (square.top + square.bottom - height) / 2;
-        ::GdiTransparentBlt(dc, x, y, width, height, source.get(), 0, 0, info.bmWidth,
-                            info.bmHeight, transparent);
-      },
-      14, false);
+  button_.SetGlyph([](HDC dc, const RECT& square, COLORREF) { DrawFolderGlyph(dc, square); }, 14,
+                   false);
   SetFont(fontName_, fontHeight96_);
 }
 

@@ -103,6 +103,7 @@ class MainWindow final : public WizardView, public WindowObject {
   void LoadIcons();
   void ApplyDpi(UINT dpi);
   void ReloadGlyphs();
+  void ApplyVisualStyle();
   void Layout();
   LRESULT HitTest(POINT screen) const;
 
@@ -116,7 +117,6 @@ class MainWindow final : public WizardView, public WindowObject {
   FormContext context_;
   UniqueIcon bigIcon_;
   UniqueIcon smallIcon_;
-  UniqueBitmap browseGlyph_;
   Text shownCaption_;
   std::unique_ptr<CaptionStrip> strip_;
 
