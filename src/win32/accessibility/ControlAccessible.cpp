@@ -85,7 +85,7 @@ class ControlAccessible final : public IAccessible {
     return TextOf(child, value, [](const AccessibleFacts& facts) { return facts.value; });
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) override {
-    return TextOf(child, text, [](const AccessibleFacts&) { return Text(); });
+    return TextOf(child, text, [](const AccessibleFacts& facts) { return facts.description; });
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) override {
     if (role == nullptr) return E_POINTER;

@@ -1,7 +1,10 @@
 #include "win32/controls/BrowseEdit.h"
 
+#include <commctrl.h>
+
 #include "win32/WideText.h"
 #include "win32/WindowClass.h"
+#include "win32/WindowProcedure.h"
 #include "win32/platform/FolderChooser.h"
 #include "win32/ui/BufferedPaint.h"
 #include "win32/ui/FolderGlyph.h"
@@ -12,8 +15,29 @@ namespace {
 
 constexpr int kEditId = 1;
 constexpr int kButtonWidth = 40;
+constexpr UINT_PTR kKeysSubclassId = 2;
+
+// The keys that open a drop-down's list open the chooser from the field: Alt + Down and F4.
+bool OpensTheChooser(UINT message, WPARAM key) {
+  return (message == WM_SYSKEYDOWN && key == VK_DOWN) || (message == WM_KEYDOWN && key == VK_F4);
+}
 
 }  // namespace
+
+LRESULT CALLBACK BrowseEdit::FieldKeys(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR, DWORD_PTR self) noexcept {
+  if (OpensTheChooser(message, wParam)) {
+    Guarded(field, [&] {
+      reinterpret_cast<BrowseEdit*>(self)->Browse();
+      return true;
+    });
+    return 0;
+  }
+  if (message == WM_NCDESTROY) {
+    ::RemoveWindowSubclass(field, &BrowseEdit::FieldKeys, kKeysSubclassId);
+  }
+  return ::DefSubclassProc(field, message, wParam, lParam);
+}
 
 void BrowseEdit::Create(HWND parent, int id, const RECT& bounds, bool tabStop) {
   CreateAs(L"KelvoBrowseEdit", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parent,
@@ -22,6 +46,8 @@ void BrowseEdit::Create(HWND parent, int id, const RECT& bounds, bool tabStop) {
                                WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (tabStop ? WS_TABSTOP : 0U),
                                RECT{}, hwnd(), kEditId});
   ::SendMessageW(edit_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+  ::SetWindowSubclass(edit_, &BrowseEdit::FieldKeys, kKeysSubclassId,
+                      reinterpret_cast<DWORD_PTR>(this));
   button_.HideCaption();
   button_.Create(hwnd(), id + 1, {}, [this] { Browse(); });
   button_.SetGlyph([](HDC dc, const RECT& square, COLORREF) { DrawFolderGlyph(dc, square); }, 14,
@@ -71,6 +97,8 @@ void BrowseEdit::Layout() {
 void BrowseEdit::Browse() {
   // Cancelling leaves the text as it is.
   if (const auto chosen = ChooseFolder(::GetAncestor(hwnd(), GA_ROOT), Value())) SetValue(*chosen);
+  // The field has the keyboard afterwards, as a drop-down has after its list: Enter goes on.
+  ::SetFocus(edit_);
 }
 
 AccessibleFacts BrowseEdit::Facts() const {
