@@ -12,7 +12,9 @@ windows: deps
 	@cmake --preset windows >/dev/null
 	@cmake --build --preset windows
 
-run: windows
+# Only what the demo needs, quietly: the tests are built by `make test`.
+run: deps
+	@scripts/build-demo.sh
 	@scripts/run-demo.sh
 
 test-native: native

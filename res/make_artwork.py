@@ -1,7 +1,6 @@
 #!/usr/bin/env python3
 """Draws the program's artwork from vector shapes into the folder given as the first argument:
-the button glyphs (run-length coded coverage), the browse button's bitmap (16-colour BMP) and the
-program icon (ICO).
+the button glyphs (run-length coded coverage) and the program icon (ICO).
 
 Shapes are tested at several sample points per pixel, so every size is drawn for itself and
 stays crisp, with anti-aliased edges. Only the standard library is used."""
@@ -77,30 +76,6 @@ def ico_bytes(images):
         payloads += payload
         offset += len(payload)
     return directory + entries + payloads
-
-
-# The standard 16-colour palette (the order Windows uses for 4-bit bitmaps).
-PALETTE16 = [
-    (0, 0, 0), (128, 0, 0), (0, 128, 0), (128, 128, 0), (0, 0, 128), (128, 0, 128), (0, 128, 128),
-    (192, 192, 192), (128, 128, 128), (255, 0, 0), (0, 255, 0), (255, 255, 0), (0, 0, 255),
-    (255, 0, 255), (0, 255, 255), (255, 255, 255)]
-
-
-def bmp4_bytes(rows):
-    """A 4-bit bitmap from rows of palette indexes, top to bottom."""
-    height, width = len(rows), len(rows[0])
-    stride = ((width * 4 + 31) // 32) * 4
-    pixels = bytearray()
-    for row in reversed(rows):
-        line = bytearray(stride)
-        for x, index in enumerate(row):
-            line[x // 2] |= index << (4 if x % 2 == 0 else 0)
-        pixels += line
-    palette = b''.join(bytes((b, g, r, 0)) for r, g, b in PALETTE16)
-    info = struct.pack('<IiiHHIIiiII', 40, width, height, 1, 4, 0, len(pixels), 2835, 2835, 16, 16)
-    offset = 14 + len(info) + len(palette)
-    file_header = struct.pack('<2sIHHI', b'BM', offset + len(pixels), 0, 0, offset)
-    return file_header + info + palette + bytes(pixels)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -198,35 +173,6 @@ def write_glyphs(folder):
 
 
 # ---------------------------------------------------------------------------------------------
-# The browse button: a small folder, drawn pixel by pixel for 13 x 14; white is the background,
-# so the lower-left pixel also serves as the transparent colour where a button asks for one.
-
-BROWSE_ROWS = [
-    '.............',
-    '.............',
-    '.............',
-    '.KKKK........',
-    'KYYYYK.......',
-    'KYYYYKKKKKKK.',
-    'KYWWWWWWWWWYK',
-    'KYWYYYYYYYYYK',
-    'KYWYYYYYYYYYK',
-    'KYWYYYYYYYYYK',
-    'KYWYYYYYYYYYK',
-    'KYYYYYYYYYYYK',
-    '.KKKKKKKKKKK.',
-    '.............',
-]
-BROWSE_COLOURS = {'.': 15, 'K': 3, 'Y': 11, 'W': 15}  # white, olive outline, yellow, white
-
-
-def write_browse(folder):
-    rows = [[BROWSE_COLOURS[c] for c in row] for row in BROWSE_ROWS]
-    with open(os.path.join(folder, 'browse.bmp'), 'wb') as f:
-        f.write(bmp4_bytes(rows))
-
-
-# ---------------------------------------------------------------------------------------------
 # The program icon: a blue box with an arrow pointing down into it.
 
 def icon_layers(size):
@@ -276,7 +222,6 @@ def main():
     folder = sys.argv[1]
     os.makedirs(folder, exist_ok=True)
     write_glyphs(folder)
-    write_browse(folder)
     write_icon(folder)
 
 

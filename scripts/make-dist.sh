@@ -11,7 +11,10 @@ out=${1:-dist/KelvoInstall}
 built=build/windows/bin/KelvoInstall.exe
 rm -rf "$out"
 mkdir -p "$out"
-cp build/windows/bin/*.lng res/dist/KelvoInstall.ini res/dist/MEDIUM.txt "$out/"
+# Text files get Windows line ends, whatever the checkout has: they are opened in Notepad.
+for text in build/windows/bin/*.lng res/dist/KelvoInstall.ini res/dist/MEDIUM.txt; do
+  sed 's/\r*$/\r/' "$text" >"$out/$(basename "$text")"
+done
 
 commit=$(git describe --always --dirty --abbrev=40 2>/dev/null || echo "sources outside git")
 echo "KelvoInstall.exe built from $commit, before signing:"

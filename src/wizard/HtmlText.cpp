@@ -148,4 +148,13 @@ Text HtmlPlainText(TextView html) {
   return plain;
 }
 
+Text HtmlLinkText(TextView html) {
+  Text link;
+  for (const auto& token : ParseHtml(html)) {
+    if (token.kind == HtmlToken::Kind::LineBreak || !token.underline) continue;
+    link += token.kind == HtmlToken::Kind::Word ? token.text : Text(u" ");
+  }
+  return link;
+}
+
 }  // namespace kelvo

@@ -22,4 +22,7 @@ std::vector<HtmlToken> ParseHtml(TextView html);
 // The text without markup, as a screen reader should read it: line breaks as CR LF.
 Text HtmlPlainText(TextView html);
 
+// The underlined words of a label that opens something: its link, as the label shows it.
+Text HtmlLinkText(TextView html);
+
 }  // namespace kelvo

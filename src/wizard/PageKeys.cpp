@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "wizard/EventBindings.h"
+#include "wizard/HtmlText.h"
+
 namespace kelvo {
 
 namespace {
@@ -53,6 +56,22 @@ std::string_view CancelButtonOf(const FormDefinition& form, std::string_view pag
   return ButtonWithRole(form, page, BarRole::Cancel);
 }
 
+std::vector<const ControlDefinition*> AccessKeyControlsOf(const FormDefinition& form,
+                                                          std::string_view page) {
+  std::vector<const ControlDefinition*> controls = BarButtonsOf(form, page);
+  for (const auto& control : form.controls) {
+    if (control.kind == ControlKind::HtmlLabel && form.PageOf(control.name) == page &&
+        ClickHandlerFor(control.name) != nullptr) {
+      controls.push_back(&control);
+    }
+  }
+  return controls;
+}
+
+Text AccessKeySource(const ControlDefinition& control, TextView caption) {
+  return control.kind == ControlKind::HtmlLabel ? HtmlLinkText(caption) : Text(caption);
+}
+
 std::vector<char16_t> AccessKeys(const std::vector<Text>& captions) {
   std::vector<char16_t> keys;
   for (const auto& caption : captions) {
@@ -84,6 +103,10 @@ Text MarkAccessKey(const Text& caption, char16_t key) {
     marked += c;
   }
   return marked;
+}
+
+Text AccessKeyShortcut(char16_t key) {
+  return key == 0 ? Text() : Text(u"Alt+") + key;
 }
 
 }  // namespace kelvo

@@ -57,6 +57,7 @@ constexpr NativeString kStrings[] = {
     {kActionCheck, u"Aktivieren"},
     {kActionUncheck, u"Deaktivieren"},
     {kActionOpen, u"Öffnen"},
+    {kPathFieldKeys, u"Alt+Nach-unten oder F4 öffnet die Ordnerauswahl."},
     {kRestartAfterFailure,
      u"Der Computer muss neu gestartet werden, damit die Änderungen der ausgeführten "
      u"Installationsprogramme wirksam werden. Die Installation ist nicht vollständig."},

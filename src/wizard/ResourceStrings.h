@@ -90,6 +90,8 @@ inline constexpr int kActionPress = 64955;
 inline constexpr int kActionCheck = 64956;
 inline constexpr int kActionUncheck = 64957;
 inline constexpr int kActionOpen = 64958;
+// The path field's description: the keys that open the folder chooser from it.
+inline constexpr int kPathFieldKeys = 64959;
 
 std::span<const NativeString> WizardStrings();
 

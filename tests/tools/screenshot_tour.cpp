@@ -61,6 +61,10 @@ int wmain(int argc, wchar_t** argv) {
   const std::wstring language = argc > 2 ? argv[2] : L"DEU";
   const std::wstring out =
       std::wstring(argv[1]) + L"\\" + (language == L"DEU" ? L"" : language + L"-");
+  // A folder an operator would choose for the database, not one inside the temporary medium;
+  // the tour creates it, as the operator's Yes does, and takes it away again.
+  const kelvo::Text dataFolder = u"C:\\Kelvo Daten";
+  RemoveTree(dataFolder);
   Medium medium;
   medium.AddFolder(u"SqlExpressX64");
   medium.AddStub(u"Setup\\Setup.exe");
@@ -80,7 +84,7 @@ int wmain(int argc, wchar_t** argv) {
   wizard.Click(id::kWelcomeNext);
   SaveWindow(window, out + L"2-program-files.bmp");
   wizard.Click(id::kNext2);
-  wizard.SetText(id::kDatabasePath, medium / u"Kelvo Daten");
+  wizard.SetText(id::kDatabasePath, dataFolder);
   SaveWindow(window, out + L"3-database-server.bmp");
   wizard.Click(id::kNext3);
   if (HWND question = wizard.WaitForDialog(u"Auswahl", 3000)) {
@@ -94,5 +98,6 @@ int wmain(int argc, wchar_t** argv) {
   SaveWindow(window, out + L"4a-installing.bmp");
   WaitUntil([&] { return wizard.Page() == WizardPage::Finished; }, 20000);
   SaveWindow(window, out + L"5-finished.bmp");
+  RemoveTree(dataFolder);
   return 0;
 }

@@ -17,6 +17,7 @@ struct AccessibleFacts {
   LONG state = 0;
   Text defaultAction;  // empty: none
   Text shortcut;
+  Text description;  // what else helps: the keys that work there
 };
 
 // A window that describes itself to screen readers.

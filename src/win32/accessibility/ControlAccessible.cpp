@@ -89,7 +89,7 @@ class ControlAccessible final : public IAccessible {
     return TextOf(child, value, [](const AccessibleFacts& facts) { return facts.value; });
   }
   HRESULT STDMETHODCALLTYPE get_accDescription(VARIANT child, BSTR* text) noexcept override {
-    return TextOf(child, text, [](const AccessibleFacts&) { return Text(); });
+    return TextOf(child, text, [](const AccessibleFacts& facts) { return facts.description; });
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT child, VARIANT* role) noexcept override {
     if (role == nullptr) return E_POINTER;

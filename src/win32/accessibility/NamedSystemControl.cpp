@@ -14,8 +14,9 @@ constexpr UINT_PTR kSubclassId = 1;
 
 }  // namespace
 
-NamedSystemControl::NamedSystemControl(HWND window, LONG role, std::function<Text()> name)
-    : window_(window), role_(role), name_(std::move(name)) {
+NamedSystemControl::NamedSystemControl(HWND window, LONG role, std::function<Text()> name,
+                                       std::function<Text()> description)
+    : window_(window), role_(role), name_(std::move(name)), description_(std::move(description)) {
   ::SetWindowSubclass(window_, &NamedSystemControl::Subclass, kSubclassId,
                       reinterpret_cast<DWORD_PTR>(this));
 }
@@ -32,6 +33,7 @@ AccessibleFacts NamedSystemControl::Facts() const {
   facts.name = name_ ? name_() : Text();
   facts.value = WindowText(window_);
   facts.state = STATE_SYSTEM_FOCUSABLE;
+  if (description_) facts.description = description_();
   return facts;
 }
 

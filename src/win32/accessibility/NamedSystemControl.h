@@ -11,8 +11,9 @@ namespace kelvo::win32 {
 
 class NamedSystemControl final : public AccessibleSource {
  public:
-  // `name` is asked each time, so it follows the interface language.
-  NamedSystemControl(HWND window, LONG role, std::function<Text()> name);
+  // `name` and `description` are asked each time, so they follow the interface language.
+  NamedSystemControl(HWND window, LONG role, std::function<Text()> name,
+                     std::function<Text()> description = {});
   ~NamedSystemControl() override;
   NamedSystemControl(const NamedSystemControl&) = delete;
   NamedSystemControl& operator=(const NamedSystemControl&) = delete;
@@ -27,6 +28,7 @@ class NamedSystemControl final : public AccessibleSource {
   HWND window_;
   LONG role_;
   std::function<Text()> name_;
+  std::function<Text()> description_;
 };
 
 }  // namespace kelvo::win32

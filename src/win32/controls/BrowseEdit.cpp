@@ -1,9 +1,13 @@
 #include "win32/controls/BrowseEdit.h"
 
+#include <commctrl.h>
+
 #include "win32/WideText.h"
 #include "win32/WindowClass.h"
+#include "win32/WindowProcedure.h"
 #include "win32/platform/FolderChooser.h"
 #include "win32/ui/BufferedPaint.h"
+#include "win32/ui/FolderGlyph.h"
 
 namespace kelvo::win32 {
 
@@ -11,8 +15,29 @@ namespace {
 
 constexpr int kEditId = 1;
 constexpr int kButtonWidth = 40;
+constexpr UINT_PTR kKeysSubclassId = 2;
+
+// The keys that open a drop-down's list open the chooser from the field: Alt + Down and F4.
+bool OpensTheChooser(UINT message, WPARAM key) {
+  return (message == WM_SYSKEYDOWN && key == VK_DOWN) || (message == WM_KEYDOWN && key == VK_F4);
+}
 
 }  // namespace
+
+LRESULT CALLBACK BrowseEdit::FieldKeys(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
+                                       UINT_PTR, DWORD_PTR self) noexcept {
+  if (OpensTheChooser(message, wParam)) {
+    Guarded(field, [&] {
+      reinterpret_cast<BrowseEdit*>(self)->Browse();
+      return true;
+    });
+    return 0;
+  }
+  if (message == WM_NCDESTROY) {
+    ::RemoveWindowSubclass(field, &BrowseEdit::FieldKeys, kKeysSubclassId);
+  }
+  return ::DefSubclassProc(field, message, wParam, lParam);
+}
 
 void BrowseEdit::Create(HWND parent, int id, const RECT& bounds, bool tabStop) {
   CreateAs(L"KelvoBrowseEdit", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, parent,
@@ -21,27 +46,12 @@ void BrowseEdit::Create(HWND parent, int id, const RECT& bounds, bool tabStop) {
                                WS_CHILD | WS_VISIBLE | ES_AUTOHSCROLL | (tabStop ? WS_TABSTOP : 0U),
                                RECT{}, hwnd(), kEditId});
   ::SendMessageW(edit_, EM_SETLIMITTEXT, 0x7FFFFFFE, 0);
+  ::SetWindowSubclass(edit_, &BrowseEdit::FieldKeys, kKeysSubclassId,
+                      reinterpret_cast<DWORD_PTR>(this));
   button_.HideCaption();
   button_.Create(hwnd(), id + 1, {}, [this] { Browse(); });
-  button_.SetGlyph(
-      [this](HDC dc, const RECT& square, COLORREF) {
-        BITMAP info{};
-        if (theme_.browseGlyph == nullptr ||
-            ::GetObjectW(theme_.browseGlyph, sizeof(info), &info) == 0) {
-          return;
-        }
-        MemoryDC source(dc);
-        SelectObjectScope select(source.get(), theme_.browseGlyph);
-        // The 16-colour glyph's bottom-left pixel is its transparent colour.
-        const COLORREF transparent = ::GetPixel(source.get(), 0, info.bmHeight - 1);
-        const int width = theme_.S(info.bmWidth);
-        const int height = theme_.S(info.bmHeight);
-        const int x = (square.left + square.right - width) / 2;
-        const int y = (square.top + square.bottom - height) / 2;
-        ::GdiTransparentBlt(dc, x, y, width, height, source.get(), 0, 0, info.bmWidth,
-                            info.bmHeight, transparent);
-      },
-      14, false);
+  button_.SetGlyph([](HDC dc, const RECT& square, COLORREF) { DrawFolderGlyph(dc, square); }, 14,
+                   false);
   SetFont(fontName_, fontHeight96_);
 }
 
@@ -87,6 +97,8 @@ void BrowseEdit::Layout() {
 void BrowseEdit::Browse() {
   // Cancelling leaves the text as it is.
   if (const auto chosen = ChooseFolder(::GetAncestor(hwnd(), GA_ROOT), Value())) SetValue(*chosen);
+  // The field has the keyboard afterwards, as a drop-down has after its list: Enter goes on.
+  ::SetFocus(edit_);
 }
 
 AccessibleFacts BrowseEdit::Facts() const {

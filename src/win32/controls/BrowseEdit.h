@@ -1,6 +1,7 @@
 #pragma once
 // A one-line path field with a browse button at its right end that opens the system's folder
-// chooser. Its window text is the field's text, so WM_GETTEXT and WM_SETTEXT reach the path.
+// chooser; from the field, Alt + Down and F4 open it too, as they open a drop-down's list. Its
+// window text is the field's text, so WM_GETTEXT and WM_SETTEXT reach the path.
 #include <memory>
 
 #include "platform/Text.h"
@@ -32,6 +33,8 @@ class BrowseEdit : public Control {
                                           RGB(0xCC, 0xE4, 0xF7), kNoColor,
                                           RGB(0, 0, 0),          RGB(0, 0, 0)};
   void Browse();
+  static LRESULT CALLBACK FieldKeys(HWND field, UINT message, WPARAM wParam, LPARAM lParam,
+                                    UINT_PTR id, DWORD_PTR self) noexcept;
 
   Theme& theme_;
   HWND edit_ = nullptr;  // destroyed with this window

@@ -61,21 +61,21 @@ bool HtmlCheck::DoDefaultAction() {
 void HtmlCheck::PaintContent(HDC dc, const RECT& client) {
   const int box = theme_.S(13);
   const int top = (client.bottom - box) / 2;
-  RECT boxRect{0, top, box, top + box};
-  UINT state = mode_ == Mode::CheckBox ? DFCS_BUTTONCHECK : DFCS_BUTTONRADIO;
-  if (checked_) state |= DFCS_CHECKED;
+  const bool enabled = ::IsWindowEnabled(hwnd()) != FALSE;
+  theme_.checks.Draw(dc, {0, top, box, top + box}, theme_.dpi,
+                     {mode_ == Mode::RadioItem, checked_, enabled});
   HtmlStyle style = theme_.text;
-  if (!::IsWindowEnabled(hwnd())) {
-    state |= DFCS_INACTIVE;
-    style.color = ::GetSysColor(COLOR_GRAYTEXT);
-  }
-  ::DrawFrameControl(dc, &boxRect, DFC_BUTTON, state);
+  if (!enabled) style.color = ::GetSysColor(COLOR_GRAYTEXT);
   RECT textArea{box + theme_.S(6), 0, client.right, client.bottom};
-  const int height = RenderHtml(dc, theme_.fonts, style, html_, textArea, false);
-  textArea.top = std::max(0L, (client.bottom - height) / 2);
+  const SIZE text = RenderHtml(dc, theme_.fonts, style, html_, textArea, false);
+  textArea.top = std::max(0L, (client.bottom - text.cy) / 2);
   RenderHtml(dc, theme_.fonts, style, html_, textArea, true);
   if (::GetFocus() == hwnd()) {
-    RECT focus{textArea.left - 2, textArea.top, client.right, textArea.top + height};
+    // Around the text, as the system's boxes draw it, with a margin of two pixels at 100 %.
+    const int margin = theme_.S(2);
+    RECT focus{textArea.left - margin, textArea.top, textArea.left + text.cx + margin,
+               textArea.top + text.cy};
+    ::IntersectRect(&focus, &focus, &client);
     ::DrawFocusRect(dc, &focus);
   }
 }

@@ -2,6 +2,7 @@
 
 #include "win32/WideText.h"
 #include "wizard/HtmlText.h"
+#include "wizard/PageKeys.h"
 #include "wizard/ResourceStrings.h"
 
 namespace kelvo::win32 {
@@ -35,6 +36,7 @@ AccessibleFacts HtmlLabel::Facts() const {
     facts.role = ROLE_SYSTEM_LINK;
     facts.state = STATE_SYSTEM_LINKED;
     facts.defaultAction = theme_.String(res::kActionOpen);
+    facts.shortcut = AccessKeyShortcut(accessKey_);
   } else {
     facts.role = ROLE_SYSTEM_STATICTEXT;
     facts.state = STATE_SYSTEM_READONLY;

@@ -17,6 +17,9 @@ class HtmlLabel : public Control {
               std::function<void()> onClick);
   // The window text is the caption without markup.
   void SetHtml(const Text& html);
+  // The letter that Alt clicks a clickable label with; 0: none. Its link is underlined
+  // already, so nothing on screen changes.
+  void SetAccessKey(char16_t key) { accessKey_ = key; }
   // The width of the text on one line: a plain label grows to it rather than clip its text.
   static int NaturalWidth(Theme& theme, const Text& html);
 
@@ -32,6 +35,7 @@ class HtmlLabel : public Control {
   Theme& theme_;
   Text html_;
   bool handCursor_ = false;
+  char16_t accessKey_ = 0;
   std::function<void()> onClick_;
 };
 

@@ -31,7 +31,7 @@ void Panel::Paint(HDC dc, const RECT& client) {
     if (captionBand96_ > 0) text.bottom = text.top + theme_.S(captionBand96_);
     ::InflateRect(&text, -theme_.S(8), -theme_.S(4));
     const int height =
-        RenderHtml(dc, theme_.fonts, theme_.text, caption_, text, false, HtmlAlign::Center);
+        RenderHtml(dc, theme_.fonts, theme_.text, caption_, text, false, HtmlAlign::Center).cy;
     text.top += std::max(0L, (text.bottom - text.top - height) / 2);
     RenderHtml(dc, theme_.fonts, theme_.text, caption_, text, true, HtmlAlign::Center);
   }

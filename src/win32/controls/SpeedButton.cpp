@@ -39,7 +39,7 @@ AccessibleFacts SpeedButton::Facts() const {
   AccessibleFacts facts = Control::Facts();
   facts.role = ROLE_SYSTEM_PUSHBUTTON;
   facts.defaultAction = theme_.String(res::kActionPress);
-  if (accessKey_ != 0) facts.shortcut = Text(u"Alt+") + accessKey_;
+  facts.shortcut = AccessKeyShortcut(accessKey_);
   return facts;
 }
 

@@ -6,6 +6,7 @@
 
 #include "platform/StringSource.h"
 #include "win32/Handles.h"
+#include "win32/ui/CheckGlyph.h"
 #include "win32/ui/Dpi.h"
 #include "win32/ui/FontCache.h"
 #include "win32/ui/HtmlRenderer.h"
@@ -15,10 +16,10 @@ namespace kelvo::win32 {
 struct Theme {
   UINT dpi = 96;
   FontCache fonts;
+  CheckGlyphs checks;
   HtmlStyle text{u"Segoe UI", 15, RGB(0, 0, 0)};  // the window's font
   // png24black as resolved from the icon holder; indexes without a picture stay empty.
   std::array<HBITMAP, 6> glyphs{};
-  HBITMAP browseGlyph = nullptr;
   // Resource strings in the interface language: names and actions told to screen readers.
   const StringSource* strings = nullptr;
 

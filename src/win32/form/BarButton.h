@@ -14,9 +14,8 @@ class BarButton final : public FormControlOf<SpeedButton> {
   void Apply() override { control_.SetCaption(state_.caption); }
   RECT BoundsIn(const RECT& parent, const RECT& scaled) const override;
 
-  const Text& Caption() const { return state_.caption; }
-  void SetAccessKey(char16_t key, bool cueShown) { control_.SetAccessKey(key, cueShown); }
-  void Press() { context_.press(handler_); }
+  void SetAccessKey(char16_t key, bool cueShown) override { control_.SetAccessKey(key, cueShown); }
+  void Press() override { context_.press(handler_); }
 
  private:
   ClickHandler handler_;

@@ -48,6 +48,13 @@ class FormControl {
   virtual HWND Window() const = 0;
   // A notification the control's system window sent to its parent.
   virtual void OnCommand(WORD code) { (void)code; }
+  // The controls that Alt + a letter presses (bar buttons, link labels): the letter, underlined
+  // where the control shows it while the window shows keyboard cues, and the press itself.
+  virtual void SetAccessKey(char16_t key, bool cueShown) {
+    (void)key;
+    (void)cueShown;
+  }
+  virtual void Press() {}
 
  protected:
   bool TabStop() const { return definition_.tabOrder >= 0; }

@@ -7,9 +7,12 @@ namespace kelvo::win32 {
 void PathControl::Create(HWND parent, const RECT& bounds) {
   Apply();
   control_.Create(parent, definition_.id, bounds, TabStop());
-  // The system's edit field, named for screen readers by the label above it.
+  // The system's edit field, named for screen readers by the label above it; its description
+  // tells the keys that open the folder chooser, as the button takes no focus.
+  const Theme& theme = context_.theme;
   namedField_ =
-      std::make_unique<NamedSystemControl>(control_.Field(), ROLE_SYSTEM_TEXT, LabelText());
+      std::make_unique<NamedSystemControl>(control_.Field(), ROLE_SYSTEM_TEXT, LabelText(),
+                                           [&theme] { return theme.String(res::kPathFieldKeys); });
 }
 
 void PathControl::Apply() {

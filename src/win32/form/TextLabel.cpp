@@ -9,9 +9,7 @@ namespace kelvo::win32 {
 void TextLabel::Create(HWND parent, const RECT& bounds) {
   Apply();
   std::function<void()> onClick;
-  if (const ClickHandler handler = ClickHandlerFor(definition_.name); handler != nullptr) {
-    onClick = [this, handler] { context_.press(handler); };
-  }
+  if (handler_ != nullptr) onClick = [this] { Press(); };
   control_.Create(parent, definition_.id, bounds, definition_.handCursor, std::move(onClick));
 }
 

@@ -14,8 +14,11 @@ class TextLabel final : public FormControlOf<HtmlLabel> {
   void Create(HWND parent, const RECT& bounds) override;
   void Apply() override;
   RECT BoundsIn(const RECT& parent, const RECT& scaled) const override;
+  void SetAccessKey(char16_t key, bool) override { control_.SetAccessKey(key); }
+  void Press() override { context_.press(handler_); }
 
  private:
+  ClickHandler handler_ = ClickHandlerFor(definition_.name);
   // The plain label's text width, measured again only when its text or the font changes.
   mutable Text measuredCaption_;
   mutable HFONT measuredFont_ = nullptr;

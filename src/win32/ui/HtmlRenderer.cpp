@@ -30,8 +30,8 @@ int TextWidth(HDC dc, HFONT font, const Text& text) {
 
 }  // namespace
 
-int RenderHtml(HDC dc, FontCache& fonts, const HtmlStyle& style, TextView html, const RECT& box,
-               bool draw, HtmlAlign align) {
+SIZE RenderHtml(HDC dc, FontCache& fonts, const HtmlStyle& style, TextView html, const RECT& box,
+                bool draw, HtmlAlign align) {
   const auto tokens = ParseHtml(html);
   auto fontFor = [&](const HtmlToken& token) {
     return fonts.Get({style.fontName, style.fontHeight96, token.bold, token.underline});
@@ -85,6 +85,8 @@ int RenderHtml(HDC dc, FontCache& fonts, const HtmlStyle& style, TextView html, 
   }
 
   const int height = static_cast<int>(lines.size()) * lineHeight;
+  int widest = 0;
+  for (const auto& line : lines) widest = std::max(widest, line.width);
   if (draw) {
     const int oldMode = ::SetBkMode(dc, TRANSPARENT);
     const COLORREF oldColor = ::SetTextColor(dc, style.color);
@@ -102,7 +104,7 @@ int RenderHtml(HDC dc, FontCache& fonts, const HtmlStyle& style, TextView html, 
     ::SetTextColor(dc, oldColor);
     ::SetBkMode(dc, oldMode);
   }
-  return height;
+  return {std::min(widest, width), height};
 }
 
 }  // namespace kelvo::win32

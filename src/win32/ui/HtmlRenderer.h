@@ -15,9 +15,9 @@ struct HtmlStyle {
 
 enum class HtmlAlign { Left, Center };
 
-// Draws the text into `box` (or only measures it when `draw` is false) and returns the height
-// the wrapped text needs.
-int RenderHtml(HDC dc, FontCache& fonts, const HtmlStyle& style, TextView html, const RECT& box,
-               bool draw, HtmlAlign align = HtmlAlign::Left);
+// Draws the text into `box` (or only measures it when `draw` is false) and returns the size the
+// wrapped text takes: its widest line's width and its lines' height.
+SIZE RenderHtml(HDC dc, FontCache& fonts, const HtmlStyle& style, TextView html, const RECT& box,
+                bool draw, HtmlAlign align = HtmlAlign::Left);
 
 }  // namespace kelvo::win32

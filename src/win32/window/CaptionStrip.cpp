@@ -12,6 +12,7 @@ namespace kelvo::win32 {
 namespace {
 
 constexpr int kButtonWidth = 46;
+constexpr int kFrame = 1;  // the accent line around the strip
 
 void DrawLine(HDC dc, int x1, int y1, int x2, int y2) {
   ::MoveToEx(dc, x1, y1, nullptr);
@@ -107,12 +108,19 @@ void CaptionStrip::NameButtons() {
   buttons_[2]->SetCaption(theme_.String(res::kStripClose));
 }
 
+bool CaptionStrip::Framed() const {
+  return !::IsZoomed(window_);
+}
+
 RECT CaptionStrip::ButtonBounds(std::size_t index) const {
   RECT client{};
   ::GetClientRect(window_, &client);
+  // Inside the frame, as the system keeps its caption buttons inside a window's border; a
+  // maximised window has none, and its buttons reach the screen's edge.
+  const int frame = Framed() ? kFrame : 0;
   const int width = theme_.S(kButtonWidth);
-  const int right = client.right - static_cast<int>(buttons_.size() - 1 - index) * width;
-  return {right - width, 0, right, Height()};
+  const int right = client.right - frame - static_cast<int>(buttons_.size() - 1 - index) * width;
+  return {right - width, frame, right, Height() - frame};
 }
 
 void CaptionStrip::Place() {
@@ -139,6 +147,7 @@ void CaptionStrip::Paint(HDC dc, const RECT& client, const Text& caption, HICON 
   ::DrawTextW(dc, Wide(caption), static_cast<int>(caption.size()), &text,
               DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
   // An accent line frames the strip; the page control's border frames the rest.
+  if (!Framed()) return;
   UniqueBrush accent(::CreateSolidBrush(active ? kAccentColor : kBorderColor));
   ::FrameRect(dc, &area, accent.get());
 }

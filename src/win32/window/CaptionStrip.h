@@ -31,6 +31,8 @@ class CaptionStrip {
   void Paint(HDC dc, const RECT& client, const Text& caption, HICON icon) const;
 
  private:
+  // Not maximised: an accent line frames the strip, with the buttons inside it.
+  bool Framed() const;
   RECT ButtonBounds(std::size_t index) const;
 
   Theme& theme_;

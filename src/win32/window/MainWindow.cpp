@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "ResourceIds.h"
 #include "platform/Text.h"
 #include "win32/WindowClass.h"
 #include "win32/form/CheckBoxControl.h"
@@ -22,7 +21,6 @@ namespace {
 
 constexpr const wchar_t* kClassName = kMainWindowClass;
 constexpr int kResizeBorder = 5;
-constexpr int kGlyphSize = 24;
 constexpr UINT_PTR kElapsedTimerId = 1;
 
 // The form's one control of a kind.
@@ -92,9 +90,6 @@ void MainWindow::Create(Wizard& wizard) {
        0,
        CreationParameter()});
 
-  browseGlyph_.reset(static_cast<HBITMAP>(::LoadImageW(
-      ModuleInstance(), MAKEINTRESOURCEW(IDB_BROWSE), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-  theme_.browseGlyph = browseGlyph_.get();
   LoadIcons();
   strip_ = std::make_unique<CaptionStrip>(theme_, window_, application_.Handle(),
                                           definition.captionStripHeight);
@@ -184,44 +179,6 @@ void MainWindow::ApplyTexts() {
 void MainWindow::SetSaPassword(const Text& password) {
   saPassword_ = password;
   if (window_ != nullptr) ApplyTexts();
-}
-
-void MainWindow::LoadIcons() {
-  bigIcon_.reset(static_cast<HICON>(::LoadImageW(ModuleInstance(), MAKEINTRESOURCEW(IDI_MAINICON),
-                                                 IMAGE_ICON, theme_.S(32), theme_.S(32), 0)));
-  smallIcon_.reset(static_cast<HICON>(::LoadImageW(ModuleInstance(), MAKEINTRESOURCEW(IDI_MAINICON),
-                                                   IMAGE_ICON, theme_.S(16), theme_.S(16), 0)));
-  for (HWND target : {window_, application_.Handle()}) {
-    if (target == nullptr) continue;
-    ::SendMessageW(target, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(bigIcon_.get()));
-    ::SendMessageW(target, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(smallIcon_.get()));
-  }
-}
-
-void MainWindow::ApplyDpi(UINT dpi) {
-  theme_.dpi = dpi;
-  theme_.fonts.SetDpi(dpi);
-  LoadIcons();
-  ReloadGlyphs();
-  ApplyTexts();
-  Layout();
-  ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
-}
-
-void MainWindow::ResolveGlyphs(IconHolderWindow& icons) {
-  icons_ = &icons;
-  ReloadGlyphs();
-}
-
-void MainWindow::ReloadGlyphs() {
-  theme_.glyphs.fill(nullptr);
-  const auto& definition = form_.Definition();
-  if (icons_ == nullptr || icons_->Form().FormName() != definition.glyphForm) return;
-  for (std::size_t i = 0; i < theme_.glyphs.size(); ++i) {
-    theme_.glyphs[i] =
-        icons_->Image(definition.glyphList, static_cast<int>(i), theme_.S(kGlyphSize));
-  }
-  ::RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void MainWindow::Layout() {
@@ -375,6 +332,9 @@ LRESULT MainWindow::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM lPar
       MoveWindowTo(window_, *reinterpret_cast<const RECT*>(lParam));  // the suggested place
       return 0;
     }
+    case WM_THEMECHANGED:
+      ApplyVisualStyle();
+      return 0;
     case WM_SETCURSOR:
       if (application_.ApplyScreenCursor()) return TRUE;
       break;

@@ -60,9 +60,10 @@ class MainWindow final : public WizardView, public WindowObject {
   void Close() override;
 
  private:
-  // The shown page's bar buttons, and those the dialog keys press.
+  // What the shown page's keys press: Alt + a letter its bar buttons and links, the dialog
+  // keys two of the buttons.
   struct PageButtons {
-    std::vector<BarButton*> bar;
+    std::vector<FormControl*> accessKeyed;
     BarButton* forward = nullptr;
     BarButton* cancel = nullptr;
   };
@@ -92,7 +93,7 @@ class MainWindow final : public WizardView, public WindowObject {
   void AssignAccessKeys();
   void ShowKeyboardCues();
   bool AcceptsOperatorInput() const;
-  // Alt + a letter presses the shown page's bar button.
+  // Alt + a letter presses the shown page's bar button or link.
   bool FilterKey(const MSG& message);
   // Enter presses the page's forward button, Escape its "Beenden".
   void PressDialogKey(bool enter);
@@ -103,6 +104,7 @@ class MainWindow final : public WizardView, public WindowObject {
   void LoadIcons();
   void ApplyDpi(UINT dpi);
   void ReloadGlyphs();
+  void ApplyVisualStyle();
   void Layout();
   LRESULT HitTest(POINT screen) const;
 
@@ -116,7 +118,6 @@ class MainWindow final : public WizardView, public WindowObject {
   FormContext context_;
   UniqueIcon bigIcon_;
   UniqueIcon smallIcon_;
-  UniqueBitmap browseGlyph_;
   Text shownCaption_;
   std::unique_ptr<CaptionStrip> strip_;
 
@@ -128,8 +129,8 @@ class MainWindow final : public WizardView, public WindowObject {
 
   std::string_view shownPage_;
   PageButtons pageButtons_;
-  // The shown page's access letters and the buttons they press.
-  std::map<char16_t, BarButton*> accessKeys_;
+  // The shown page's access letters and the controls they press.
+  std::map<char16_t, FormControl*> accessKeys_;
   HWND focusOnActivate_ = nullptr;
   // Keyboard cues (the access letters underlined): after Alt, or always if the user chose so.
   bool cuesShown_ = false;

@@ -1,5 +1,5 @@
 // The wizard window and the operator's keyboard: tab order, focus, access letters and the keys
-// that press the bar buttons.
+// that press the bar buttons and the links.
 #include <algorithm>
 
 #include "win32/window/MainWindow.h"
@@ -44,22 +44,25 @@ void MainWindow::BindPageButtons() {
     return name.empty() ? nullptr : &Get<BarButton>(name);
   };
   pageButtons_ = {};
-  for (const auto* bar : BarButtonsOf(definition, page))
-    pageButtons_.bar.push_back(button(bar->name));
+  for (const auto* keyed : AccessKeyControlsOf(definition, page))
+    pageButtons_.accessKeyed.push_back(controls_.at(keyed->name).get());
   pageButtons_.forward = button(ForwardButtonOf(definition, page));
   pageButtons_.cancel = button(CancelButtonOf(definition, page));
   AssignAccessKeys();
 }
 
 void MainWindow::AssignAccessKeys() {
-  // The shown page's buttons only: another page's take theirs when it is shown.
+  // The shown page's controls only: another page's take theirs when it is shown.
   accessKeys_.clear();
   std::vector<Text> captions;
-  for (const BarButton* button : pageButtons_.bar) captions.push_back(button->Caption());
+  for (const FormControl* keyed : pageButtons_.accessKeyed) {
+    const ControlDefinition& definition = keyed->Definition();
+    captions.push_back(AccessKeySource(definition, form_.Control(definition.name).caption));
+  }
   const std::vector<char16_t> keys = AccessKeys(captions);
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    pageButtons_.bar[i]->SetAccessKey(keys[i], cuesShown_);
-    if (keys[i] != 0) accessKeys_[keys[i]] = pageButtons_.bar[i];
+    pageButtons_.accessKeyed[i]->SetAccessKey(keys[i], cuesShown_);
+    if (keys[i] != 0) accessKeys_[keys[i]] = pageButtons_.accessKeyed[i];
   }
 }
 

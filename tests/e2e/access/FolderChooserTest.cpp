@@ -1,5 +1,6 @@
 // The folder chooser behind the path field's button, used as a person uses it: real clicks and
-// key strokes open it, pick a folder with the mouse or by its typed name, or cancel.
+// key strokes open it, pick a folder with the mouse or by its typed name, or cancel; from the
+// field, the keys of a drop-down open it.
 #include <windows.h>
 // After windows.h, which it needs.
 #include <commctrl.h>
@@ -26,6 +27,11 @@ class PersonWithTheChooser : public PersonAtTheWizard {
   HWND OpenChooser(const Text& folder) {
     Wizard().SetText(id::kDatabasePath, folder);
     ClickAt(CentreOf(Control(id::kBrowse)));
+    return ShownChooser();
+  }
+
+  // The chooser once it is shown; nullptr when it did not open.
+  HWND ShownChooser() {
     HWND chooser = nullptr;
     WaitUntil([&] { return (chooser = Chooser()) != nullptr; });
     return chooser;
@@ -88,6 +94,33 @@ TEST_F(PersonWithTheChooser, PicksAFolderByItsTypedName) {
   PressKeys("Return");
   ASSERT_TRUE(WaitForWindowGone(chooser, 5000));
   EXPECT_EQ(Wizard().TextOf(id::kDatabasePath), start + u"\\Sicherung");
+}
+
+// A keyboard user reaches the field with Tab (the button takes no focus) and opens the chooser
+// with Alt + Down or F4, as a drop-down's list; it opens in the field's folder.
+TEST_F(PersonWithTheChooser, AltDownAndF4OpenItFromTheField) {
+  const Text start = Folders(u"Wahl", {u"Daten", u"Sicherung"});
+  Wizard().SetText(id::kDatabasePath, start);
+  const HWND field = ::GetWindow(Control(id::kDatabasePath), GW_CHILD);
+  ASSERT_TRUE(
+      WaitUntil([&] { return FocusedWindow(Window()) == Control(id::kNoSqlServer); }, 3000));
+  PressKeys("Tab");
+  PressKeys("Tab");
+  ASSERT_TRUE(WaitUntil([&] { return FocusedWindow(Window()) == field; }, 3000));
+  for (const char* keys : {"alt+Down", "F4"}) {
+    SCOPED_TRACE(keys);
+    PressKeys(keys);
+    const HWND chooser = ShownChooser();
+    ASSERT_NE(chooser, nullptr) << "the folder chooser did not open";
+    const HWND list = ItemList(chooser);
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return ::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 2; }));
+    PressKeys("Escape");
+    ASSERT_TRUE(WaitForWindowGone(chooser, 5000));
+    EXPECT_EQ(Wizard().TextOf(id::kDatabasePath), start);
+    // The field has the keyboard again.
+    EXPECT_TRUE(WaitUntil([&] { return FocusedWindow(Window()) == field; }, 3000));
+  }
 }
 
 // Cancelling by button or by Escape leaves the field as it was, also a path beyond MAX_PATH.

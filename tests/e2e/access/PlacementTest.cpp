@@ -2,45 +2,13 @@
 // area, so its caption strip is on the screen and drags the window.
 #include <gtest/gtest.h>
 
-#include <optional>
-
+#include "support/DisplaySettings.h"
 #include "support/Medium.h"
 #include "support/RealInput.h"
 #include "support/WizardProcess.h"
 
 namespace kelvo::test {
 namespace {
-
-constexpr wchar_t kDesktopKey[] = L"Control Panel\\Desktop";
-
-// The system's DPI for the programs started while it lives; the earlier setting comes back.
-class SystemDpi {
- public:
-  explicit SystemDpi(DWORD dpi) {
-    DWORD value = 0;
-    DWORD size = sizeof(value);
-    if (::RegGetValueW(HKEY_CURRENT_USER, kDesktopKey, L"LogPixels", RRF_RT_REG_DWORD, nullptr,
-                       &value, &size) == ERROR_SUCCESS) {
-      earlier_ = value;
-    }
-    Set(dpi);
-  }
-  ~SystemDpi() {
-    if (earlier_) {
-      Set(*earlier_);
-    } else {
-      ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kDesktopKey, L"LogPixels");
-    }
-  }
-  SystemDpi(const SystemDpi&) = delete;
-  SystemDpi& operator=(const SystemDpi&) = delete;
-
- private:
-  static void Set(DWORD dpi) {
-    ::RegSetKeyValueW(HKEY_CURRENT_USER, kDesktopKey, L"LogPixels", REG_DWORD, &dpi, sizeof(dpi));
-  }
-  std::optional<DWORD> earlier_;
-};
 
 TEST(Placement, At192DpiOnASmallScreenTheWindowFitsTheWorkArea) {
   RECT work{};
@@ -56,7 +24,8 @@ TEST(Placement, At192DpiOnASmallScreenTheWindowFitsTheWorkArea) {
 
   RECT strip{};
   ::GetWindowRect(wizard.Control(id::kStripClose), &strip);
-  ASSERT_EQ(strip.bottom - strip.top, 52) << "not laid out for 192 DPI";
+  // The strip is 52 pixels high, its buttons lie inside its one-pixel frame.
+  ASSERT_EQ(strip.bottom - strip.top, 50) << "not laid out for 192 DPI";
   RECT placed{};
   ::GetWindowRect(window, &placed);
   EXPECT_EQ(placed.left, work.left);

@@ -29,6 +29,7 @@ struct Read {
   std::wstring value;
   std::wstring action;
   std::wstring shortcut;
+  std::wstring description;
 };
 
 std::wstring Take(BSTR text) {
@@ -70,6 +71,8 @@ bool ReadControl(HWND window, Read& read) {
   if (object->get_accDefaultAction(self, &text) == S_OK) read.action = Take(text);
   text = nullptr;
   if (object->get_accKeyboardShortcut(self, &text) == S_OK) read.shortcut = Take(text);
+  text = nullptr;
+  if (object->get_accDescription(self, &text) == S_OK) read.description = Take(text);
   object->Release();
   return true;
 }
@@ -107,6 +110,8 @@ struct Language {
   const char16_t* box;
   std::wstring minimize, maximize, close, browse, press;
   std::wstring nextShortcut;
+  std::wstring pathKeys;      // the path field's description
+  std::wstring hintShortcut;  // a letter of the download hint's link
 };
 
 void ExpectEveryControlRead(WizardProcess& wizard, const Language& language) {
@@ -146,6 +151,10 @@ void ExpectEveryControlRead(WizardProcess& wizard, const Language& language) {
     if (child.className == L"KelvoSpeedButton") {
       EXPECT_EQ(got.action, language.press);
     }
+    // The hint takes no focus: its access key is its way in, the first free letter of its link.
+    if (child.id == id::kDownloadHint) {
+      EXPECT_EQ(got.shortcut, language.hintShortcut);
+    }
   }
 
   // The system's edit field and language box are named by the labels that explain them; the
@@ -155,6 +164,7 @@ void ExpectEveryControlRead(WizardProcess& wizard, const Language& language) {
     HWND window;
     LONG role;
     int label;
+    std::wstring description;
   };
   std::vector<SystemControl> systemControls;
   std::vector<std::pair<int, std::wstring>> named = {{id::kStripMinimize, language.minimize},
@@ -162,13 +172,14 @@ void ExpectEveryControlRead(WizardProcess& wizard, const Language& language) {
                                                      {id::kStripClose, language.close}};
   if (page == WizardPage::Welcome) {
     const HWND languages = wizard.Control(id::kLanguages);
-    systemControls.push_back({languages, ROLE_SYSTEM_COMBOBOX, id::kLanguageLabel});
+    systemControls.push_back({languages, ROLE_SYSTEM_COMBOBOX, id::kLanguageLabel, L""});
     systemControls.push_back(
-        {::GetWindow(languages, GW_CHILD), ROLE_SYSTEM_TEXT, id::kLanguageLabel});
+        {::GetWindow(languages, GW_CHILD), ROLE_SYSTEM_TEXT, id::kLanguageLabel, L""});
   }
   if (page == WizardPage::SqlServer) {
-    systemControls.push_back(
-        {::GetWindow(wizard.Control(id::kDatabasePath), GW_CHILD), ROLE_SYSTEM_TEXT, id::kLabel10});
+    // Its description tells the keys that open the folder chooser, whose button takes no focus.
+    systemControls.push_back({::GetWindow(wizard.Control(id::kDatabasePath), GW_CHILD),
+                              ROLE_SYSTEM_TEXT, id::kLabel10, language.pathKeys});
     named.emplace_back(id::kBrowse, language.browse);
   }
   for (const auto& control : systemControls) {
@@ -178,6 +189,7 @@ void ExpectEveryControlRead(WizardProcess& wizard, const Language& language) {
     EXPECT_EQ(got.role, control.role);
     EXPECT_EQ(got.name, WindowText(wizard.Control(control.label)));
     EXPECT_EQ(got.value, WindowText(control.window));
+    EXPECT_EQ(got.description, control.description);
     EXPECT_NE(got.state & STATE_SYSTEM_FOCUSABLE, 0);
   }
   for (const auto& [control, name] : named) {
@@ -190,8 +202,10 @@ void ExpectEveryControlRead(WizardProcess& wizard, const Language& language) {
 TEST(ScreenReader, ReadsEveryControlOnEveryPageInGermanAndEnglish) {
   ComScope com;
   const Language languages[] = {
-      {u"DEU", L"Minimieren", L"Maximieren", L"Schließen", L"Durchsuchen", L"Drücken", L"Alt+W"},
-      {u"ENG", L"Minimise", L"Maximise", L"Close", L"Browse", L"Press", L"Alt+N"}};
+      {u"DEU", L"Minimieren", L"Maximieren", L"Schließen", L"Durchsuchen", L"Drücken", L"Alt+W",
+       L"Alt+Nach-unten oder F4 öffnet die Ordnerauswahl.", L"Alt+H"},
+      {u"ENG", L"Minimise", L"Maximise", L"Close", L"Browse", L"Press", L"Alt+N",
+       L"Alt+Down or F4 opens the folder chooser.", L"Alt+H"}};
   for (const Language& language : languages) {
     SCOPED_TRACE(TextToUtf8(language.box));
     Medium medium;

@@ -37,6 +37,21 @@ TEST(Dist, TheMediumFolderIsCompleteAndRunsFromAMedium) {
   for (const auto* file : files) {
     ASSERT_TRUE(Exists(dist + u"\\" + file)) << TextToUtf8(file);
   }
+  // Every text file has Windows line ends, as Notepad and the administrators' tools expect.
+  for (const auto* file : files) {
+    if (Text(file) == u"KelvoInstall.exe") continue;
+    const std::string text = ReadText(dist + u"\\" + file);
+    std::size_t lines = 0;
+    std::size_t bare = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+      if (text[i] != '\n') continue;
+      ++lines;
+      if (i == 0 || text[i - 1] != '\r') ++bare;
+    }
+    EXPECT_GT(lines, 0U) << TextToUtf8(file);
+    EXPECT_EQ(bare, 0U) << TextToUtf8(file) << ": lines that end in LF alone";
+    EXPECT_EQ(text.find("\r\r"), std::string::npos) << TextToUtf8(file);
+  }
   const std::string guide = ReadText(dist + u"\\MEDIUM.txt");
   for (const char* place : {"Setup\\Setup.exe", "SqlExpress\\SQLEXPR_x86_DEU.exe",
                             "SqlExpressX64\\SQLEXPR_x64_DEU.exe"}) {

@@ -4,90 +4,109 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-#include <stdexcept>
-#include <string>
-
 #include "support/Medium.h"
 #include "support/RealInput.h"
+#include "support/RegisteredBrowser.h"
 #include "support/StubLog.h"
+#include "support/WindowFinder.h"
 #include "support/WizardProcess.h"
 #include "win32/WideText.h"
 
 namespace kelvo::test {
 namespace {
 
-constexpr wchar_t kHandlerKey[] = L"Software\\Classes\\https\\shell\\open\\command";
-
-std::optional<std::wstring> HandlerCommand() {
-  wchar_t value[1024] = {};
-  DWORD size = sizeof value;
-  if (::RegGetValueW(HKEY_LOCAL_MACHINE, kHandlerKey, nullptr, RRF_RT_REG_SZ, nullptr, value,
-                     &size) != ERROR_SUCCESS) {
-    return std::nullopt;
+class DownloadLink : public testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_NE(wizard_.Window(), nullptr);
+    if (!RealInputAvailable()) GTEST_SKIP() << "no xdotool on the display";
+    ::SetWindowPos(wizard_.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   }
-  return std::wstring(value);
-}
 
-void SetHandlerCommand(const std::wstring& command) {
-  if (::RegSetKeyValueW(HKEY_LOCAL_MACHINE, kHandlerKey, nullptr, REG_SZ, command.c_str(),
-                        static_cast<DWORD>((command.size() + 1) * sizeof(wchar_t))) !=
-      ERROR_SUCCESS) {
-    throw std::runtime_error("cannot register the browser");
+  void GoToTheDatabasePage() {
+    wizard_.Click(id::kWelcomeNext);
+    wizard_.Click(id::kNext2);
+    ASSERT_EQ(wizard_.Page(), WizardPage::SqlServer);
   }
-}
 
-// The stub opens https addresses while the object lives; the earlier handler comes back after.
-class RegisteredBrowser {
- public:
-  explicit RegisteredBrowser(const Text& program) : earlier_(HandlerCommand()) {
-    SetHandlerCommand(L"\"" + std::wstring(win32::Wide(program)) + L"\" \"%1\"");
-  }
-  ~RegisteredBrowser() {
-    if (earlier_) {
-      SetHandlerCommand(*earlier_);
-    } else {
-      ::RegDeleteKeyValueW(HKEY_LOCAL_MACHINE, kHandlerKey, nullptr);
+  // Every page the stub was asked to open was the download page.
+  void ExpectOnlyTheDownloadPageOpened() {
+    for (const auto& record : ReadStubLog(log_)) {
+      EXPECT_EQ(
+          record.Parameters(),
+          std::vector<Text>{u"https://www.microsoft.com/de-de/download/details.aspx?id=7593"});
     }
+    EXPECT_TRUE(wizard_.NoDialog());
   }
-  RegisteredBrowser(const RegisteredBrowser&) = delete;
-  RegisteredBrowser& operator=(const RegisteredBrowser&) = delete;
 
- private:
-  std::optional<std::wstring> earlier_;
+  // A medium with the database server's folder and the stub browser, before the wizard starts.
+  static Text AddBrowser(const Medium& medium) {
+    medium.AddFolder(u"SqlExpressX64");
+    medium.AddStub(u"Browser\\Browser.exe");
+    return medium / u"Browser\\Browser.exe";
+  }
+
+  Medium medium_;
+  const Text log_ = medium_ / u"stubs.log";
+  const RegisteredBrowser browser_{AddBrowser(medium_)};
+  WizardProcess wizard_{medium_, {{u"KELVO_STUB_LOG", log_}}};
 };
 
-TEST(DownloadLink, AClickAnywhereOnTheHintOpensTheDownloadPage) {
-  Medium medium;
-  medium.AddFolder(u"SqlExpressX64");
-  medium.AddStub(u"Browser\\Browser.exe");
-  const Text log = medium / u"stubs.log";
-  const RegisteredBrowser browser(medium / u"Browser\\Browser.exe");
-  WizardProcess wizard(medium, {{u"KELVO_STUB_LOG", log}});
-  wizard.Click(id::kWelcomeNext);
-  wizard.Click(id::kNext2);
-  ASSERT_EQ(wizard.Page(), WizardPage::SqlServer);
-
+TEST_F(DownloadLink, AClickAnywhereOnTheHintOpensTheDownloadPage) {
+  GoToTheDatabasePage();
   // The whole label answers to real clicks, not only the underlined word; its top-left corner
   // lies under the page's first label, which lets the clicks through.
-  if (!RealInputAvailable()) GTEST_SKIP() << "no xdotool on the display";
-  ::SetWindowPos(wizard.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  const HWND hint = wizard.Control(id::kDownloadHint);
+  const HWND hint = wizard_.Control(id::kDownloadHint);
   const POINT aims[] = {CentreOf(hint), InsideCorner(hint, 0, 3), InsideCorner(hint, 1, 3),
                         InsideCorner(hint, 2, 3), InsideCorner(hint, 3, 3)};
   for (const POINT& aim : aims) {
-    const std::size_t before = ReadStubLog(log).size();
+    const std::size_t before = ReadStubLog(log_).size();
     ClickAt(aim);
-    EXPECT_TRUE(WaitUntil([&] { return ReadStubLog(log).size() == before + 1; }))
+    EXPECT_TRUE(WaitUntil([&] { return ReadStubLog(log_).size() == before + 1; }))
         << "no page opened by a click at " << aim.x << "," << aim.y;
   }
+  EXPECT_EQ(wizard_.Page(), WizardPage::SqlServer);
+  ExpectOnlyTheDownloadPageOpened();
+}
 
-  for (const auto& record : ReadStubLog(log)) {
-    EXPECT_EQ(record.Parameters(),
-              std::vector<Text>{u"https://www.microsoft.com/de-de/download/details.aspx?id=7593"});
+// The hint takes no focus, so the page's tab order stays as it is: Alt and a letter of its link
+// follow it, the first one no bar button of the page took.
+TEST_F(DownloadLink, AltAndTheLetterOfItsLinkOpenTheDownloadPageInEveryLanguage) {
+  const struct {
+    const char16_t* language;
+    const char* keys;  // "hier", "here", "qui"
+  } languages[] = {{u"DEU", "alt+h"}, {u"ENG", "alt+h"}, {u"IT", "alt+q"}};
+  for (const auto& [language, keys] : languages) {
+    SCOPED_TRACE(TextToUtf8(language));
+    wizard_.PickLanguage(language);
+    GoToTheDatabasePage();
+    // A click on the caption strip's text makes the window the keyboard's.
+    RECT window{};
+    ::GetWindowRect(wizard_.Window(), &window);
+    ClickAt({window.left + 120, window.top + 12});
+    ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == wizard_.Window(); }, 5000));
+
+    // Tab goes round the page's three inputs and never to the hint.
+    const HWND ring[] = {wizard_.Control(id::kNoSqlServer), wizard_.Control(id::kVersion64),
+                         ::GetWindow(wizard_.Control(id::kDatabasePath), GW_CHILD),
+                         wizard_.Control(id::kNoSqlServer)};
+    EXPECT_TRUE(WaitUntil([&] { return FocusedWindow(wizard_.Window()) == ring[0]; }, 3000));
+    for (std::size_t i = 1; i < std::size(ring); ++i) {
+      PressKeys("Tab");
+      EXPECT_TRUE(WaitUntil([&] { return FocusedWindow(wizard_.Window()) == ring[i]; }, 3000))
+          << "Tab number " << i;
+    }
+
+    const std::size_t before = ReadStubLog(log_).size();
+    PressKeys(keys);
+    EXPECT_TRUE(WaitUntil([&] { return ReadStubLog(log_).size() == before + 1; }))
+        << "no page opened by " << keys;
+    EXPECT_EQ(wizard_.Page(), WizardPage::SqlServer);
+    wizard_.Click(id::kBack3);
+    wizard_.Click(id::kBack2);
+    ASSERT_EQ(wizard_.Page(), WizardPage::Welcome);
   }
-  EXPECT_EQ(wizard.Page(), WizardPage::SqlServer);
-  EXPECT_TRUE(wizard.NoDialog());
+  ExpectOnlyTheDownloadPageOpened();
 }
 
 }  // namespace

@@ -57,5 +57,17 @@ TEST(HtmlText, PlainTextIsWhatAScreenReaderReads) {
   EXPECT_EQ(HtmlPlainText(u"<b>64-Bit</b>-Version"), u"64-Bit-Version");
 }
 
+TEST(HtmlText, TheLinkIsTheUnderlinedWords) {
+  const struct {
+    const char16_t* html;
+    const char16_t* link;
+  } cases[] = {
+      {u"klicken Sie <U>hier</U>.", u"hier"},
+      {u"<u>SQL Management</u> Studio", u"SQL Management"},
+      {u"<b>Hinweis:</b><BR>kein Verweis", u""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(HtmlLinkText(c.html), c.link) << TextToUtf8(c.html);
+}
+
 }  // namespace
 }  // namespace kelvo

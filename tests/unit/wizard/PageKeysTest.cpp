@@ -44,6 +44,36 @@ TEST(PageKeys, EachButtonOfAPageGetsALetterOfItsOwn) {
   }
 }
 
+// The download hint takes no focus: Alt + a letter of its link follows it, after the buttons'
+// letters, so that theirs stay as they are. The link is translated with the hint.
+TEST(PageKeys, TheDownloadHintTakesALetterOfItsLinkAfterTheButtons) {
+  const FormDefinition& form = FrmKelvoInstallDefinition();
+  const auto controls = AccessKeyControlsOf(form, "tsSQLServer");
+  std::vector<std::string_view> names;
+  for (const auto* control : controls) names.push_back(control->name);
+  EXPECT_EQ(names, (std::vector<std::string_view>{"AdvMetroButton4", "btnZurueckSQLServer",
+                                                  "btnWeiterSQLServer",
+                                                  "hlabHinweisDownloadManagementStudio"}));
+  EXPECT_EQ(AccessKeySource(*controls.back(), controls.back()->caption), u"hier");
+  EXPECT_EQ(AccessKeySource(*controls.front(), u"Beenden"), u"Beenden");
+  const struct {
+    std::vector<Text> captions;
+    std::u16string keys;
+  } languages[] = {
+      {{u"Beenden", u"Zurück", u"Weiter", u"hier"}, u"BZWH"},
+      {{u"Cancel", u"Back", u"Next", u"here"}, u"CBNH"},
+      {{u"Annulla", u"Indietro", u"Avanti", u"qui"}, u"AIVQ"},
+  };
+  for (const auto& language : languages) {
+    const std::vector<char16_t> keys = AccessKeys(language.captions);
+    EXPECT_EQ(std::u16string(keys.begin(), keys.end()), language.keys);
+  }
+  // The other pages have no link: their keys are their buttons'.
+  EXPECT_EQ(AccessKeyControlsOf(form, "tsStart"), BarButtonsOf(form, "tsStart"));
+  EXPECT_EQ(AccessKeyShortcut(u'H'), u"Alt+H");
+  EXPECT_EQ(AccessKeyShortcut(0), u"");
+}
+
 TEST(PageKeys, TheLetterIsMarkedWhereItFirstStands) {
   EXPECT_EQ(MarkAccessKey(u"Weiter", u'W'), u"&Weiter");
   EXPECT_EQ(MarkAccessKey(u"Installa", u'N'), u"I&nstalla");
