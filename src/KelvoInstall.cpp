@@ -15,6 +15,7 @@
 #include "win32/platform/Win32FileSystem.h"
 #include "win32/platform/Win32ProcessLauncher.h"
 #include "win32/platform/Win32RunLog.h"
+#include "win32/platform/Win32SetupSummaries.h"
 #include "win32/platform/Win32Shell.h"
 #include "win32/platform/Win32SystemInfo.h"
 #include "win32/window/Application.h"
@@ -119,6 +120,7 @@ int RunWizard() {
     MessageDialogs dialogs(loggedPresenter, localizer);
     win32::Win32ProcessLauncher launcher;
     win32::Win32Shell shell;
+    win32::Win32SetupSummaries summaries;
 
     localizer.InitReg(u"", u"");
 
@@ -129,8 +131,8 @@ int RunWizard() {
 
     FormModel form(FrmKelvoInstallDefinition());
     win32::MainWindow window(application, form);
-    Wizard wizard({window, files, launcher, shell, dialogs, localizer, localizer, system, log,
-                   settings, medium});
+    Wizard wizard({window, files, launcher, shell, dialogs, localizer, localizer, system, summaries,
+                   log, settings, medium});
     localizer.AddForm(form);
     window.SetSaPassword(settings.saPassword);
     window.Create(wizard);

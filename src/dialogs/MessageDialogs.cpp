@@ -14,7 +14,6 @@ namespace kelvo {
 namespace {
 
 constexpr TextView kLineBreakToken = u"[LF]";
-constexpr TextView kArgumentToken = u"[s]";
 constexpr TextView kCrLf = u"\r\n";
 constexpr TextView kCr = u"\r";
 
@@ -65,14 +64,6 @@ int FirstPresent(unsigned set, std::initializer_list<std::pair<unsigned, int>> c
 
 Text ExpandLineBreaks(Text text, TextView lineBreak) {
   return ReplaceTokens(std::move(text), Text(kLineBreakToken), Text(lineBreak), 0, false);
-}
-
-// Each argument fills the first "[s]" left; line breaks are expanded before, so a "[LF]" inside
-// an argument stays as it is.
-Text FillArguments(Text text, const std::vector<Text>& args) {
-  for (const auto& arg : args)
-    text = ReplaceTokens(std::move(text), Text(kArgumentToken), arg, 1, false);
-  return text;
 }
 
 MessageBoxSpec BoxSpec(Text text, std::uint8_t type, std::uint16_t buttons,
@@ -154,6 +145,7 @@ std::pair<Text, DialogIcon> TaskTitleAndIcon(std::uint8_t icon) {
 std::int32_t MessageDialogs::ShowMessageDlg(Text Msg, const std::vector<Text>& Args,
                                             std::uint8_t DlgType, std::uint16_t Buttons,
                                             std::int32_t HelpContext) {
+  // Line breaks are expanded first, so a "[LF]" inside an argument stays as it is.
   Text text = FillArguments(ExpandLineBreaks(std::move(Msg), kCrLf), Args);
   return presenter_.ShowMessageBox(
       BoxSpec(std::move(text), DlgType, Buttons, HelpContext, strings_));

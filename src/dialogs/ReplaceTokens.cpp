@@ -113,4 +113,9 @@ Text ReplaceTokens(Text text, Text search, Text replacement, std::int32_t count,
   return hay.Take();
 }
 
+Text FillArguments(Text text, const std::vector<Text>& args) {
+  for (const Text& arg : args) text = ReplaceTokens(std::move(text), u"[s]", arg, 1, false);
+  return text;
+}
+
 }  // namespace kelvo

@@ -2,6 +2,7 @@
 // Replaces a search text inside a text, every occurrence or a given number of them, with exact
 // or ASCII case-insensitive matching. The message dialogs use it for "[LF]" and "[s]".
 #include <cstdint>
+#include <vector>
 
 #include "platform/Text.h"
 
@@ -14,5 +15,8 @@ namespace kelvo {
 // replacement (or vanishes when the caller passes "|||" itself as the replacement).
 Text ReplaceTokens(Text text, Text search, Text replacement, std::int32_t count,
                    bool caseSensitive);
+
+// Each argument fills the first "[s]" left, in order.
+Text FillArguments(Text text, const std::vector<Text>& args);
 
 }  // namespace kelvo

@@ -1,5 +1,6 @@
 #include "wizard/HtmlText.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kelvo {
@@ -146,6 +147,20 @@ Text HtmlPlainText(TextView html) {
     }
   }
   return plain;
+}
+
+Text HtmlEscaped(TextView text) {
+  Text html;
+  for (const char16_t c : text) {
+    const auto entity = std::find_if(kEntities.begin(), kEntities.end(),
+                                     [c](const auto& known) { return known.second == c; });
+    if (entity == kEntities.end()) {
+      html.push_back(c);
+    } else {
+      html += entity->first;
+    }
+  }
+  return html;
 }
 
 }  // namespace kelvo

@@ -22,4 +22,7 @@ std::vector<HtmlToken> ParseHtml(TextView html);
 // The text without markup, as a screen reader should read it: line breaks as CR LF.
 Text HtmlPlainText(TextView html);
 
+// Plain text as HTML that shows it as it is: "<", ">" and "&" as entities.
+Text HtmlEscaped(TextView text);
+
 }  // namespace kelvo

@@ -16,9 +16,7 @@ class PlanWriter {
   explicit PlanWriter(const StringSource& strings) : strings_(strings) {}
 
   Text Say(int id, const std::vector<Text>& args = {}) const {
-    Text text = strings_.Load(id);
-    for (const Text& arg : args) text = ReplaceTokens(text, u"[s]", arg, 1, false);
-    return text;
+    return FillArguments(strings_.Load(id), args);
   }
   void Line(const Text& text, bool indented = false) {
     if (indented) out_ += kIndent;

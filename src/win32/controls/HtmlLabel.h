@@ -1,6 +1,6 @@
 #pragma once
 // A transparent, word-wrapped HTML label, drawn onto its parent's picture; optionally clickable
-// as a whole with the hand pointer.
+// as a whole with the hand pointer, and a tab stop that Enter and Space click.
 #include <functional>
 
 #include "platform/Text.h"
@@ -14,9 +14,11 @@ class HtmlLabel : public Control {
   explicit HtmlLabel(Theme& theme) : theme_(theme) { SetPaintedByParent(); }
 
   void Create(HWND parent, int id, const RECT& bounds, bool handCursor,
-              std::function<void()> onClick);
+              std::function<void()> onClick, bool tabStop = false);
   // The window text is the caption without markup.
   void SetHtml(const Text& html);
+  // The height its text needs at its width.
+  int TextHeight() const;
   // The width of the text on one line: a plain label grows to it rather than clip its text.
   static int NaturalWidth(Theme& theme, const Text& html);
 
@@ -32,6 +34,7 @@ class HtmlLabel : public Control {
   Theme& theme_;
   Text html_;
   bool handCursor_ = false;
+  bool tabStop_ = false;
   std::function<void()> onClick_;
 };
 

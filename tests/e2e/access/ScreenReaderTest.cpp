@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "support/AccessibleReading.h"
 #include "support/Medium.h"
 #include "support/PageWalk.h"
 #include "support/WindowFinder.h"
@@ -12,75 +13,6 @@
 
 namespace kelvo::test {
 namespace {
-
-// A client of another process's objects needs COM on its thread.
-class ComScope {
- public:
-  ComScope() { ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
-  ~ComScope() { ::CoUninitialize(); }
-  ComScope(const ComScope&) = delete;
-  ComScope& operator=(const ComScope&) = delete;
-};
-
-struct Read {
-  LONG role = 0;
-  LONG state = 0;
-  std::wstring name;
-  std::wstring value;
-  std::wstring action;
-  std::wstring shortcut;
-};
-
-std::wstring Take(BSTR text) {
-  std::wstring taken = text != nullptr ? std::wstring(text, ::SysStringLen(text)) : L"";
-  ::SysFreeString(text);
-  return taken;
-}
-
-// The window's client object as a screen reader asks for it, and the id of the object itself.
-IAccessible* ClientObjectOf(HWND window) {
-  IAccessible* object = nullptr;
-  if (FAILED(::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
-                                          reinterpret_cast<void**>(&object)))) {
-    return nullptr;
-  }
-  return object;
-}
-
-VARIANT Self() {
-  VARIANT self{};
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  return self;
-}
-
-bool ReadControl(HWND window, Read& read) {
-  IAccessible* object = ClientObjectOf(window);
-  if (object == nullptr) return false;
-  const VARIANT self = Self();
-  VARIANT value{};
-  if (SUCCEEDED(object->get_accRole(self, &value)) && value.vt == VT_I4) read.role = value.lVal;
-  ::VariantInit(&value);
-  if (SUCCEEDED(object->get_accState(self, &value)) && value.vt == VT_I4) read.state = value.lVal;
-  BSTR text = nullptr;
-  if (object->get_accName(self, &text) == S_OK) read.name = Take(text);
-  text = nullptr;
-  if (object->get_accValue(self, &text) == S_OK) read.value = Take(text);
-  text = nullptr;
-  if (object->get_accDefaultAction(self, &text) == S_OK) read.action = Take(text);
-  text = nullptr;
-  if (object->get_accKeyboardShortcut(self, &text) == S_OK) read.shortcut = Take(text);
-  object->Release();
-  return true;
-}
-
-bool DoDefaultAction(HWND window) {
-  IAccessible* object = ClientObjectOf(window);
-  if (object == nullptr) return false;
-  const HRESULT result = object->accDoDefaultAction(Self());
-  object->Release();
-  return SUCCEEDED(result);
-}
 
 // The role each of the window's own classes must report.
 LONG ExpectedRole(const ChildWindow& child) {
@@ -90,7 +22,8 @@ LONG ExpectedRole(const ChildWindow& child) {
     return parentClass == L"KelvoRadioGroup" ? ROLE_SYSTEM_RADIOBUTTON : ROLE_SYSTEM_CHECKBUTTON;
   }
   if (child.className == L"KelvoHtmlLabel") {
-    return child.id == id::kDownloadHint ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_STATICTEXT;
+    const bool link = child.id == id::kDownloadHint || child.id == id::kRunLogLink;
+    return link ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_STATICTEXT;
   }
   if (child.className == L"KelvoRadioGroup") return ROLE_SYSTEM_GROUPING;
   if (child.className == L"KelvoBrowseEdit") return ROLE_SYSTEM_GROUPING;

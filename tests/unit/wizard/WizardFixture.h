@@ -25,12 +25,13 @@ struct WizardRig {
   RunLog runLog{logFile, clock};
   MessageDialogs dialogs{presenter, strings};
   FakeSystem system;
+  FakeSummaries summaries;
   Settings settings;
   Text medium = u"D:\\Kelvo";
 
   Wizard Make() {
     return Wizard(WizardServices{view, files, launcher, shell, dialogs, strings, language, system,
-                                 runLog, settings, medium});
+                                 summaries, runLog, settings, medium});
   }
 
   // A path on the medium.
