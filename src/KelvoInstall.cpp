@@ -16,6 +16,7 @@
 #include "win32/platform/Win32MediumFiles.h"
 #include "win32/platform/Win32ProcessLauncher.h"
 #include "win32/platform/Win32RunLog.h"
+#include "win32/platform/Win32SetupSummaries.h"
 #include "win32/platform/Win32Shell.h"
 #include "win32/platform/Win32SystemInfo.h"
 #include "win32/window/Application.h"
@@ -122,6 +123,7 @@ int RunWizard() {
     win32::Win32ProcessLauncher launcher;
     win32::Win32Shell shell;
     win32::Win32MediumFiles mediumFiles;
+    win32::Win32SetupSummaries summaries;
 
     localizer.InitReg(u"", u"");
 
@@ -132,8 +134,8 @@ int RunWizard() {
 
     FormModel form(FrmKelvoInstallDefinition());
     win32::MainWindow window(application, form);
-    Wizard wizard({window, files, launcher, shell, dialogs, localizer, localizer, system, log,
-                   mediumFiles, settings, medium});
+    Wizard wizard({window, files, launcher, shell, dialogs, localizer, localizer, system, summaries,
+                   log, mediumFiles, settings, medium});
     localizer.AddForm(form);
     window.SetSaPassword(settings.saPassword);
     window.Create(wizard);

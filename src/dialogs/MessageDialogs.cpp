@@ -145,7 +145,7 @@ std::pair<Text, DialogIcon> TaskTitleAndIcon(std::uint8_t icon) {
 std::int32_t MessageDialogs::ShowMessageDlg(Text Msg, const std::vector<Text>& Args,
                                             std::uint8_t DlgType, std::uint16_t Buttons,
                                             std::int32_t HelpContext) {
-  // Line breaks first, so that a "[LF]" inside an argument stays as it is.
+  // Line breaks are expanded first, so a "[LF]" inside an argument stays as it is.
   Text text = FillArguments(ExpandLineBreaks(std::move(Msg), kCrLf), Args);
   return presenter_.ShowMessageBox(
       BoxSpec(std::move(text), DlgType, Buttons, HelpContext, strings_));

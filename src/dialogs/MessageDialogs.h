@@ -54,6 +54,10 @@ enum CommonButton : std::uint8_t {
   cbClose = 1 << 5,
 };
 
+// What the dialogs return for their Yes and No buttons.
+inline constexpr int kResultYes = 6;
+inline constexpr int kResultNo = 7;
+
 class MessageDialogs {
  public:
   MessageDialogs(DialogPresenter& presenter, const StringSource& strings)

@@ -114,7 +114,7 @@ Text ReplaceTokens(Text text, Text search, Text replacement, std::int32_t count,
 }
 
 Text FillArguments(Text text, const std::vector<Text>& args) {
-  for (const Text& arg : args) text = ReplaceTokens(text, u"[s]", arg, 1, false);
+  for (const Text& arg : args) text = ReplaceTokens(std::move(text), u"[s]", arg, 1, false);
   return text;
 }
 

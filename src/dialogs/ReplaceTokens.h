@@ -16,7 +16,7 @@ namespace kelvo {
 Text ReplaceTokens(Text text, Text search, Text replacement, std::int32_t count,
                    bool caseSensitive);
 
-// Each "[s]" (any letter case) in turn replaced by the next argument.
+// Each argument fills the first "[s]" left, in order.
 Text FillArguments(Text text, const std::vector<Text>& args);
 
 }  // namespace kelvo

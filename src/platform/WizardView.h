@@ -15,6 +15,12 @@ enum class CheckBox {
 
 enum class ScreenCursor { Default, HourGlass };
 
+// What the finished page says in place of its own text after a run in which steps failed.
+struct FinishedReport {
+  Text html;     // the headline, each failed step with its reason, what "Beenden" does now
+  Text logLink;  // HTML of the link below it that opens the run log; empty: none
+};
+
 class WizardView {
  public:
   virtual ~WizardView() = default;
@@ -33,13 +39,17 @@ class WizardView {
   virtual Text LanguageText() const = 0;
   virtual void SetLanguageText(const Text& text) = 0;
 
+  // The run's time counts from the panel's showing.
   virtual void SetWaitPanelVisible(bool visible) = 0;
   virtual void SetScreenCursor(ScreenCursor cursor) = 0;
-  // The wait panel names the running step and counts the time since this call every second,
-  // shown in place of the pattern's "[s]".
+  // The controls that do nothing while the installation run waits are shown disabled; true
+  // shows them live again.
+  virtual void SetRunControlsEnabled(bool enabled) = 0;
+  // The wait panel names the running step and shows, every second, the time since this call
+  // and since the panel was shown in place of the pattern's first and second "[s]".
   virtual void ShowRunStep(const Text& step, const Text& elapsedPattern) = 0;
-  // A line of its own on the finished page; empty: none.
-  virtual void SetFinishedNote(const Text& note) = 0;
+  // An empty report shows the page's own text, as after a good run.
+  virtual void ShowFinishedReport(const FinishedReport& report) = 0;
 
   // Handles pending window events; input to the wizard is dropped while it is busy.
   virtual void ProcessMessages() = 0;

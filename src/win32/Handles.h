@@ -40,6 +40,13 @@ struct KernelHandleTraits {  // processes, threads, events: NULL when absent
 };
 using UniqueKernelHandle = UniqueHandle<HANDLE, KernelHandleTraits>;
 
+struct FindTraits {  // FindFirstFileExW: INVALID_HANDLE_VALUE when absent
+  static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
+  static bool IsValid(HANDLE h) { return h != INVALID_HANDLE_VALUE; }
+  static void Close(HANDLE h) { ::FindClose(h); }
+};
+using UniqueFindHandle = UniqueHandle<HANDLE, FindTraits>;
+
 struct WindowTraits {
   static HWND Invalid() { return nullptr; }
   static bool IsValid(HWND h) { return h != nullptr; }

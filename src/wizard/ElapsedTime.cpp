@@ -16,7 +16,7 @@ Text TwoDigits(std::uint64_t value) {
 
 }  // namespace
 
-Text ElapsedText(const Text& pattern, std::uint64_t seconds) {
+Text DurationText(std::uint64_t seconds) {
   const std::uint64_t hours = seconds / 3600;
   const std::uint64_t minutes = seconds / 60 % 60;
   Text time;
@@ -29,7 +29,11 @@ Text ElapsedText(const Text& pattern, std::uint64_t seconds) {
   }
   time += u':';
   time += TwoDigits(seconds % 60);
-  return ReplaceTokens(pattern, u"[s]", time, 1, false);
+  return time;
+}
+
+Text ElapsedText(const Text& pattern, std::uint64_t stepSeconds, std::uint64_t runSeconds) {
+  return FillArguments(pattern, {DurationText(stepSeconds), DurationText(runSeconds)});
 }
 
 }  // namespace kelvo

@@ -19,6 +19,7 @@ constexpr ClickBinding kBindings[] = {
     {"btnStart", &Wizard::btnStartClick},
     {"btnFertigBeenden", &Wizard::btnFertigBeendenClick},
     {"hlabHinweisDownloadManagementStudio", &Wizard::hlabHinweisDownloadManagementStudioClick},
+    {"runLogLink", &Wizard::runLogLinkClick},
 };
 
 }  // namespace

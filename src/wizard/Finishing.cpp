@@ -32,12 +32,32 @@ bool Wizard::StartConfiguration() {
   return false;
 }
 
+// The configuration program of a product whose installation failed may not work: after a
+// failure it starts only when the operator says so; "No" ends the wizard without it.
+bool Wizard::ConfigurationWantedAfterFailure() {
+  const bool wanted =
+      s_.dialogs.ShowTaskDlg(s_.strings.Load(res::kConfigAfterFailureInstruction), {},
+                             s_.strings.Load(res::kConfigAfterFailureContent), {}, {}, tiWarning,
+                             cbYes | cbNo, kResultNo) == kResultYes;
+  s_.log.Write(Text(u"Configuration program after the failed run: the operator chose ") +
+               (wanted ? u"to start it" : u"not to start it"));
+  return wanted;
+}
+
 void Wizard::btnFertigBeendenClick() {
+  if (outcome_.Failed() && !ConfigurationWantedAfterFailure()) {
+    s_.view.Close();
+    return;
+  }
   if (StartConfiguration()) s_.view.Close();
 }
 
 void Wizard::hlabHinweisDownloadManagementStudioClick() {
   s_.shell.OpenAddress(u"https://www.microsoft.com/de-de/download/details.aspx?id=7593");
+}
+
+void Wizard::runLogLinkClick() {
+  s_.shell.OpenAddress(s_.log.Path());
 }
 
 }  // namespace kelvo

@@ -54,13 +54,21 @@ FormDefinition MakeDefinition() {
                       .controls = {},
                       .glyphForm = "xFrmIcons2010",
                       .glyphList = "png24black",
-                      // The program's own line on the finished page about failed steps.
                       .finishedNote = {.name = "finishedNote",
                                        .kind = ControlKind::HtmlLabel,
                                        .parent = "tsFertig",
                                        .id = 1063,
-                                       .bounds = {10, 190, 780, 80},
-                                       .visible = false}};
+                                       .bounds = {10, 12, 780, 400},
+                                       .visible = false},
+                      .runLogLink = {.name = "runLogLink",
+                                     .kind = ControlKind::HtmlLabel,
+                                     .parent = "tsFertig",
+                                     .id = 1064,
+                                     .bounds = {10, 12, 780, 44},
+                                     .tabOrder = 0,
+                                     .handCursor = true,
+                                     .visible = false},
+                      .finishedText = "LMDHTMLLabel6"};
   auto& c = form.controls;
 
   c.push_back({.name = "LMDPageControl1",

@@ -82,8 +82,12 @@ struct FormDefinition {
   // The speed buttons' glyphs: the image list `glyphList` of the icon-holder form `glyphForm`.
   std::string_view glyphForm;
   std::string_view glyphList;
-  // The program's own line on the finished page about failed steps; not part of the language data.
+  // The finished page's report after a failed run, shown in place of the page's own text
+  // `finishedText`, and the link below it that opens the run log; their texts are the
+  // program's, not part of the language data. The link's top follows the report's text.
   ControlDefinition finishedNote;
+  ControlDefinition runLogLink;
+  std::string_view finishedText;
 
   const ControlDefinition* Find(std::string_view controlName) const;
   // The page control's pages in the order of `Page`.

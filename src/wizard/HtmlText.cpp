@@ -1,5 +1,6 @@
 #include "wizard/HtmlText.h"
 
+#include <algorithm>
 #include <array>
 
 namespace kelvo {
@@ -155,6 +156,20 @@ Text HtmlLinkText(TextView html) {
     link += token.kind == HtmlToken::Kind::Word ? token.text : Text(u" ");
   }
   return link;
+}
+
+Text HtmlEscaped(TextView text) {
+  Text html;
+  for (const char16_t c : text) {
+    const auto entity = std::find_if(kEntities.begin(), kEntities.end(),
+                                     [c](const auto& known) { return known.second == c; });
+    if (entity == kEntities.end()) {
+      html.push_back(c);
+    } else {
+      html += entity->first;
+    }
+  }
+  return html;
 }
 
 }  // namespace kelvo

@@ -24,5 +24,7 @@ Text HtmlPlainText(TextView html);
 
 // The underlined words of a label that opens something: its link, as the label shows it.
 Text HtmlLinkText(TextView html);
+// Plain text as HTML that shows it as it is: "<", ">" and "&" as entities.
+Text HtmlEscaped(TextView text);
 
 }  // namespace kelvo

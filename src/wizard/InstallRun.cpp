@@ -4,6 +4,7 @@
 #include "dialogs/ReplaceTokens.h"
 #include "wizard/CommandLine.h"
 #include "wizard/DirectoryCreation.h"
+#include "wizard/FailureReasons.h"
 #include "wizard/ResourceStrings.h"
 #include "wizard/Wizard.h"
 #include "wizard/medium/Seal.h"
@@ -13,7 +14,6 @@ namespace kelvo {
 namespace {
 
 constexpr unsigned kQuestionSound = 0x20;
-constexpr int kYes = 6;
 
 // The texts that report on a step.
 struct StepTexts {
@@ -67,11 +67,15 @@ Text YesNo(bool value) {
 // The closing actions of the run, on every way out of it.
 class Wizard::RunClosing {
  public:
-  explicit RunClosing(Wizard& wizard) : wizard_(wizard) { wizard_.busy_ = true; }
+  explicit RunClosing(Wizard& wizard) : wizard_(wizard) {
+    wizard_.busy_ = true;
+    wizard_.s_.view.SetRunControlsEnabled(false);
+  }
   RunClosing(const RunClosing&) = delete;
   RunClosing& operator=(const RunClosing&) = delete;
   ~RunClosing() {
     wizard_.busy_ = false;
+    wizard_.s_.view.SetRunControlsEnabled(true);
     wizard_.s_.view.SetScreenCursor(ScreenCursor::Default);
     wizard_.s_.view.SetWaitPanelVisible(false);
   }
@@ -126,24 +130,12 @@ void Wizard::TellRestart(bool completed) {
                                                                          : res::kRestartRequired));
 }
 
-void Wizard::ShowFinishedPage() {
-  Text note;
-  if (outcome_.Failed()) {
-    const Text steps = outcome_.FailedStepList();
-    note = s_.log.Path().empty()
-               ? FillArguments(s_.strings.Load(res::kRunFailedNoteNoLog), {steps})
-               : FillArguments(s_.strings.Load(res::kRunFailedNote), {steps, s_.log.Path()});
-  }
-  s_.view.SetFinishedNote(note);
-  outcome_.Finished();
-  s_.view.ShowPage(Page::tsFertig);
-}
-
 bool Wizard::RunSteps(const RunPlan& plan) {
   if (!CheckMediumSeal(plan)) return false;
-  for (const PlanStep& step : plan.steps) {
+  for (std::size_t i = 0; i < plan.steps.size(); ++i) {
+    const PlanStep& step = plan.steps[i];
     if (step.kind == StepKind::SqlServer && SkipServerForExistingInstance()) continue;
-    if (!RunStep(step)) return false;
+    if (!RunStep(step, {i + 1, plan.steps.size()})) return false;
   }
   return true;
 }
@@ -155,16 +147,16 @@ bool Wizard::SkipServerForExistingInstance() {
   const bool skip =
       s_.dialogs.ShowTaskDlg(s_.strings.Load(res::kSqlInstanceInstruction), {Text(kSqlInstance)},
                              s_.strings.Load(res::kSqlInstanceContent), {}, {}, tiQuestion,
-                             cbYes | cbNo, kYes) == kYes;
+                             cbYes | cbNo, kResultYes) == kResultYes;
   s_.log.Write(u"SQL Server instance " + Text(kSqlInstance) + u" already registered: " +
                (skip ? u"database server skipped" : u"installing anyway"));
   return skip;
 }
 
 // A step that cannot run ends the run: logged, counted as failed and told.
-bool Wizard::StopRun(const PlanStep& step, const Text& logLine, int textId,
+bool Wizard::StopRun(const PlanStep& step, const Text& logLine, const Text& reason, int textId,
                      const std::vector<Text>& args) {
-  FailStep(step, logLine);
+  FailStep(step, logLine, reason);
   s_.shell.Beep(kQuestionSound);
   const Text text = s_.strings.Load(textId);
   s_.view.ProcessMessages();
@@ -174,16 +166,17 @@ bool Wizard::StopRun(const PlanStep& step, const Text& logLine, int textId,
 
 // A program that cannot be started stops the run as a missing one does; its message is the
 // plain one of a failed start.
-bool Wizard::StopRunNotStarted(const PlanStep& step, const Text& logLine, const Text& message) {
-  FailStep(step, logLine);
+bool Wizard::StopRunNotStarted(const PlanStep& step, const Text& logLine, const Text& reason,
+                               const Text& message) {
+  FailStep(step, logLine, reason);
   s_.view.ProcessMessages();
   s_.dialogs.ShowMessage(message);
   return false;
 }
 
-void Wizard::FailStep(const PlanStep& step, const Text& logLine) {
+void Wizard::FailStep(const PlanStep& step, const Text& logLine, const Text& reason) {
   s_.log.Write(logLine);
-  outcome_.StepFailed(s_.strings.Load(TextsOf(step.kind).nameId));
+  outcome_.StepFailed({.name = s_.strings.Load(TextsOf(step.kind).nameId), .reason = reason});
 }
 
 bool Wizard::CreateRequiredFolders(const PlanStep& step) {
@@ -195,7 +188,9 @@ bool Wizard::CreateRequiredFolders(const PlanStep& step) {
       continue;
     }
     FailStep(step,
-             u"Folder not created: " + failure.folder + u" (" + failure.error.Describe() + u")");
+             u"Folder not created: " + failure.folder + u" (" + failure.error.Describe() + u")",
+             FillArguments(s_.strings.Load(res::kReasonFolderNotCreated),
+                           {failure.folder, ErrorReason(failure.error, s_.strings)}));
     ShowNavigationDialog(res::kErrorInstruction, res::kCreateDirFailedContent,
                          res::kCreateDirFailedExpanded, tiError, cbOK);
     return false;
@@ -203,10 +198,11 @@ bool Wizard::CreateRequiredFolders(const PlanStep& step) {
   return true;
 }
 
-bool Wizard::RunStep(const PlanStep& step) {
+bool Wizard::RunStep(const PlanStep& step, StepNumber number) {
   const StepTexts texts = TextsOf(step.kind);
   if (!s_.files.FileExists(step.program)) {
-    return StopRun(step, u"Missing: " + step.program, texts.notFoundId,
+    return StopRun(step, u"Missing: " + step.program, MissingReason(step, s_.strings),
+                   texts.notFoundId,
                    step.kind == StepKind::SqlServer ? std::vector<Text>{step.mediumName}
                                                     : std::vector<Text>{});
   }
@@ -214,12 +210,14 @@ bool Wizard::RunStep(const PlanStep& step) {
   const std::size_t length = CommandLineLength(step.program, step.parameters);
   if (length > kMaxCommandLineLength) {
     const Text lengthText = DecimalText(static_cast<std::int64_t>(length));
+    const Text limitText = DecimalText(static_cast<std::int64_t>(kMaxCommandLineLength));
     return StopRun(
         step,
         u"Not started: " + step.program + u" (command line of " + lengthText + u" characters)",
-        res::kCommandLineTooLong,
-        {MessageName(step), lengthText,
-         DecimalText(static_cast<std::int64_t>(kMaxCommandLineLength))});
+        NotStartedReason(
+            FillArguments(s_.strings.Load(res::kReasonCommandLineTooLong), {lengthText, limitText}),
+            s_.strings),
+        res::kCommandLineTooLong, {MessageName(step), lengthText, limitText});
   }
   if (!CreateRequiredFolders(step)) return false;
   if (step.kind == StepKind::ProgramFiles && mode_ != RunMode::Interactive &&
@@ -229,10 +227,16 @@ bool Wizard::RunStep(const PlanStep& step) {
         u"started without any and may show its window");
   }
   try {
-    s_.view.ShowRunStep(s_.strings.Load(texts.progressId), s_.strings.Load(res::kElapsed));
+    s_.view.ShowRunStep(FillArguments(s_.strings.Load(res::kStepOfSteps),
+                                      {DecimalText(static_cast<std::int64_t>(number.position)),
+                                       DecimalText(static_cast<std::int64_t>(number.count)),
+                                       s_.strings.Load(texts.progressId)}),
+                        s_.strings.Load(res::kElapsed));
     s_.view.ProcessMessages();
     s_.log.Write(u"Start: " + step.program + u"\nWorking directory: " + step.folder +
                  u"\nParameters: " + step.maskedParameters);
+    // An installer's own summary of this step is one written from now on.
+    const std::uint64_t started = s_.summaries.Now();
     const LaunchResult result = LMDStarter1.Execute({.file = step.program,
                                                      .parameters = step.parameters,
                                                      .directory = step.folder,
@@ -240,6 +244,7 @@ bool Wizard::RunStep(const PlanStep& step) {
                                                      .unattended = mode_ != RunMode::Interactive});
     if (result.pathTooLong) {
       return StopRun(step, u"Not started: " + step.program + u" (path too long to start)",
+                     NotStartedReason(s_.strings.Load(res::kReasonPathTooLong), s_.strings),
                      res::kMediumPathTooLong, {MessageName(step)});
     }
     if (result.error) {
@@ -247,20 +252,22 @@ bool Wizard::RunStep(const PlanStep& step) {
                            s_.strings.Load(texts.startFailedId) + MessageTail(step) +
                            (result.error.message.empty() ? Text() : u"\r\n" + result.error.message);
       return StopRunNotStarted(
-          step, u"Not started: " + step.program + u" (" + result.error.Describe() + u")", message);
+          step, u"Not started: " + step.program + u" (" + result.error.Describe() + u")",
+          NotStartedReason(ErrorReason(result.error, s_.strings), s_.strings), message);
     }
-    const bool goOn = ReportStepEnd(step, result.exitCode.value_or(0));
+    const bool goOn = ReportStepEnd(step, result.exitCode.value_or(0), started);
     s_.view.ProcessMessages();
     return goOn;
   } catch (const std::exception& error) {
     const int textId = step.kind == StepKind::SqlServer ? res::kSqlException : res::kSetupException;
-    return StopRunNotStarted(
-        step, u"Not started: " + step.program + u" (" + Utf8ToText(error.what()) + u")",
-        s_.strings.Load(textId) + MessageTail(step));
+    const Text what = Utf8ToText(error.what());
+    return StopRunNotStarted(step, u"Not started: " + step.program + u" (" + what + u")",
+                             NotStartedReason(what, s_.strings),
+                             s_.strings.Load(textId) + MessageTail(step));
   }
 }
 
-bool Wizard::ReportStepEnd(const PlanStep& step, std::uint32_t code) {
+bool Wizard::ReportStepEnd(const PlanStep& step, std::uint32_t code, std::uint64_t started) {
   const ExitReading reading = ReadExitCode(code, step.exitCodes);
   s_.log.Write(u"End: " + step.program + u", exit code " + ExitCodeText(code) + u" (" +
                ExitCodeMeaning(reading) + u")");
@@ -281,7 +288,10 @@ bool Wizard::ReportStepEnd(const PlanStep& step, std::uint32_t code) {
       break;
   }
   // An installer that ran but failed must not end on "Installation wurde durchgeführt" unseen.
-  outcome_.StepFailed(s_.strings.Load(TextsOf(step.kind).nameId));
+  FailedStep failure{.name = s_.strings.Load(TextsOf(step.kind).nameId),
+                     .reason = ExitReason(code, step.exitCodes, s_.strings)};
+  if (step.kind == StepKind::SqlServer) TakeSetupSummary(failure, started);
+  outcome_.StepFailed(std::move(failure));
   const Text text =
       FillArguments(s_.strings.Load(res::kProgramFailed), {MessageName(step), ExitCodeText(code)});
   s_.view.ProcessMessages();

@@ -1,3 +1,4 @@
+#include "dialogs/ReplaceTokens.h"
 #include "wizard/ResourceStrings.h"
 #include "wizard/Wizard.h"
 #include "wizard/medium/MediumCheck.h"
@@ -19,9 +20,11 @@ bool Wizard::CheckMediumSeal(const RunPlan& plan) {
   }
   const auto stop = [&](const Text& logLine, int textId, const std::vector<Text>& args) {
     s_.log.Write(u"Medium check: " + logLine);
-    outcome_.StepFailed(s_.strings.Load(res::kStepMediumCheck));
+    const Text message = s_.strings.Load(textId);
+    outcome_.StepFailed({.name = s_.strings.Load(res::kStepMediumCheck),
+                         .reason = FillArguments(message.substr(0, message.find(u"[LF]")), args)});
     s_.view.ProcessMessages();
-    s_.dialogs.ShowMessageDlg(s_.strings.Load(textId), args, mtError, mbOK, 0);
+    s_.dialogs.ShowMessageDlg(message, args, mtError, mbOK, 0);
     return false;
   };
   const FileBytes file = s_.mediumFiles.Read(sealPath, kMaxSealBytes);

@@ -7,7 +7,6 @@ namespace kelvo {
 
 namespace {
 
-constexpr int kYes = 6;
 constexpr int kDefaultButtonFirst = 1;  // OK when offered, Yes otherwise
 
 }  // namespace
@@ -30,7 +29,7 @@ void Wizard::SetStartPageBoxes(bool installServer) {
 void Wizard::btnCloseClick() {
   if (busy_) return;
   if (ShowNavigationDialog(res::kCancelInstruction, res::kCancelContent, 0, tiQuestion,
-                           cbYes | cbNo) == kYes) {
+                           cbYes | cbNo) == kResultYes) {
     s_.view.Close();
   }
 }
@@ -95,7 +94,7 @@ bool Wizard::DatabaseDirectoryReady() {
   s_.view.SetDatabasePath(path);
   if (s_.files.DirectoryExists(path)) return true;
   if (ShowNavigationDialog(res::kMissingDirInstruction, res::kMissingDirContent, 0, tiQuestion,
-                           cbYes | cbNo) != kYes) {
+                           cbYes | cbNo) != kResultYes) {
     return false;
   }
   if (CreateDirectoryWithParents(s_.files, path)) return true;

@@ -38,9 +38,29 @@ inline constexpr int kStepProgramFiles = 64960;  // the steps as the finished pa
 inline constexpr int kStepSqlServer = 64961;
 inline constexpr int kProgressProgramFiles = 64962;  // the wait panel's line for each step
 inline constexpr int kProgressSqlServer = 64963;
-inline constexpr int kElapsed = 64964;             // one argument: the elapsed time
-inline constexpr int kRunFailedNote = 64965;       // arguments: the failed steps, the log
-inline constexpr int kRunFailedNoteNoLog = 64966;  // one argument: the failed steps
+inline constexpr int kElapsed = 64964;      // arguments: the step's time, the run's time
+inline constexpr int kStepOfSteps = 64971;  // arguments: the step's number, the count, its line
+
+// Why a step failed, as the finished page lists it.
+inline constexpr int kReasonExitCode = 64920;  // arguments: the code, its meaning
+inline constexpr int kMeaningFailure = 64921;
+inline constexpr int kMeaningSeeSummary = 64922;  // the SQL installer's own failures
+inline constexpr int kMeaningAnotherInstallation = 64923;
+inline constexpr int kMeaningCancelled = 64924;
+inline constexpr int kReasonMissing = 64925;     // argument: the program on the medium
+inline constexpr int kReasonNotStarted = 64926;  // argument: what stopped it
+inline constexpr int kReasonError = 64927;       // argument: the system's error number
+inline constexpr int kReasonPathTooLong = 64928;
+inline constexpr int kReasonCommandLineTooLong = 64929;  // arguments: length, limit
+inline constexpr int kReasonFolderNotCreated = 64930;    // arguments: the folder, the error
+
+// The finished page after a run in which steps failed, and "Beenden" there.
+inline constexpr int kFinishedIncomplete = 64931;  // HTML: the headline and the list's heading
+inline constexpr int kSummaryReason = 64932;       // HTML; arguments: the line, the summary's path
+inline constexpr int kAskAtEnd = 64933;            // HTML: what "Beenden" does now
+inline constexpr int kLogLink = 64934;             // HTML; argument: the log's path
+inline constexpr int kConfigAfterFailureInstruction = 64935;
+inline constexpr int kConfigAfterFailureContent = 64936;
 
 // Unattended use.
 inline constexpr int kSwitchesHelp = 64968;
@@ -58,13 +78,13 @@ inline constexpr int kSettingsUnreadable = 64912;  // arguments: the file, the r
 inline constexpr int kSettingsNotes = 64913;       // argument: the notes, one a line
 
 // The medium checked against its seal before the run.
-inline constexpr int kStepMediumCheck = 64914;      // the check as the finished page names it
-inline constexpr int kProgressMediumCheck = 64915;  // the wait panel's line while it runs
-inline constexpr int kMediumFileMissing = 64916;    // argument: the file
-inline constexpr int kMediumFileChanged = 64917;    // arguments: the file, the seal
-inline constexpr int kMediumSealBroken = 64918;     // arguments: the seal, the reason
-inline constexpr int kPlanCheckMedium = 64919;      // argument: the seal
-inline constexpr int kPlanNoMediumCheck = 64920;    // argument: the seal
+inline constexpr int kStepMediumCheck = 64870;      // the check as the finished page names it
+inline constexpr int kProgressMediumCheck = 64871;  // the wait panel's line while it runs
+inline constexpr int kMediumFileMissing = 64872;    // argument: the file
+inline constexpr int kMediumFileChanged = 64873;    // arguments: the file, the seal
+inline constexpr int kMediumSealBroken = 64874;     // arguments: the seal, the reason
+inline constexpr int kPlanCheckMedium = 64875;      // argument: the seal
+inline constexpr int kPlanNoMediumCheck = 64876;    // argument: the seal
 
 // The plan of the run (/plan).
 inline constexpr int kPlanHeading = 64900;      // argument: the mode

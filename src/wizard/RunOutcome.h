@@ -2,6 +2,7 @@
 // What the installation run came to, for the finished page, the restart notice and the process's
 // exit code.
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "platform/Text.h"
@@ -25,6 +26,17 @@ inline constexpr std::uint32_t kInstallerAlreadyRunning = 1618;
 inline constexpr std::uint32_t kInstallerRestartInitiated = 1641;
 inline constexpr std::uint32_t kInstallerRestartRequired = 3010;
 
+// A step that failed, as the finished page lists it.
+struct FailedStep {
+  Text name;  // the step, in the interface language
+  Text
+      reason;  // why, in words of the interface language: "mit dem Exit-Code 1603 beendet (Fehler)"
+  // The installer's own one-line reason and the file it was read from (the SQL installer's
+  // summary); empty when there is none.
+  Text ownReason{};
+  Text ownReasonFile{};
+};
+
 class RunOutcome {
  public:
   // A new run starts with no failures; a restart asked for earlier is still needed.
@@ -33,7 +45,7 @@ class RunOutcome {
     stopCode_ = 0;
   }
   // A step that was missing, could not be started or ended with a failure code.
-  void StepFailed(const Text& stepName) { failedSteps_.push_back(stepName); }
+  void StepFailed(FailedStep step) { failedSteps_.push_back(std::move(step)); }
   void RestartAsked() { restartNeeded_ = true; }
   // A step ended with a code that stops the run and that deployment tools act on (1641 the
   // restart is under way, 1618 retry later, 1602 cancelled): the wizard ends with it too.
@@ -46,10 +58,11 @@ class RunOutcome {
   // The run came to the finished page.
   bool ReachedEnd() const { return finished_; }
   bool RestartNeeded() const { return restartNeeded_; }
+  const std::vector<FailedStep>& FailedSteps() const { return failedSteps_; }
   // The failed steps' names, separated by ", ".
   Text FailedStepList() const {
     Text list;
-    for (const Text& step : failedSteps_) list += (list.empty() ? u"" : u", ") + step;
+    for (const FailedStep& step : failedSteps_) list += (list.empty() ? u"" : u", ") + step.name;
     return list;
   }
 
@@ -65,7 +78,7 @@ class RunOutcome {
   }
 
  private:
-  std::vector<Text> failedSteps_;
+  std::vector<FailedStep> failedSteps_;
   int stopCode_ = 0;
   bool failedBeforeRun_ = false;
   bool restartNeeded_ = false;

@@ -6,6 +6,7 @@
 #include "localizer/LanguageRuntime.h"
 #include "platform/FileSystem.h"
 #include "platform/MediumFiles.h"
+#include "platform/SetupSummaries.h"
 #include "platform/Shell.h"
 #include "platform/StringSource.h"
 #include "platform/SystemInfo.h"
@@ -28,6 +29,7 @@ struct WizardServices {
   const StringSource& strings;
   LanguageRuntime& language;
   SystemInfo& system;
+  SetupSummaries& summaries;
   RunLog& log;
   MediumFiles& mediumFiles;
   Settings settings;
@@ -55,9 +57,10 @@ class Wizard {
   // The installation run (InstallRun.cpp).
   void btnStartClick();
 
-  // Finishing and the download link (Finishing.cpp).
+  // Finishing, the download link and the finished page's log link (Finishing.cpp).
   void btnFertigBeendenClick();
   void hlabHinweisDownloadManagementStudioClick();
+  void runLogLinkClick();
   Text GetProgramPath();
 
   // The resource strings in the interface language.
@@ -106,6 +109,12 @@ class Wizard {
 
   bool ServerPageShown() const;
 
+  // A step's place in the plan, counted from 1.
+  struct StepNumber {
+    std::size_t position;
+    std::size_t count;
+  };
+
   // InstallRun.cpp: the run as the start page's controls describe it.
   RunPlan PlanInView() const;
   // False when the run ends early: an installer is missing or cannot be started, a folder it
@@ -113,23 +122,32 @@ class Wizard {
   bool RunSteps(const RunPlan& plan);
   // MediumCheck.cpp: false, after telling why, when a file the run needs is missing or changed.
   bool CheckMediumSeal(const RunPlan& plan);
-  bool RunStep(const PlanStep& step);
+  bool RunStep(const PlanStep& step, StepNumber number);
   bool CreateRequiredFolders(const PlanStep& step);
-  bool StopRun(const PlanStep& step, const Text& logLine, int textId,
+  bool StopRun(const PlanStep& step, const Text& logLine, const Text& reason, int textId,
                const std::vector<Text>& args);
-  bool StopRunNotStarted(const PlanStep& step, const Text& logLine, const Text& message);
-  void FailStep(const PlanStep& step, const Text& logLine);
+  bool StopRunNotStarted(const PlanStep& step, const Text& logLine, const Text& reason,
+                         const Text& message);
+  // Logged and counted as failed, with its reason for the finished page.
+  void FailStep(const PlanStep& step, const Text& logLine, const Text& reason);
   bool SkipServerForExistingInstance();
-  // False when the code stops the run.
-  bool ReportStepEnd(const PlanStep& step, std::uint32_t code);
+  // False when the code stops the run; `started` is the moment the step's program was started.
+  bool ReportStepEnd(const PlanStep& step, std::uint32_t code, std::uint64_t started);
   void LogChoices();
   // The restart notice; a run that stopped early is not called complete.
   void TellRestart(bool completed);
+
+  // RunReport.cpp: the SQL installer's own reason for its failure, from the summary it wrote
+  // since `started`, logged and added to the failure; the finished page, which tells the
+  // run's failures.
+  void TakeSetupSummary(FailedStep& failure, std::uint64_t started);
   void ShowFinishedPage();
 
   // Finishing.cpp: true when the configuration program was found and its start asked for;
   // otherwise the operator is told to start it from the Start menu.
   bool StartConfiguration();
+  // After a failed run: whether the operator still wants the configuration program.
+  bool ConfigurationWantedAfterFailure();
 
   // LanguageHandlers.cpp: the run time's extension for a text of the language box.
   static Text ExtensionFor(const Text& boxText);

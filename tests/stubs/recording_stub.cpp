@@ -1,5 +1,9 @@
 // Stand-in for the programs the wizard starts. It records how it was started into the file
 // named by KELVO_STUB_LOG, may run for a while and exits with a chosen code. It opens no window.
+// As the SQL installer does, it can leave a summary before it exits: KELVO_STUB_<BASENAME>_SUMMARY
+// (or KELVO_STUB_SUMMARY) names a file whose bytes it writes, fresh, as
+// <Program Files>\Microsoft SQL Server\160\Setup Bootstrap\Log\Summary.txt, below the 64-bit
+// Program Files folder for a program whose name holds "X64".
 //
 // One record per run, appended in one write, UTF-8, ended by an empty line:
 //   program=<own full path>      directory=<working directory>   commandLine=<raw command line>
@@ -64,10 +68,16 @@ std::wstring Basename(const std::wstring& path) {
 }
 
 // The per-program variable KELVO_STUB_<BASENAME>_<what>, else KELVO_STUB_<what>.
-std::optional<std::uint32_t> Setting(const std::wstring& basename, const std::wstring& what) {
+std::optional<std::wstring> TextSetting(const std::wstring& basename, const std::wstring& what) {
   auto text = Environment(L"KELVO_STUB_" + basename + L"_" + what);
   if (!text) text = Environment(L"KELVO_STUB_" + what);
   if (!text || text->empty()) return std::nullopt;
+  return text;
+}
+
+std::optional<std::uint32_t> Setting(const std::wstring& basename, const std::wstring& what) {
+  const auto text = TextSetting(basename, what);
+  if (!text) return std::nullopt;
   wchar_t* end = nullptr;
   const unsigned long value = std::wcstoul(text->c_str(), &end, 0);  // decimal or 0x hex
   if (end == text->c_str()) return std::nullopt;
@@ -118,6 +128,42 @@ void Append(const std::wstring& logPath, const std::string& record) {
   }
 }
 
+std::string ReadAll(const std::wstring& path) {
+  const UniqueKernelHandle file(::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  std::string bytes;
+  char buffer[65536];
+  DWORD read = 0;
+  while (file && ::ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr) && read > 0) {
+    bytes.append(buffer, read);
+  }
+  return bytes;
+}
+
+// Where the SQL installer of this name keeps its summary; the folders are made.
+std::wstring SummaryPath(const std::wstring& basename) {
+  const bool x64 = basename.find(L"X64") != std::wstring::npos;
+  std::wstring path = Environment(x64 ? L"ProgramW6432" : L"ProgramFiles")
+                          .value_or(Environment(L"ProgramFiles").value_or(L"C:\\Program Files"));
+  for (const wchar_t* folder : {L"Microsoft SQL Server", L"160", L"Setup Bootstrap", L"Log"}) {
+    path += L"\\";
+    path += folder;
+    ::CreateDirectoryW(path.c_str(), nullptr);
+  }
+  return path + L"\\Summary.txt";
+}
+
+// Written anew, so that it carries the time of this run as the installer's own would.
+void WriteSummary(const std::wstring& source, const std::wstring& basename) {
+  const std::string bytes = ReadAll(source);
+  const UniqueKernelHandle file(::CreateFileW(SummaryPath(basename).c_str(), GENERIC_WRITE, 0,
+                                              nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
+                                              nullptr));
+  DWORD written = 0;
+  if (file)
+    ::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
@@ -126,6 +172,7 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const std::wstring basename = Basename(program);
   const std::uint32_t exitCode = Setting(basename, L"EXIT").value_or(0);
   if (const auto sleep = Setting(basename, L"SLEEP_MS")) ::Sleep(*sleep);
+  if (const auto summary = TextSetting(basename, L"SUMMARY")) WriteSummary(*summary, basename);
 
   if (const auto logPath = Environment(L"KELVO_STUB_LOG")) {
     const wchar_t* commandLine = ::GetCommandLineW();

@@ -60,8 +60,9 @@ inline const int kBack4 = Of("btnZurueckStart");
 inline const int kInstall = Of("btnStart");
 inline const int kLabel6 = Of("LMDHTMLLabel6");
 inline const int kFinish = Of("btnFertigBeenden");
-// Made by the window itself: the finished page's note and the wait panel's progress.
+// Made by the window itself: the finished page's report and log link, the wait panel's progress.
 inline const int kFinishedNote = FrmKelvoInstallDefinition().finishedNote.id;
+inline const int kRunLogLink = FrmKelvoInstallDefinition().runLogLink.id;
 inline constexpr int kRunStep = win32::kRunStepId;
 inline constexpr int kRunBar = win32::kRunBarId;
 inline constexpr int kRunElapsed = win32::kRunElapsedId;

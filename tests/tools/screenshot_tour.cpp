@@ -1,13 +1,16 @@
-// Walks through a real run of the wizard and saves a picture of the window at every page, as
-// BMP files in the folder given as the first argument; a second argument (ENG, IT) walks in that
-// language, with its name before each file name. Used by scripts/make-screenshots.sh.
+// Walks through a real run of the wizard and saves a picture of the window at every page, and of
+// the finished page after a run in which both installers failed, as BMP files in the folder given
+// as the first argument; a second argument (ENG, IT) walks in that language, with its name before
+// each file name. Used by scripts/make-screenshots.sh.
 #include <windows.h>
 
 #include <cstdio>
 #include <fstream>
 #include <string>
 
+#include "support/InstallRoute.h"
 #include "support/Medium.h"
+#include "support/SqlSetupLogs.h"
 #include "support/WizardProcess.h"
 #include "win32/WideText.h"
 
@@ -51,16 +54,30 @@ void SaveWindow(HWND window, const std::wstring& path) {
   out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
 }
 
-}  // namespace
+// Both installers fail, the SQL installer leaving its summary; the finished page says so.
+void SaveFailedRun(const std::wstring& file, const kelvo::Text& language) {
+  const SqlSetupLogs logs;
+  Medium medium;
+  medium.AddStub(u"Setup\\Setup.exe");
+  medium.AddStub(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
+  medium.AddFolder(u"Daten");
+  medium.WriteFile(u"summary.txt",
+                   "Overall summary:\r\n"
+                   "  Final result:                  Failed: see details below\r\n"
+                   "  Exit message:                  The instance name SQLEXPRESS is already in "
+                   "use.\r\n");
+  InstallRun run(medium, {{u"KELVO_STUB_SETUP_EXIT", u"1603"},
+                          {u"KELVO_STUB_SQLEXPR_X64_DEU_EXIT", u"0x84B40000"},
+                          {u"KELVO_STUB_SQLEXPR_X64_DEU_SUMMARY", medium / u"summary.txt"}});
+  if (language != u"DEU") run.Wizard().PickLanguage(language);
+  run.ToStartPage(
+      {.programFiles = true, .sql = kelvo::test::SqlChoice{.databasePath = medium / u"Daten"}});
+  run.Install();
+  SaveWindow(run.Wizard().Window(), file);
+}
 
-int wmain(int argc, wchar_t** argv) {
-  if (argc < 2) {
-    std::fputs("usage: screenshot_tour OUTPUT_FOLDER [ENG|IT]\n", stderr);
-    return 2;
-  }
-  const std::wstring language = argc > 2 ? argv[2] : L"DEU";
-  const std::wstring out =
-      std::wstring(argv[1]) + L"\\" + (language == L"DEU" ? L"" : language + L"-");
+// Every page of a good run; false when the wizard did not come up.
+bool SaveGoodRun(const std::wstring& out, const std::wstring& language) {
   // A folder an operator would choose for the database, not one inside the temporary medium;
   // the tour creates it, as the operator's Yes does, and takes it away again.
   const kelvo::Text dataFolder = u"C:\\Kelvo Daten";
@@ -71,7 +88,7 @@ int wmain(int argc, wchar_t** argv) {
   medium.AddStub(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
   WizardProcess wizard(medium, {{u"KELVO_STUB_SLEEP_MS", u"2500"}});
   const HWND window = wizard.Window();
-  if (window == nullptr) return 1;
+  if (window == nullptr) return false;
 
   if (language == L"DEU") {
     for (const kelvo::Text& other : {kelvo::Text(u"ENG"), kelvo::Text(u"IT")}) {
@@ -99,5 +116,20 @@ int wmain(int argc, wchar_t** argv) {
   WaitUntil([&] { return wizard.Page() == WizardPage::Finished; }, 20000);
   SaveWindow(window, out + L"5-finished.bmp");
   RemoveTree(dataFolder);
+  return true;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc < 2) {
+    std::fputs("usage: screenshot_tour OUTPUT_FOLDER [ENG|IT]\n", stderr);
+    return 2;
+  }
+  const std::wstring language = argc > 2 ? argv[2] : L"DEU";
+  const std::wstring out =
+      std::wstring(argv[1]) + L"\\" + (language == L"DEU" ? L"" : language + L"-");
+  if (!SaveGoodRun(out, language)) return 1;
+  SaveFailedRun(out + L"5b-finished-failed.bmp", kelvo::win32::FromWide(language.c_str()));
   return 0;
 }

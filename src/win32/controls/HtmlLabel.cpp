@@ -1,5 +1,7 @@
 #include "win32/controls/HtmlLabel.h"
 
+#include <algorithm>
+
 #include "win32/WideText.h"
 #include "wizard/HtmlText.h"
 #include "wizard/PageKeys.h"
@@ -8,14 +10,25 @@
 namespace kelvo::win32 {
 
 void HtmlLabel::Create(HWND parent, int id, const RECT& bounds, bool handCursor,
-                       std::function<void()> onClick) {
+                       std::function<void()> onClick, bool tabStop) {
   handCursor_ = handCursor;
+  tabStop_ = tabStop;
   onClick_ = std::move(onClick);
-  CreateAs(L"KelvoHtmlLabel", WS_CHILD | WS_VISIBLE, 0, parent, id, bounds, HtmlPlainText(html_));
+  CreateAs(L"KelvoHtmlLabel", WS_CHILD | WS_VISIBLE | (tabStop ? WS_TABSTOP : 0U), 0, parent, id,
+           bounds, HtmlPlainText(html_));
 }
 
 void HtmlLabel::SetHtml(const Text& html) {
   UpdateCaption(html_, html, HtmlPlainText(html));
+}
+
+int HtmlLabel::TextHeight() const {
+  RECT client{};
+  ::GetClientRect(hwnd(), &client);
+  HDC dc = ::GetDC(hwnd());
+  const int height = RenderHtml(dc, theme_.fonts, theme_.text, html_, client, false).cy;
+  ::ReleaseDC(hwnd(), dc);
+  return height;
 }
 
 int HtmlLabel::NaturalWidth(Theme& theme, const Text& html) {
@@ -34,7 +47,7 @@ AccessibleFacts HtmlLabel::Facts() const {
   AccessibleFacts facts = Control::Facts();
   if (onClick_) {
     facts.role = ROLE_SYSTEM_LINK;
-    facts.state = STATE_SYSTEM_LINKED;
+    facts.state = STATE_SYSTEM_LINKED | (tabStop_ ? STATE_SYSTEM_FOCUSABLE : 0);
     facts.defaultAction = theme_.String(res::kActionOpen);
     facts.shortcut = AccessKeyShortcut(accessKey_);
   } else {
@@ -51,7 +64,13 @@ bool HtmlLabel::DoDefaultAction() {
 }
 
 void HtmlLabel::PaintContent(HDC dc, const RECT& client) {
-  RenderHtml(dc, theme_.fonts, theme_.text, html_, client, true);
+  const SIZE text = RenderHtml(dc, theme_.fonts, theme_.text, html_, client, true);
+  if (::GetFocus() == hwnd()) {
+    // Around the text, as the boxes' focus rectangles are.
+    RECT focus{0, 0, std::min<LONG>(text.cx + 1, client.right),
+               std::min<LONG>(text.cy, client.bottom)};
+    ::DrawFocusRect(dc, &focus);
+  }
 }
 
 LRESULT HtmlLabel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -70,6 +89,23 @@ LRESULT HtmlLabel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONUP:
       if (onClick_) onClick_();
       return 0;
+    case WM_GETDLGCODE: {
+      // Enter opens a focused link, as it does a system link, instead of pressing the page's
+      // forward button.
+      const auto* key = reinterpret_cast<const MSG*>(lParam);
+      const bool enter = key != nullptr && key->message == WM_KEYDOWN && key->wParam == VK_RETURN;
+      return tabStop_ && enter ? DLGC_WANTMESSAGE : 0;
+    }
+    case WM_KEYDOWN:
+      if (wParam == VK_RETURN && onClick_) onClick_();
+      return 0;
+    case WM_KEYUP:
+      if (wParam == VK_SPACE && onClick_) onClick_();
+      return 0;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      Invalidate();
+      break;
     default:
       break;
   }

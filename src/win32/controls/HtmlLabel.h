@@ -1,6 +1,6 @@
 #pragma once
 // A transparent, word-wrapped HTML label, drawn onto its parent's picture; optionally clickable
-// as a whole with the hand pointer.
+// as a whole with the hand pointer, and a tab stop that Enter and Space click.
 #include <functional>
 
 #include "platform/Text.h"
@@ -14,12 +14,14 @@ class HtmlLabel : public Control {
   explicit HtmlLabel(Theme& theme) : theme_(theme) { SetPaintedByParent(); }
 
   void Create(HWND parent, int id, const RECT& bounds, bool handCursor,
-              std::function<void()> onClick);
+              std::function<void()> onClick, bool tabStop = false);
   // The window text is the caption without markup.
   void SetHtml(const Text& html);
   // The letter that Alt clicks a clickable label with; 0: none. Its link is underlined
   // already, so nothing on screen changes.
   void SetAccessKey(char16_t key) { accessKey_ = key; }
+  // The height its text needs at its width.
+  int TextHeight() const;
   // The width of the text on one line: a plain label grows to it rather than clip its text.
   static int NaturalWidth(Theme& theme, const Text& html);
 
@@ -36,6 +38,7 @@ class HtmlLabel : public Control {
   Text html_;
   bool handCursor_ = false;
   char16_t accessKey_ = 0;
+  bool tabStop_ = false;
   std::function<void()> onClick_;
 };
 

@@ -44,7 +44,7 @@ AccessibleFacts SpeedButton::Facts() const {
 }
 
 bool SpeedButton::DoDefaultAction() {
-  if (!onClick_) return false;
+  if (!onClick_ || !::IsWindowEnabled(hwnd())) return false;
   onClick_();
   return true;
 }
@@ -56,7 +56,9 @@ void SpeedButton::Paint(HDC dc, const RECT& client) {
     UniqueBrush border(::CreateSolidBrush(look_.hotBorder));
     ::FrameRect(dc, &client, border.get());
   }
-  const COLORREF textColor = hot_ ? look_.hotText : look_.text;
+  // A disabled button is greyed; its glyph painter is told by the colour.
+  COLORREF textColor = hot_ ? look_.hotText : look_.text;
+  if (!::IsWindowEnabled(hwnd())) textColor = kDisabledTextColor;
 
   SelectObjectScope font(dc, theme_.Font());
   // Without keyboard cues the letter is not marked at all (not every DrawText hides it).
@@ -87,7 +89,13 @@ void SpeedButton::Paint(HDC dc, const RECT& client) {
 LRESULT SpeedButton::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case BM_CLICK:
-      if (onClick_) onClick_();
+      if (onClick_ && ::IsWindowEnabled(hwnd())) onClick_();
+      return 0;
+    case WM_ENABLE:
+      // Disabled, it gets no mouse input: no highlight may stay from before.
+      hot_ = false;
+      pressed_ = false;
+      Invalidate();
       return 0;
     case WM_MOUSEMOVE:
       if (!hot_) {

@@ -23,9 +23,13 @@ inline constexpr ButtonLook kBarButtonLook{
     kBarColor,    RGB(0xE5, 0xF1, 0xFB), RGB(0xCC, 0xE4, 0xF7), RGB(0x7A, 0xB3, 0xE6),
     RGB(0, 0, 0), RGB(0, 0, 0)};
 
+// The caption of a disabled button.
+inline constexpr COLORREF kDisabledTextColor = RGB(0xA0, 0xA0, 0xA0);
+
 class SpeedButton : public Control {
  public:
-  // Draws the glyph into its square; `hot` when the pointer is over the button.
+  // Draws the glyph into its square in the caption's colour: kDisabledTextColor while the
+  // button is disabled.
   using GlyphPainter = std::function<void(HDC dc, const RECT& square, COLORREF color)>;
 
   SpeedButton(Theme& theme, ButtonLook look) : theme_(theme), look_(look) {}

@@ -49,16 +49,21 @@ void WaitProgress::ApplyFont() {
   }
 }
 
+void WaitProgress::StartRun() {
+  runStartedMs_ = ::GetTickCount64();
+}
+
 void WaitProgress::Start(const Text& step, const Text& elapsedPattern) {
   pattern_ = elapsedPattern;
-  startedMs_ = ::GetTickCount64();
+  stepStartedMs_ = ::GetTickCount64();
   ::SetWindowTextW(step_, Wide(step));
   Tick();
 }
 
 void WaitProgress::Tick() {
-  const std::uint64_t seconds = (::GetTickCount64() - startedMs_) / 1000;
-  const Text text = ElapsedText(pattern_, seconds);
+  const std::uint64_t now = ::GetTickCount64();
+  const Text text =
+      ElapsedText(pattern_, (now - stepStartedMs_) / 1000, (now - runStartedMs_) / 1000);
   ::SetWindowTextW(elapsed_, Wide(text));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The wait panel's progress: the running step, a marquee bar and the step's elapsed time, as
-// child windows of the panel (their window texts are what screen readers and tests read).
+// The wait panel's progress: the running step, a marquee bar and the step's and the run's
+// elapsed times, as child windows of the panel (their window texts are what screen readers and
+// tests read).
 #include <cstdint>
 
 #include "platform/Text.h"
@@ -23,9 +24,11 @@ class WaitProgress {
   void Create(HWND panel);
   void Place();
   void ApplyFont();
+  // The run's time counts from now.
+  void StartRun();
   // Names the step and starts counting its time from now.
   void Start(const Text& step, const Text& elapsedPattern);
-  // Shows the time since Start; called every second while the panel is shown.
+  // Shows the times since Start and StartRun; called every second while the panel is shown.
   void Tick();
 
  private:
@@ -35,7 +38,8 @@ class WaitProgress {
   HWND bar_ = nullptr;
   HWND elapsed_ = nullptr;
   Text pattern_;
-  std::uint64_t startedMs_ = 0;
+  std::uint64_t runStartedMs_ = 0;
+  std::uint64_t stepStartedMs_ = 0;
 };
 
 // The height of the wait panel's caption band above the progress, at 96 DPI.

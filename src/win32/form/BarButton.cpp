@@ -7,6 +7,9 @@ namespace kelvo::win32 {
 namespace {
 
 constexpr int kGlyphSize = 24;
+// The black glyphs fade to about the grey of a disabled caption.
+constexpr BYTE kDisabledGlyphOpacity = 90;
+constexpr BYTE kOpaque = 255;
 constexpr int kDesignedBarWidth = 805;  // the bar width the right-hand buttons are placed for
 
 }  // namespace
@@ -20,10 +23,11 @@ void BarButton::Create(HWND parent, const RECT& bounds) {
   const auto glyph = static_cast<std::size_t>(definition_.glyph);
   Theme& theme = context_.theme;
   control_.SetGlyph(
-      [&theme, glyph](HDC dc, const RECT& square, COLORREF) {
+      [&theme, glyph](HDC dc, const RECT& square, COLORREF color) {
         if (glyph < theme.glyphs.size()) {
           DrawAlphaBitmap(dc, theme.glyphs[glyph], square.left, square.top,
-                          square.right - square.left);
+                          square.right - square.left,
+                          color == kDisabledTextColor ? kDisabledGlyphOpacity : kOpaque);
         }
       },
       kGlyphSize, definition_.captionLeftOfGlyph);

@@ -26,9 +26,10 @@ void WaitPanel::SetVisible(bool visible) {
   visible_ = visible;
   const HWND panel = control_.hwnd();
   if (panel == nullptr) return;
-  // It lies over the hint below it.
+  // It lies over the hint below it; the run's time counts from its showing.
   if (visible) {
     ::SetWindowPos(panel, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    progress_.StartRun();
   }
   ::ShowWindow(panel, visible ? SW_SHOWNA : SW_HIDE);
 }

@@ -26,12 +26,12 @@ UniqueBitmap LoadAlphaBitmap(HINSTANCE module, int resourceId) {
   return bitmap;
 }
 
-void DrawAlphaBitmap(HDC dc, HBITMAP bitmap, int x, int y, int size) {
+void DrawAlphaBitmap(HDC dc, HBITMAP bitmap, int x, int y, int size, BYTE opacity) {
   BITMAP info{};
   if (bitmap == nullptr || ::GetObjectW(bitmap, sizeof(info), &info) == 0) return;
   MemoryDC source(dc);
   SelectObjectScope select(source.get(), bitmap);
-  BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  BLENDFUNCTION blend{AC_SRC_OVER, 0, opacity, AC_SRC_ALPHA};
   // gdi32's own entry: msimg32 is no known DLL, and a copy beside the program would be loaded.
   ::GdiAlphaBlend(dc, x, y, size, size, source.get(), 0, 0, info.bmWidth, info.bmHeight, blend);
 }

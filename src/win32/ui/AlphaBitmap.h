@@ -11,7 +11,8 @@ namespace kelvo::win32 {
 // or its runs do not fill the square.
 UniqueBitmap LoadAlphaBitmap(HINSTANCE module, int resourceId);
 
-// Draws a premultiplied 32-bit bitmap with its alpha channel, scaled to size x size.
-void DrawAlphaBitmap(HDC dc, HBITMAP bitmap, int x, int y, int size);
+// Draws a premultiplied 32-bit bitmap with its alpha channel, scaled to size x size, the whole
+// faded by `opacity` (255: not at all).
+void DrawAlphaBitmap(HDC dc, HBITMAP bitmap, int x, int y, int size, BYTE opacity);
 
 }  // namespace kelvo::win32

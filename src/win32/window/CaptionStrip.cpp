@@ -132,6 +132,10 @@ void CaptionStrip::Refresh() {
   NameButtons();
 }
 
+void CaptionStrip::SetRunning(bool running) {
+  for (std::size_t i = 1; i < buttons_.size(); ++i) ::EnableWindow(buttons_[i]->hwnd(), !running);
+}
+
 void CaptionStrip::Paint(HDC dc, const RECT& client, const Text& caption, HICON icon) const {
   const int strip = Height();
   const RECT area{0, 0, client.right, strip};

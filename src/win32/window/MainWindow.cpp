@@ -4,13 +4,10 @@
 
 #include <algorithm>
 
+#include "ResourceIds.h"
 #include "platform/Text.h"
 #include "win32/WindowClass.h"
-#include "win32/form/CheckBoxControl.h"
-#include "win32/form/LanguageBox.h"
 #include "win32/form/MakeFormControl.h"
-#include "win32/form/PathControl.h"
-#include "win32/form/VersionGroup.h"
 #include "win32/form/WaitPanel.h"
 #include "win32/ui/BufferedPaint.h"
 #include "wizard/WindowPlacement.h"
@@ -21,14 +18,6 @@ namespace {
 
 constexpr const wchar_t* kClassName = kMainWindowClass;
 constexpr int kResizeBorder = 5;
-constexpr UINT_PTR kElapsedTimerId = 1;
-
-// The form's one control of a kind.
-std::string_view OnlyOfKind(const FormDefinition& definition, ControlKind kind) {
-  const auto found = std::find_if(definition.controls.begin(), definition.controls.end(),
-                                  [kind](const auto& control) { return control.kind == kind; });
-  return found == definition.controls.end() ? std::string_view() : found->name;
-}
 
 }  // namespace
 
@@ -45,7 +34,7 @@ MainWindow::MainWindow(Application& application, FormModel& form)
 
 MainWindow::~MainWindow() {
   form_.SetOnApplied(nullptr);
-  finishedNote_.reset();
+  finishedReport_.reset();
   controls_.clear();
   strip_.reset();
   if (window_ != nullptr) {
@@ -113,18 +102,13 @@ void MainWindow::Create(Wizard& wizard) {
   wizard.AdvMetroFormCreate();
 }
 
-template <typename Kind>
-Kind& MainWindow::One() const {
-  return Get<Kind>(OnlyOfKind(form_.Definition(), Kind::kKind));
-}
-
 void MainWindow::BuildPage(std::string_view page) const {
   if (page.empty() || !builtPages_.insert(page).second) return;
   const auto& definition = form_.Definition();
   for (const auto& control : definition.controls) {
     if (definition.PageOf(control.name) == page) CreateControl(*controls_.at(control.name));
   }
-  if (page == definition.finishedNote.parent) CreateFinishedNote();
+  if (page == definition.finishedNote.parent) CreateFinishedReport();
   ArrangeTabOrder(page);
 }
 
@@ -149,11 +133,12 @@ RECT MainWindow::BoundsOf(const FormControl& control) const {
   return control.BoundsIn(parent, Scaled(form_.Control(control.Definition().name).bounds));
 }
 
-void MainWindow::CreateFinishedNote() const {
-  const ControlDefinition& note = form_.Definition().finishedNote;
-  finishedNote_ = std::make_unique<HtmlLabel>(context_.theme);
-  finishedNote_->Create(ParentOf(note), note.id, Scaled(note.bounds), false, nullptr);
-  if (!note.visible) ::ShowWindow(finishedNote_->hwnd(), SW_HIDE);
+void MainWindow::CreateFinishedReport() const {
+  const FormDefinition& definition = form_.Definition();
+  finishedReport_ = std::make_unique<FinishedReportView>(context_);
+  finishedReport_->Create(
+      ParentOf(definition.finishedNote), controls_.at(definition.finishedText)->Window(),
+      Scaled(definition.finishedNote.bounds), Scaled(definition.runLogLink.bounds));
 }
 
 void MainWindow::OnApplied() {
@@ -188,89 +173,10 @@ void MainWindow::Layout() {
     FormControl& placed = *controls_.at(control.name);
     if (placed.Window() != nullptr) placed.Place(BoundsOf(placed));
   }
-  if (finishedNote_) finishedNote_->Place(Scaled(form_.Definition().finishedNote.bounds));
-}
-
-void MainWindow::ShowPage(Page page) {
-  const std::vector<std::string_view> pages = form_.Definition().Pages();
-  const std::string_view shown = pages.at(static_cast<std::size_t>(page));
-  BuildPage(shown);
-  shownPage_ = shown;
-  for (const std::string_view name : pages) {
-    ::ShowWindow(controls_.at(name)->Window(), name == shown ? SW_SHOW : SW_HIDE);
+  if (finishedReport_) {
+    finishedReport_->Place(Scaled(form_.Definition().finishedNote.bounds),
+                           Scaled(form_.Definition().runLogLink.bounds));
   }
-  BindPageButtons();
-  // The page's first input takes the keyboard; none stays in a page no longer shown.
-  FocusFirstTabStop();
-}
-
-bool MainWindow::Checked(CheckBox box) const {
-  return Get<CheckBoxControl>(CheckBoxControlName(box)).Checked();
-}
-
-void MainWindow::SetChecked(CheckBox box, bool checked) {
-  Get<CheckBoxControl>(CheckBoxControlName(box)).SetChecked(checked);
-}
-
-int MainWindow::ServerVersion() const {
-  return One<VersionGroup>().ItemIndex();
-}
-
-void MainWindow::SetServerVersion(int index) {
-  One<VersionGroup>().SetItemIndex(index);
-}
-
-void MainWindow::EnableServerVersion(int index, bool enabled) {
-  One<VersionGroup>().EnableItem(index, enabled);
-}
-
-Text MainWindow::DatabasePath() const {
-  return One<PathControl>().Value();
-}
-
-void MainWindow::SetDatabasePath(const Text& path) {
-  One<PathControl>().SetValue(path);
-}
-
-Text MainWindow::LanguageText() const {
-  return One<LanguageBox>().Value();
-}
-
-void MainWindow::SetLanguageText(const Text& text) {
-  One<LanguageBox>().SetValue(text);
-}
-
-void MainWindow::SetWaitPanelVisible(bool visible) {
-  // Hiding it does not make its page: the page makes it hidden.
-  const std::string_view name = OnlyOfKind(form_.Definition(), WaitPanel::kKind);
-  (visible ? Get<WaitPanel>(name) : dynamic_cast<WaitPanel&>(*controls_.at(name)))
-      .SetVisible(visible);
-  taskbar_.SetBusy(application_.Handle(), visible);
-  if (!visible) ::KillTimer(window_, kElapsedTimerId);
-}
-
-void MainWindow::ShowRunStep(const Text& step, const Text& elapsedPattern) {
-  One<WaitPanel>().ShowStep(step, elapsedPattern);
-  ::SetTimer(window_, kElapsedTimerId, 1000, nullptr);
-}
-
-void MainWindow::SetFinishedNote(const Text& note) {
-  BuildPage(form_.Definition().finishedNote.parent);
-  finishedNote_->SetHtml(note);
-  ::ShowWindow(finishedNote_->hwnd(), note.empty() ? SW_HIDE : SW_SHOWNA);
-  finishedNote_->Invalidate();
-}
-
-void MainWindow::SetScreenCursor(ScreenCursor cursor) {
-  application_.SetScreenCursor(cursor);
-}
-
-void MainWindow::ProcessMessages() {
-  application_.ProcessMessages(wizard_ != nullptr && !wizard_->AcceptsOperatorInput());
-}
-
-void MainWindow::Close() {
-  ::PostMessageW(window_, WM_CLOSE, 0, 0);
 }
 
 void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {

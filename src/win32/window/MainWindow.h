@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "win32/WindowProcedure.h"
-#include "win32/controls/HtmlLabel.h"
 #include "win32/form/BarButton.h"
+#include "win32/form/FinishedReportView.h"
 #include "win32/form/FormControl.h"
 #include "win32/window/Application.h"
 #include "win32/window/CaptionStrip.h"
@@ -54,8 +54,9 @@ class MainWindow final : public WizardView, public WindowObject {
   void SetLanguageText(const Text& text) override;
   void SetWaitPanelVisible(bool visible) override;
   void SetScreenCursor(ScreenCursor cursor) override;
+  void SetRunControlsEnabled(bool enabled) override;
   void ShowRunStep(const Text& step, const Text& elapsedPattern) override;
-  void SetFinishedNote(const Text& note) override;
+  void ShowFinishedReport(const FinishedReport& report) override;
   void ProcessMessages() override;
   void Close() override;
 
@@ -67,6 +68,9 @@ class MainWindow final : public WizardView, public WindowObject {
     BarButton* forward = nullptr;
     BarButton* cancel = nullptr;
   };
+
+  // Ticks every second while an installer runs: the wait panel's times.
+  static constexpr UINT_PTR kElapsedTimerId = 1;
 
   void Attach(HWND window) override { window_ = window; }
   LRESULT HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -83,7 +87,7 @@ class MainWindow final : public WizardView, public WindowObject {
   HWND ParentOf(const ControlDefinition& control) const;
   RECT BoundsOf(const FormControl& control) const;
   RECT Scaled(const Bounds& bounds) const;
-  void CreateFinishedNote() const;
+  void CreateFinishedReport() const;
 
   // Tab goes through a page's inputs in their tab order: the window's order of its children.
   void ArrangeTabOrder(std::string_view page) const;
@@ -124,8 +128,8 @@ class MainWindow final : public WizardView, public WindowObject {
   // Every control of the form by its name; a window is made when its page is first needed.
   std::map<std::string_view, std::unique_ptr<FormControl>> controls_;
   mutable std::set<std::string_view> builtPages_;
-  // The finished page's line about failed steps.
-  mutable std::unique_ptr<HtmlLabel> finishedNote_;
+  // The finished page's report after a failed run.
+  mutable std::unique_ptr<FinishedReportView> finishedReport_;
 
   std::string_view shownPage_;
   PageButtons pageButtons_;
@@ -137,10 +141,18 @@ class MainWindow final : public WizardView, public WindowObject {
   TaskbarProgress taskbar_;
 };
 
+// The name of the form's first control of that kind; empty when there is none.
+std::string_view OnlyOfKind(const FormDefinition& definition, ControlKind kind);
+
 template <typename Kind>
 Kind& MainWindow::Get(std::string_view name) const {
   BuildPage(form_.Definition().PageOf(name));
   return dynamic_cast<Kind&>(*controls_.at(name));
+}
+
+template <typename Kind>
+Kind& MainWindow::One() const {
+  return Get<Kind>(OnlyOfKind(form_.Definition(), Kind::kKind));
 }
 
 }  // namespace kelvo::win32

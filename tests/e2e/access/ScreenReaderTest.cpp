@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "support/AccessibleReading.h"
 #include "support/Medium.h"
 #include "support/PageWalk.h"
 #include "support/WindowFinder.h"
@@ -93,7 +94,8 @@ LONG ExpectedRole(const ChildWindow& child) {
     return parentClass == L"KelvoRadioGroup" ? ROLE_SYSTEM_RADIOBUTTON : ROLE_SYSTEM_CHECKBUTTON;
   }
   if (child.className == L"KelvoHtmlLabel") {
-    return child.id == id::kDownloadHint ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_STATICTEXT;
+    const bool link = child.id == id::kDownloadHint || child.id == id::kRunLogLink;
+    return link ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_STATICTEXT;
   }
   if (child.className == L"KelvoRadioGroup") return ROLE_SYSTEM_GROUPING;
   if (child.className == L"KelvoBrowseEdit") return ROLE_SYSTEM_GROUPING;

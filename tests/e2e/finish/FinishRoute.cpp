@@ -20,35 +20,12 @@ Text ProgramFiles() {
   return win32::FromWide(path);
 }
 
-void MoveFolder(const Text& from, const Text& to) {
-  if (!::MoveFileW(win32::Wide(from), win32::Wide(to))) {
-    throw std::runtime_error("cannot move " + TextToUtf8(from));
-  }
-}
-
 }  // namespace
 
-BrenholtFolder::BrenholtFolder()
-    : path_(ProgramFiles() + u"\\Brenholt"), saved_(path_ + u".kelvo-test-saved") {
-  // A test that stopped half-way left the original aside: it comes back first.
-  if (Exists(saved_)) {
-    RemoveTree(path_);
-    MoveFolder(saved_, path_);
-  }
-  if (Exists(path_)) MoveFolder(path_, saved_);
-}
-
-BrenholtFolder::~BrenholtFolder() {
-  // A configuration program just started may still hold its file for a moment.
-  WaitUntil([this] {
-    RemoveTree(path_);
-    return !Exists(path_);
-  });
-  if (Exists(saved_)) ::MoveFileW(win32::Wide(saved_), win32::Wide(path_));
-}
+BrenholtFolder::BrenholtFolder() : folder_(ProgramFiles() + u"\\Brenholt") {}
 
 Text BrenholtFolder::ProductFolder(TextView product) const {
-  return path_ + u"\\" + Text(product);
+  return folder_.Path() + u"\\" + Text(product);
 }
 
 void BrenholtFolder::AddProgram(TextView product) const {

@@ -3,20 +3,17 @@
 // configuration program.
 #include <vector>
 
+#include "support/BorrowedFolder.h"
 #include "support/Medium.h"
 #include "support/StubLog.h"
 #include "support/WizardProcess.h"
 
 namespace kelvo::test {
 
-// Takes <Program Files>\Brenholt for the test: an existing one is moved aside and put back,
-// with what the test made removed, when the object goes.
+// <Program Files>\Brenholt, borrowed for the test.
 class BrenholtFolder {
  public:
   BrenholtFolder();
-  ~BrenholtFolder();
-  BrenholtFolder(const BrenholtFolder&) = delete;
-  BrenholtFolder& operator=(const BrenholtFolder&) = delete;
 
   // <Program Files>\Brenholt\<product>
   Text ProductFolder(TextView product) const;
@@ -26,8 +23,7 @@ class BrenholtFolder {
   void AddDirectoryNamedLikeTheProgram(TextView product) const;
 
  private:
-  Text path_;
-  Text saved_;
+  BorrowedFolder folder_;
 };
 
 // The wizard on an empty medium, brought to its finished page without starting anything.

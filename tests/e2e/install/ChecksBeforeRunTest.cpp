@@ -5,7 +5,7 @@
 #include <iostream>
 #include <stdexcept>
 
-#include "e2e/install/InstallRoute.h"
+#include "support/InstallRoute.h"
 #include "support/RealInput.h"
 #include "support/WindowFinder.h"
 #include "support/WizardDialogs.h"

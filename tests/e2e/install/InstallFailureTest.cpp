@@ -2,7 +2,7 @@
 // wizard is left afterwards.
 #include <gtest/gtest.h>
 
-#include "e2e/install/InstallRoute.h"
+#include "support/InstallRoute.h"
 
 namespace kelvo::test {
 namespace {
@@ -157,15 +157,17 @@ TEST(InstallFailure, ExitCodesAreReportedAndTheRunGoesOn) {
     EXPECT_EQ(run.Install(), c.boxes);
     EXPECT_EQ(run.Wizard().Page(), WizardPage::Finished);
     EXPECT_EQ(StartedNames(run.Log()), (std::vector<Text>{u"Setup.exe", u"SQLEXPR_x64_DEU.exe"}));
-    // The finished page says so in a line of its own when a step failed; its text stays.
+    // After a failure the finished page says so in place of its own text, which a good run
+    // shows as always.
     const bool failed = c.boxes.front().text.starts_with(u"Das Programm");
     EXPECT_EQ(run.Wizard().Visible(id::kFinishedNote), failed);
+    EXPECT_EQ(run.Wizard().Visible(id::kLabel6), !failed);
     EXPECT_TRUE(run.Wizard().TextOf(id::kLabel6).starts_with(u"Installation wurde durchgeführt"));
     if (failed) {
-      EXPECT_TRUE(
-          run.Wizard()
-              .TextOf(id::kFinishedNote)
-              .starts_with(u"Achtung: Nicht alle Schritte waren erfolgreich. Fehlgeschlagen: "));
+      EXPECT_TRUE(run.Wizard()
+                      .TextOf(id::kFinishedNote)
+                      .starts_with(u"Die Installation ist nicht vollständig\r\n\r\nDiese Schritte "
+                                   u"sind fehlgeschlagen:\r\n"));
     }
   }
 }

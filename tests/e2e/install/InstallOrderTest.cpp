@@ -1,7 +1,7 @@
 // The installers started by "Installieren": which, in what order, from where and with what.
 #include <gtest/gtest.h>
 
-#include "e2e/install/InstallRoute.h"
+#include "support/InstallRoute.h"
 
 namespace kelvo::test {
 namespace {

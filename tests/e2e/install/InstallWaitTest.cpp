@@ -9,7 +9,7 @@
 #include <cstring>
 #include <string>
 
-#include "e2e/install/InstallRoute.h"
+#include "support/InstallRoute.h"
 #include "support/WindowFinder.h"
 
 namespace kelvo::test {

@@ -2,7 +2,7 @@
 // needs stops it before the setup program starts, and says which; an extra file changes nothing.
 #include <gtest/gtest.h>
 
-#include "e2e/install/InstallRoute.h"
+#include "support/InstallRoute.h"
 #include "support/WindowFinder.h"
 #include "win32/Handles.h"
 #include "win32/WideText.h"

@@ -5,7 +5,7 @@
 #include <iostream>
 #include <thread>
 
-#include "e2e/install/InstallRoute.h"
+#include "support/InstallRoute.h"
 #include "support/WindowFinder.h"
 #include "support/WizardDialogs.h"
 #include "win32/WideText.h"

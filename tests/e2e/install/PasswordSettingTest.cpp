@@ -2,7 +2,7 @@
 // handed to the SQL installer intact.
 #include <gtest/gtest.h>
 
-#include "e2e/install/InstallRoute.h"
+#include "support/InstallRoute.h"
 
 namespace kelvo::test {
 namespace {

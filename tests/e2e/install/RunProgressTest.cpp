@@ -1,20 +1,47 @@
-// What the operator sees and can do while the installers run: the running step with a moving
-// bar and its time, and a window that can be moved and minimised while its buttons stay dead.
+// What the operator sees and can do while the installers run: the running step, its place in
+// the run, a moving bar, the step's and the run's time, and a window that can be moved and
+// minimised while its buttons are greyed and dead.
 #include <windows.h>
 
 #include <commctrl.h>
 
 #include <gtest/gtest.h>
 
-#include "e2e/install/InstallRoute.h"
+#include <algorithm>
+
+#include "support/InstallRoute.h"
 #include "support/RealInput.h"
+#include "support/ScreenPicture.h"
+#include "support/SeenBox.h"
 #include "support/WindowFinder.h"
 
 namespace kelvo::test {
 namespace {
 
-const Text kSetupStep = u"Die Programmdateien werden installiert …";
-const Text kSqlStep = u"Der Microsoft SQL-Server wird installiert …";
+const Text kSetupStep = u"Schritt 1 von 2: Die Programmdateien werden installiert …";
+const Text kSqlStep = u"Schritt 2 von 2: Der Microsoft SQL-Server wird installiert …";
+const Text kOnlyStep = u"Schritt 1 von 1: Die Programmdateien werden installiert …";
+
+// The seconds of "m:ss" at `at` in the text.
+int SecondsAt(const Text& text, std::size_t at) {
+  const std::size_t colon = text.find(u':', at);
+  if (at == Text::npos || colon == Text::npos || colon + 3 > text.size()) return -1;
+  const auto number = [&](std::size_t from, std::size_t to) {
+    int value = 0;
+    for (std::size_t i = from; i < to; ++i) value = value * 10 + (text[i] - u'0');
+    return value;
+  };
+  return number(at, colon) * 60 + number(colon + 1, colon + 3);
+}
+
+// "Verstrichene Zeit: <step> (insgesamt <run>)": the step's and the run's seconds.
+std::pair<int, int> Elapsed(const Text& text) {
+  const Text step = u"Verstrichene Zeit: ";
+  const Text run = u"(insgesamt ";
+  const std::size_t total = text.find(run);
+  if (!text.starts_with(step) || total == Text::npos) return {-1, -1};
+  return {SecondsAt(text, step.size()), SecondsAt(text, total + run.size())};
+}
 
 // Starts the run without waiting for the click's handler (the click only sets the scene).
 void StartRun(InstallRun& run, const Text& firstStep) {
@@ -45,12 +72,18 @@ TEST(RunProgress, EachStepShowsItsNameAMovingBarAndItsTime) {
   EXPECT_TRUE(::IsWindowVisible(bar));
   EXPECT_EQ(ClassName(bar), L"msctls_progress32");
   EXPECT_NE(::GetWindowLongW(bar, GWL_STYLE) & PBS_MARQUEE, 0);
-  EXPECT_TRUE(wizard.TextOf(id::kRunElapsed).starts_with(u"Verstrichene Zeit: 0:0"));
+  const auto first = Elapsed(wizard.TextOf(id::kRunElapsed));
+  EXPECT_LT(first.first, 10) << TextToUtf8(wizard.TextOf(id::kRunElapsed));
+  EXPECT_GE(first.second, first.first);
   // Counted every second while the installer runs.
-  EXPECT_TRUE(WaitUntil(
-      [&] { return wizard.TextOf(id::kRunElapsed) != u"Verstrichene Zeit: 0:00"; }, 2500));
+  EXPECT_TRUE(
+      WaitUntil([&] { return Elapsed(wizard.TextOf(id::kRunElapsed)).first > first.first; }, 2500));
 
+  // The second step counts its own time from its start; the run's goes on from the first's.
   ASSERT_TRUE(WaitUntil([&] { return wizard.TextOf(id::kRunStep) == kSqlStep; }, 20000));
+  const auto second = Elapsed(wizard.TextOf(id::kRunElapsed));
+  EXPECT_GE(second.second, 2) << TextToUtf8(wizard.TextOf(id::kRunElapsed));
+  EXPECT_LT(second.first, second.second);
   EXPECT_TRUE(wizard.Visible(id::kRunBar));
   EXPECT_TRUE(WaitUntil([&] { return wizard.Page() == WizardPage::Finished; }, 20000));
   EXPECT_FALSE(wizard.Visible(id::kFinishedNote));
@@ -63,7 +96,7 @@ TEST(RunProgress, ARealDragMovesTheWindowWhileRealClicksOnItsButtonsDoNothing) {
   run.ToStartPage({.programFiles = true, .sql = std::nullopt});
   WizardProcess& wizard = run.Wizard();
   const HWND window = wizard.Window();
-  StartRun(run, kSetupStep);
+  StartRun(run, kOnlyStep);
 
   ASSERT_TRUE(RealInputAvailable());
   const RECT before = RectOf(window);
@@ -74,7 +107,8 @@ TEST(RunProgress, ARealDragMovesTheWindowWhileRealClicksOnItsButtonsDoNothing) {
   EXPECT_NEAR(after.left - before.left, 120, 2);
   EXPECT_NEAR(after.top - before.top, 80, 2);
 
-  for (const int control : {id::kInstall, id::kBack4, id::kCancel4, id::kStripClose}) {
+  for (const int control :
+       {id::kInstall, id::kBack4, id::kCancel4, id::kStripClose, id::kStripMaximize}) {
     ClickAt(CentreOf(wizard.Control(control)));
   }
   ::SendMessageW(window, WM_NULL, 0, 0);
@@ -91,11 +125,58 @@ TEST(RunProgress, ARealDragMovesTheWindowWhileRealClicksOnItsButtonsDoNothing) {
   ::SendMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
   EXPECT_TRUE(WaitUntil([&] { return ::IsIconic(application) == FALSE; }, 3000));
   EXPECT_TRUE(::IsWindowVisible(window));
-  EXPECT_EQ(wizard.TextOf(id::kRunStep), kSetupStep);
+  EXPECT_EQ(wizard.TextOf(id::kRunStep), kOnlyStep);
 
   ASSERT_TRUE(WaitUntil([&] { return wizard.Page() == WizardPage::Finished; }, 30000));
   EXPECT_TRUE(wizard.NoDialog());
   EXPECT_EQ(run.Log().size(), 1u) << "one run, once";
+}
+
+// The dark pixels of a control on the screen: fewer when its caption and glyph are greyed.
+std::size_t DarkPixels(HWND control) {
+  const Picture picture = Capture(RectOf(control));
+  return static_cast<std::size_t>(std::count(picture.dark.begin(), picture.dark.end(), true));
+}
+
+// Every control that does nothing while an installer runs is shown disabled; whichever way the
+// run ends, they are live again, and a real click works.
+TEST(RunProgress, TheControlsThatDoNothingAreGreyedDuringTheRunAndLiveAfterIt) {
+  Medium medium;
+  medium.AddStub(u"Setup\\Setup.exe");
+  medium.AddFolder(u"SqlExpressX64");  // the server is offered; its installer is missing
+  medium.AddFolder(u"Daten");
+  InstallRun run(medium, {{u"KELVO_STUB_SETUP_SLEEP_MS", u"4000"}});
+  run.ToStartPage({.programFiles = true, .sql = SqlChoice{.databasePath = medium / u"Daten"}});
+  WizardProcess& wizard = run.Wizard();
+  ASSERT_TRUE(RealInputAvailable());
+  ::SetWindowPos(wizard.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  ClickAt(CentreOf(wizard.Control(id::kLabel5)));  // the pointer away from the buttons
+  const int idle[] = {id::kInstall, id::kBack4, id::kCancel4, id::kStripMaximize, id::kStripClose};
+  std::vector<std::size_t> live;
+  for (const int control : idle) live.push_back(DarkPixels(wizard.Control(control)));
+
+  StartRun(run, kSetupStep);
+  for (std::size_t i = 0; i < std::size(idle); ++i) {
+    SCOPED_TRACE(idle[i]);
+    const HWND control = wizard.Control(idle[i]);
+    EXPECT_FALSE(::IsWindowEnabled(control));
+    EXPECT_TRUE(WaitUntil([&] { return DarkPixels(control) < live[i]; }, 3000)) << "not greyed";
+  }
+  EXPECT_TRUE(::IsWindowEnabled(wizard.Control(id::kStripMinimize)));
+
+  // The run stops at the missing installer, back on the start page.
+  const HWND box = wizard.WaitForDialog(u"Fehler", 20000);
+  ASSERT_NE(box, nullptr);
+  Acknowledge(box);
+  ASSERT_TRUE(WaitUntil([&] { return !wizard.Visible(id::kWaitPanel); }));
+  for (std::size_t i = 0; i < std::size(idle); ++i) {
+    SCOPED_TRACE(idle[i]);
+    const HWND control = wizard.Control(idle[i]);
+    EXPECT_TRUE(::IsWindowEnabled(control));
+    EXPECT_TRUE(WaitUntil([&] { return DarkPixels(control) == live[i]; }, 3000));
+  }
+  ClickAt(CentreOf(wizard.Control(id::kBack4)));
+  EXPECT_TRUE(WaitUntil([&] { return wizard.Page() == WizardPage::SqlServer; }, 5000));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/run/RunFixture.h"
+#include "support/SqlSetupLogs.h"
 #include "win32/WideText.h"
 
 namespace kelvo::test {
@@ -68,6 +69,25 @@ TEST(RunLogFile, AFailingRunHoldsTheMessageTheOperatorWouldHaveSeen) {
                "\"SqlExpressX64\\SQLEXPR_x64_DEU.exe\" wurde mit dem Fehlercode 1603 "
                "beendet!\r\n",
                "  Exit code: 1603\r\n"});
+}
+
+// The SQL installer's summary of its run, as it leaves it, gives its reason to the log.
+TEST(RunLogFile, TheSqlInstallersOwnReasonFromItsSummary) {
+  const SqlSetupLogs logs;
+  Medium medium;
+  AddInstallers(medium);
+  medium.WriteFile(u"summary.txt",
+                   "\xEF\xBB\xBFOverall summary:\r\n"
+                   "  Final result:                  Failed: see details below\r\n"
+                   "  Exit message:                  The setting 'SAPWD' is not valid.\r\n");
+  SwitchedRun run(medium, u"/quiet /datadir=%M% /log=%M%\\run.log",
+                  {{u"KELVO_STUB_SQLEXPR_X64_DEU_EXIT", u"0x84B40000"},
+                   {u"KELVO_STUB_SQLEXPR_X64_DEU_SUMMARY", medium / u"summary.txt"}});
+  ASSERT_EQ(run.WaitForEnd(), 1603u);
+  ExpectHolds(ReadBytes(medium / u"run.log"),
+              {"exit code 0x84B40000 (failure)\r\n",
+               "  SQL Server setup summary: " + Utf8(SqlSetupLogs::SummaryPath(true, u"160")) +
+                   "\r\n\tThe setting 'SAPWD' is not valid.\r\n"});
 }
 
 TEST(RunLogFile, ABadSwitchIsExplainedInTheLog) {

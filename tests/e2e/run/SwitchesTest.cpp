@@ -98,7 +98,8 @@ TEST(PassiveRun, ShowsTheStartPageWithProgressAndClosesItself) {
   EXPECT_EQ(wizard.Page(), WizardPage::Start) << "shown on the start page from the first";
   ASSERT_TRUE(WaitUntil([&] { return wizard.Visible(id::kWaitPanel); }));
   EXPECT_EQ(wizard.Page(), WizardPage::Start);
-  EXPECT_EQ(wizard.TextOf(id::kRunStep), u"Die Programmdateien werden installiert …");
+  EXPECT_EQ(wizard.TextOf(id::kRunStep),
+            u"Schritt 1 von 1: Die Programmdateien werden installiert …");
   EXPECT_EQ(run.WaitForEnd(), 0u);
   EXPECT_EQ(run.Log().size(), 1u);
 }

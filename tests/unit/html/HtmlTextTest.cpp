@@ -69,5 +69,14 @@ TEST(HtmlText, TheLinkIsTheUnderlinedWords) {
   for (const auto& c : cases) EXPECT_EQ(HtmlLinkText(c.html), c.link) << TextToUtf8(c.html);
 }
 
+// A file name or an installer's message shows as it stands, whatever characters it holds.
+TEST(HtmlText, EscapedTextShowsAsItStands) {
+  for (const Text& plain :
+       {Text(u"C:\\Temp\\a&b <1>.log"), Text(u"<b>not bold</b> &amp;"), Text(u"")}) {
+    EXPECT_EQ(HtmlPlainText(HtmlEscaped(plain)), plain) << TextToUtf8(plain);
+  }
+  EXPECT_EQ(HtmlEscaped(u"a<b>&"), u"a&lt;b&gt;&amp;");
+}
+
 }  // namespace
 }  // namespace kelvo

@@ -10,6 +10,7 @@
 #include "dialogs/DialogPresenter.h"
 #include "localizer/LanguageRuntime.h"
 #include "platform/ProcessLauncher.h"
+#include "platform/SetupSummaries.h"
 #include "platform/Shell.h"
 #include "platform/StringSource.h"
 #include "platform/SystemInfo.h"
@@ -81,6 +82,21 @@ class FakeSystem : public SystemInfo {
     Text out;
     for (const char c : bytes) out.push_back(static_cast<unsigned char>(c));
     return out;
+  }
+};
+
+// The SQL installer's summary the test lays out, found when it was written since the moment
+// asked for.
+class FakeSummaries : public SetupSummaries {
+ public:
+  std::uint64_t now = 1000;
+  std::optional<SetupSummaryFile> summary;
+  std::uint64_t written = 2000;
+
+  std::uint64_t Now() const override { return now; }
+  std::optional<SetupSummaryFile> NewestSince(std::uint64_t since) const override {
+    if (written < since) return std::nullopt;
+    return summary;
   }
 };
 

@@ -27,7 +27,9 @@ class FakeView : public WizardView {
   ScreenCursor cursor = ScreenCursor::Default;
   bool closed = false;
   std::vector<Text> steps;  // the wait panel's step lines, in order
-  Text finishedNote;
+  Text elapsedPattern;
+  FinishedReport finishedReport;
+  bool runControlsEnabled = true;
   // Runs inside each pump: what the operator does while the window handles its messages.
   std::function<void()> onPump;
 
@@ -57,8 +59,15 @@ class FakeView : public WizardView {
     cursor = c;
     log_.Add(c == ScreenCursor::HourGlass ? "cursor:hourglass" : "cursor:default");
   }
-  void ShowRunStep(const Text& step, const Text&) override { steps.push_back(step); }
-  void SetFinishedNote(const Text& note) override { finishedNote = note; }
+  void SetRunControlsEnabled(bool enabled) override {
+    runControlsEnabled = enabled;
+    log_.Add(enabled ? "controls:on" : "controls:off");
+  }
+  void ShowRunStep(const Text& step, const Text& pattern) override {
+    steps.push_back(step);
+    elapsedPattern = pattern;
+  }
+  void ShowFinishedReport(const FinishedReport& report) override { finishedReport = report; }
   void ProcessMessages() override {
     log_.Add("pump");
     if (onPump) onPump();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "unit/wizard/CaseName.h"
 
 #include "unit/wizard/WizardFixture.h"
@@ -124,6 +126,59 @@ TEST(DownloadLink, OpensTheVendorsDownloadPage) {
   EXPECT_EQ(rig.shell.opened,
             (std::vector<Text>{u"https://www.microsoft.com/de-de/download/details.aspx?id=7593",
                                u"https://www.microsoft.com/de-de/download/details.aspx?id=7593"}));
+}
+
+// After a failed run "Beenden" asks before it starts the configuration program of a product
+// whose installation is incomplete; No, the default, ends the wizard without it.
+TEST(FinishingAfterAFailure, AsksAndDoesWhatTheAnswerSays) {
+  const struct {
+    const char* name;
+    std::uint32_t setupExit;
+    std::optional<int> answer;  // none: no question
+    bool started;
+    std::string logged;
+  } cases[] = {
+      {"a good run asks nothing", 0, std::nullopt, true, "Configuration program: C:\\Program"},
+      {"yes starts it", 1603, kResultYes, true,
+       "Configuration program after the failed run: the operator chose to start it"},
+      {"no ends without it", 1603, kResultNo, false,
+       "Configuration program after the failed run: the operator chose not to start it"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WizardRig rig;
+    ASSERT_TRUE(rig.runLog.Open({u"C:\\Temp\\k.log", u"C:\\Temp", rig.medium}, rig.files));
+    rig.files.files = {rig.OnMedium(u"Setup\\Setup.exe"), kKelvo + u"\\KelvoConfig.exe"};
+    rig.view.boxes = {{CheckBox::chkProgrammdateien, true}};
+    rig.launcher.script = {{{{}, c.setupExit}}};
+    if (c.answer) rig.presenter.taskAnswers = {*c.answer};
+    Wizard wizard = rig.Make();
+    wizard.btnStartClick();
+    ASSERT_EQ(rig.view.page, Page::tsFertig);
+
+    wizard.btnFertigBeendenClick();
+
+    ASSERT_EQ(rig.presenter.taskDialogs.size(), c.answer ? 1u : 0u);
+    if (c.answer) {
+      const TaskDialogSpec& asked = rig.presenter.taskDialogs[0];
+      EXPECT_EQ(asked.instruction, u"Die Installation ist nicht vollständig!");
+      EXPECT_EQ(asked.content, u"Soll das Kelvo-Konfigurationsprogramm trotzdem gestartet werden?");
+      EXPECT_EQ(asked.icon, DialogIcon::Warning);
+      EXPECT_EQ(asked.defaultId, kResultNo);
+    }
+    const std::size_t configStarts = rig.launcher.requests.size() - 1;  // after the setup program
+    EXPECT_EQ(configStarts, c.started ? 1u : 0u);
+    EXPECT_TRUE(rig.view.closed);
+    EXPECT_NE(rig.logFile.bytes.find(c.logged), std::string::npos) << rig.logFile.bytes;
+  }
+}
+
+TEST(RunLogLink, OpensTheRunLog) {
+  WizardRig rig;
+  ASSERT_TRUE(rig.runLog.Open({u"C:\\Temp\\k.log", u"C:\\Temp", rig.medium}, rig.files));
+  Wizard wizard = rig.Make();
+  wizard.runLogLinkClick();
+  EXPECT_EQ(rig.shell.opened, std::vector<Text>{u"C:\\Temp\\k.log"});
 }
 
 }  // namespace

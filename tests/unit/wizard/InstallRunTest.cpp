@@ -62,9 +62,10 @@ ScriptedLaunch Throws() {
 }
 
 using Events = std::vector<std::string>;
-// Hourglass and wait panel on the way in, and the closing actions on every way out.
-const Events kBusy = {"cursor:hourglass", "panel:on"};
-const Events kIdle = {"cursor:default", "panel:off"};
+// Hourglass, the controls that do nothing during the run disabled and the wait panel on the way
+// in, and the closing actions on every way out.
+const Events kBusy = {"cursor:hourglass", "controls:off", "panel:on"};
+const Events kIdle = {"controls:on", "cursor:default", "panel:off"};
 
 Events Join(std::initializer_list<Events> parts) {
   Events all;
@@ -271,7 +272,7 @@ TEST(InstallRunReentry, PressesOfEveryBoundControlAreDroppedDuringTheRun) {
     acceptedDuringRun = wizard.AcceptsOperatorInput();
     for (const std::string_view control :
          {"hlabHinweisDownloadManagementStudio", "cboLanguages", "btnStart", "AdvMetroButton1",
-          "btnZurueckStart", "btnFertigBeenden"}) {
+          "btnZurueckStart", "btnFertigBeenden", "runLogLink"}) {
       Press(wizard, ClickHandlerFor(control));
     }
   };
@@ -298,6 +299,7 @@ TEST(InstallRunReentry, ExceptionOutsideTheGuardsStillEndsTheBusyState) {
   EXPECT_THROW(wizard.btnStartClick(), std::runtime_error);
 
   EXPECT_EQ(rig.view.cursor, ScreenCursor::Default);
+  EXPECT_TRUE(rig.view.runControlsEnabled);
   EXPECT_FALSE(rig.view.waitPanel);
   EXPECT_EQ(rig.view.page, Page::tsStart);
   EXPECT_FALSE(wizard.Busy());

@@ -17,15 +17,26 @@ struct EndCase {
   const char* name;
   bool setupPresent;
   std::vector<ScriptedLaunch> script;  // setup program, then SQL installer
-  Text note;                           // the finished page's extra line
+  std::vector<Text> failed;            // the finished page's lines of the failed steps
   int exitCode;
   bool finished = true;
 };
 
 const Text kLog = u"C:\\Temp\\k.log";
-Text Failed(const Text& steps) {
-  return u"Achtung: Nicht alle Schritte waren erfolgreich. Fehlgeschlagen: " + steps +
-         u". Einzelheiten stehen im Protokoll " + kLog + u".";
+const Text kSql = u"- <b>Microsoft SQL-Server</b>: ";
+const Text kSetup = u"- <b>Programmdateien</b>: ";
+// The SQL installer's own failures send the operator to its summary.
+const Text kSqlFailed = u" beendet (Fehler, siehe die Zusammenfassung des Installationsprogramms)";
+
+// The page after a failed run: the headline, each failed step, what "Beenden" does now.
+Text Report(const std::vector<Text>& failed) {
+  Text html =
+      u"<b>Die Installation ist nicht vollständig</b><BR><BR>Diese Schritte sind "
+      u"fehlgeschlagen:";
+  for (const Text& line : failed) html += u"<BR>" + line;
+  return html +
+         u"<BR><BR>Wenn Sie den Assistenten beenden, werden Sie gefragt, ob das "
+         u"Kelvo-Konfigurationsprogramm trotzdem gestartet werden soll.";
 }
 
 class RunEnd : public testing::TestWithParam<EndCase> {};
@@ -44,44 +55,60 @@ TEST_P(RunEnd, TellsTheTruth) {
   wizard.btnStartClick();
 
   EXPECT_EQ(rig.view.page == Page::tsFertig, c.finished);
-  EXPECT_EQ(TextToUtf8(rig.view.finishedNote), TextToUtf8(c.note));
+  if (c.finished) {
+    const FinishedReport& report = rig.view.finishedReport;
+    // A good run's page keeps its own text: no report, no link.
+    EXPECT_EQ(TextToUtf8(report.html), TextToUtf8(c.failed.empty() ? Text() : Report(c.failed)));
+    EXPECT_EQ(TextToUtf8(report.logLink),
+              c.failed.empty()
+                  ? ""
+                  : TextToUtf8(u"Einzelheiten stehen im Protokoll <u>" + kLog + u"</u>"));
+  }
   EXPECT_EQ(wizard.ExitCode(), c.exitCode);
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Wizard, RunEnd, testing::Values(
-  EndCase{"AllGood", true, {Ended(0), Ended(0)}, u"", 0},
-  EndCase{"Restart", true, {Ended(3010), Ended(0)}, u"", 3010},
-  EndCase{"SqlFailed", true, {Ended(0), Ended(1603)}, Failed(u"Microsoft SQL-Server"), 1603},
-  EndCase{"RestartThenFailure", true, {Ended(3010), Ended(1603)},
-          Failed(u"Microsoft SQL-Server"), 1603},
-  EndCase{"BothFailed", true, {Ended(1), Ended(0xC0000005)},
-          Failed(u"Programmdateien, Microsoft SQL-Server"), 1603},
-  EndCase{"SetupNotStartable", true, {{{{2, u"not found"}, std::nullopt}}}, u"", 1603, false},
+  EndCase{"AllGood", true, {Ended(0), Ended(0)}, {}, 0},
+  EndCase{"Restart", true, {Ended(3010), Ended(0)}, {}, 3010},
+  EndCase{"SqlFailed", true, {Ended(0), Ended(1603)},
+          {kSql + u"mit dem Exit-Code 1603" + kSqlFailed}, 1603},
+  EndCase{"RestartThenFailure", true, {Ended(3010), Ended(0x84B40000)},
+          {kSql + u"mit dem Exit-Code 0x84B40000" + kSqlFailed}, 1603},
+  EndCase{"BothFailed", true, {Ended(1603), Ended(0xC0000005)},
+          {kSetup + u"mit dem Exit-Code 1603 beendet (Fehler)",
+           kSql + u"mit dem Exit-Code 0xC0000005" + kSqlFailed}, 1603},
+  EndCase{"SetupNotStartable", true, {{{{2, u"not found"}, std::nullopt}}}, {}, 1603, false},
   // Codes that deployment tools act on are passed on when they end the run.
-  EndCase{"AnotherInstallation", true, {Ended(1618)}, u"", 1618, false},
-  EndCase{"Cancelled", true, {Ended(1602)}, u"", 1602, false},
-  EndCase{"RestartStarted", true, {Ended(1641)}, u"", 1641, false},
-  EndCase{"AnotherInstallationAfterAFailure", true, {Ended(1), Ended(1618)}, u"", 1603, false},
-  EndCase{"SetupMissing", false, {}, u"", 1603, false}),
+  EndCase{"AnotherInstallation", true, {Ended(1618)}, {}, 1618, false},
+  EndCase{"Cancelled", true, {Ended(1602)}, {}, 1602, false},
+  EndCase{"RestartStarted", true, {Ended(1641)}, {}, 1641, false},
+  EndCase{"AnotherInstallationAfterAFailure", true, {Ended(1), Ended(1618)}, {}, 1603, false},
+  EndCase{"SetupMissing", false, {}, {}, 1603, false}),
   CaseName<EndCase>);
 // clang-format on
 
-TEST(RunEndNote, FollowsTheLanguageAndNamesNoLogWhenThereIsNone) {
+TEST(RunEndReport, FollowsTheLanguageAndLinksNoLogWhenThereIsNone) {
   WizardRig rig;
   rig.files.files = {rig.OnMedium(u"Setup\\Setup.exe")};
   rig.view.boxes = {{CheckBox::chkProgrammdateien, true}};
   rig.launcher.script = {Ended(1)};
-  rig.strings.replaced[res::kRunFailedNoteNoLog] = u"Failed: [s].";
-  rig.strings.replaced[res::kStepProgramFiles] = u"Program files";
+  rig.strings.replaced = {{res::kFinishedIncomplete, u"<b>Incomplete</b>"},
+                          {res::kStepProgramFiles, u"Program files"},
+                          {res::kReasonExitCode, u"ended with exit code [s] ([s])"},
+                          {res::kMeaningFailure, u"failure"},
+                          {res::kAskAtEnd, u"Ask."}};
   Wizard wizard = rig.Make();
 
   wizard.btnStartClick();
 
-  EXPECT_EQ(rig.view.finishedNote, u"Failed: Program files.");
+  EXPECT_EQ(rig.view.finishedReport.html,
+            u"<b>Incomplete</b><BR>- <b>Program files</b>: ended with exit code 1 (failure)"
+            u"<BR><BR>Ask.");
+  EXPECT_EQ(rig.view.finishedReport.logLink, u"");
 }
 
-TEST(RunEndNote, ASecondRunStartsWithoutTheFirstRunsFailures) {
+TEST(RunEndReport, ASecondRunStartsWithoutTheFirstRunsFailures) {
   WizardRig rig;
   rig.view.boxes = {{CheckBox::chkProgrammdateien, true}};
   Wizard wizard = rig.Make();
@@ -89,7 +116,7 @@ TEST(RunEndNote, ASecondRunStartsWithoutTheFirstRunsFailures) {
   rig.files.files = {rig.OnMedium(u"Setup\\Setup.exe")};
   wizard.btnStartClick();
   EXPECT_EQ(rig.view.page, Page::tsFertig);
-  EXPECT_EQ(rig.view.finishedNote, u"");
+  EXPECT_EQ(rig.view.finishedReport.html, u"");
   EXPECT_EQ(wizard.ExitCode(), 0);
 }
 
@@ -99,19 +126,42 @@ TEST(RunEndExitCode, CancelledBeforeTheEnd) {
   EXPECT_EQ(wizard.ExitCode(), 1602);
 }
 
-TEST(RunEndProgress, TheWaitPanelNamesEachStepAsItRuns) {
-  WizardRig rig;
-  rig.files.files = {rig.OnMedium(u"Setup\\Setup.exe"),
-                     rig.OnMedium(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe")};
-  rig.view.boxes = {{CheckBox::chkProgrammdateien, true}, {CheckBox::chkSQLServer, true}};
-  std::vector<Text> stepDuringLaunch;
-  rig.launcher.duringLaunch = [&] { stepDuringLaunch.push_back(rig.view.steps.back()); };
-  Wizard wizard = rig.Make();
+// Each step is named with its place in the plan; the time shows the step's and the run's.
+TEST(RunEndProgress, TheWaitPanelNamesEachStepAsItRunsWithTheControlsDisabled) {
+  const struct {
+    const char* name;
+    bool setup;
+    std::vector<Text> lines;
+  } cases[] = {
+      {"two steps",
+       true,
+       {u"Schritt 1 von 2: Die Programmdateien werden installiert …",
+        u"Schritt 2 von 2: Der Microsoft SQL-Server wird installiert …"}},
+      {"the server alone",
+       false,
+       {u"Schritt 1 von 1: Der Microsoft SQL-Server wird installiert …"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WizardRig rig;
+    rig.files.files = {rig.OnMedium(u"Setup\\Setup.exe"),
+                       rig.OnMedium(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe")};
+    rig.view.boxes = {{CheckBox::chkProgrammdateien, c.setup}, {CheckBox::chkSQLServer, true}};
+    std::vector<Text> stepDuringLaunch;
+    bool enabledDuringLaunch = false;
+    rig.launcher.duringLaunch = [&] {
+      stepDuringLaunch.push_back(rig.view.steps.back());
+      enabledDuringLaunch = enabledDuringLaunch || rig.view.runControlsEnabled;
+    };
+    Wizard wizard = rig.Make();
 
-  wizard.btnStartClick();
+    wizard.btnStartClick();
 
-  EXPECT_EQ(stepDuringLaunch, (std::vector<Text>{u"Die Programmdateien werden installiert …",
-                                                 u"Der Microsoft SQL-Server wird installiert …"}));
+    EXPECT_EQ(stepDuringLaunch, c.lines);
+    EXPECT_EQ(rig.view.elapsedPattern, u"Verstrichene Zeit: [s] (insgesamt [s])");
+    EXPECT_FALSE(enabledDuringLaunch);
+    EXPECT_TRUE(rig.view.runControlsEnabled);
+  }
 }
 
 TEST(RunEndLog, HoldsChoicesStartsCodesAndMessagesButNoPassword) {

@@ -105,12 +105,16 @@ TEST(RunLogUnwritable, DropsEveryEntryAndHasNoPath) {
 }
 
 TEST(ElapsedTime, MinutesAndSecondsThenHours) {
-  EXPECT_EQ(ElapsedText(u"Zeit: [s]", 0), u"Zeit: 0:00");
-  EXPECT_EQ(ElapsedText(u"Zeit: [S]", 59), u"Zeit: 0:59");
-  EXPECT_EQ(ElapsedText(u"[s]", 61), u"1:01");
-  EXPECT_EQ(ElapsedText(u"[s]", 3599), u"59:59");
-  EXPECT_EQ(ElapsedText(u"[s]", 3600), u"1:00:00");
-  EXPECT_EQ(ElapsedText(u"[s]", 36061), u"10:01:01");
+  EXPECT_EQ(DurationText(0), u"0:00");
+  EXPECT_EQ(DurationText(59), u"0:59");
+  EXPECT_EQ(DurationText(61), u"1:01");
+  EXPECT_EQ(DurationText(3599), u"59:59");
+  EXPECT_EQ(DurationText(3600), u"1:00:00");
+  EXPECT_EQ(DurationText(36061), u"10:01:01");
+}
+
+TEST(ElapsedTime, TheStepsTimeThenTheRunsTotal) {
+  EXPECT_EQ(ElapsedText(u"Zeit: [s] (insgesamt [S])", 59, 3601), u"Zeit: 0:59 (insgesamt 1:00:01)");
 }
 
 }  // namespace

@@ -27,12 +27,13 @@ struct WizardRig {
   FakeMediumFiles mediumFiles;
   MessageDialogs dialogs{presenter, strings};
   FakeSystem system;
+  FakeSummaries summaries;
   Settings settings;
   Text medium = u"D:\\Kelvo";
 
   Wizard Make() {
     return Wizard(WizardServices{view, files, launcher, shell, dialogs, strings, language, system,
-                                 runLog, mediumFiles, settings, medium});
+                                 summaries, runLog, mediumFiles, settings, medium});
   }
 
   // A path on the medium.

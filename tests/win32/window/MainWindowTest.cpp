@@ -9,6 +9,7 @@
 #include "win32/platform/Win32MediumFiles.h"
 #include "win32/platform/Win32ProcessLauncher.h"
 #include "win32/platform/Win32RunLog.h"
+#include "win32/platform/Win32SetupSummaries.h"
 #include "win32/platform/Win32Shell.h"
 #include "win32/platform/Win32SystemInfo.h"
 #include "win32/window/Application.h"
@@ -33,6 +34,7 @@ struct WindowFixture : ::testing::Test {
   Win32ProcessLauncher launcher;
   Win32Shell shell;
   Win32SystemInfo system;
+  Win32SetupSummaries summaries;
   NoLanguages language;
   Win32LogFile logFile;
   Win32Clock clock;
@@ -40,7 +42,7 @@ struct WindowFixture : ::testing::Test {
   Win32MediumFiles mediumFiles;
   FormModel form{FrmKelvoInstallDefinition()};
   MainWindow window{application, form};
-  Wizard wizard{{window, files, launcher, shell, dialogs, strings, language, system, log,
+  Wizard wizard{{window, files, launcher, shell, dialogs, strings, language, system, summaries, log,
                  mediumFiles, Settings{}, ProgramFolder()}};
 
   WindowFixture() {

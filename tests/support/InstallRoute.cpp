@@ -1,4 +1,4 @@
-#include "e2e/install/InstallRoute.h"
+#include "support/InstallRoute.h"
 
 #include <atomic>
 #include <stdexcept>

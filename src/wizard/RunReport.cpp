@@ -1,0 +1,27 @@
+#include "wizard/FinishedReport.h"
+#include "wizard/SummaryReason.h"
+#include "wizard/Wizard.h"
+
+namespace kelvo {
+
+void Wizard::TakeSetupSummary(FailedStep& failure, std::uint64_t started) {
+  const auto summary = s_.summaries.NewestSince(started);
+  if (!summary) {
+    s_.log.Write(u"SQL Server setup summary: none written during the step");
+    return;
+  }
+  const auto reason = SummaryReason(summary->head, summary->tail);
+  s_.log.Write(u"SQL Server setup summary: " + summary->path + u"\n" +
+               reason.value_or(u"(no exit message, error description or final result)"));
+  if (!reason) return;
+  failure.ownReason = *reason;
+  failure.ownReasonFile = summary->path;
+}
+
+void Wizard::ShowFinishedPage() {
+  s_.view.ShowFinishedReport(MakeFinishedReport(outcome_.FailedSteps(), s_.log.Path(), s_.strings));
+  outcome_.Finished();
+  s_.view.ShowPage(Page::tsFertig);
+}
+
+}  // namespace kelvo
