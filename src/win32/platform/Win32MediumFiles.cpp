@@ -18,16 +18,9 @@ namespace kelvo::win32 {
 
 namespace {
 
-struct FindTraits {
-  static HANDLE Invalid() { return INVALID_HANDLE_VALUE; }
-  static bool IsValid(HANDLE h) { return h != INVALID_HANDLE_VALUE; }
-  static void Close(HANDLE h) { ::FindClose(h); }
-};
-using UniqueFind = UniqueHandle<HANDLE, FindTraits>;
-
 void Collect(const Text& folder, const Text& prefix, bool deep, std::vector<Text>& names) {
   WIN32_FIND_DATAW found{};
-  const UniqueFind search(::FindFirstFileExW(Wide(LongPathForm(folder + u"\\*")), FindExInfoBasic,
+  const UniqueFindHandle search(::FindFirstFileExW(Wide(LongPathForm(folder + u"\\*")), FindExInfoBasic,
                                              &found, FindExSearchNameMatch, nullptr, 0));
   if (!search) return;
   do {
