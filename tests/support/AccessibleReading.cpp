@@ -47,6 +47,8 @@ bool ReadControl(HWND window, Read& read) {
   if (object->get_accDefaultAction(self, &text) == S_OK) read.action = Take(text);
   text = nullptr;
   if (object->get_accKeyboardShortcut(self, &text) == S_OK) read.shortcut = Take(text);
+  text = nullptr;
+  if (object->get_accDescription(self, &text) == S_OK) read.description = Take(text);
   object->Release();
   return true;
 }

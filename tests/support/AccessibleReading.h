@@ -25,6 +25,7 @@ struct Read {
   std::wstring value;
   std::wstring action;
   std::wstring shortcut;
+  std::wstring description;
 };
 
 // False when the window gives no client object.
