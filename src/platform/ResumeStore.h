@@ -1,0 +1,25 @@
+#pragma once
+// Where a run that waits for a restart leaves its state, and how it comes back: both under the
+// operator's own registry hive, so that no other account's logon starts it.
+#include <optional>
+
+#include "platform/SystemError.h"
+#include "platform/Text.h"
+
+namespace kelvo {
+
+class ResumeStore {
+ public:
+  virtual ~ResumeStore() = default;
+  // The saved state as it was saved; none when there is none or it cannot be read.
+  virtual std::optional<Text> Load() const = 0;
+  virtual SystemError Save(const Text& state) = 0;
+  // The RunOnce entry that starts `commandLine` at the operator's next logon.
+  virtual SystemError AddRunOnce(const Text& commandLine) = 0;
+  // Removes the state and the RunOnce entry; either may be missing.
+  virtual void Clear() = 0;
+  // Starts the system's restart, planned, for an application's installation.
+  virtual SystemError RestartSystem() = 0;
+};
+
+}  // namespace kelvo
