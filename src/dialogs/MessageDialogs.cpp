@@ -170,6 +170,25 @@ std::uint16_t MessageDialogs::ShowTaskDlg(Text Instruction, const std::vector<Te
   return static_cast<std::uint16_t>(presenter_.ShowTaskDialog(shown));
 }
 
+int MessageDialogs::ShowTaskChoice(Text Instruction, Text Content, Text ExpandedText,
+                                   std::uint8_t Icon, std::vector<DialogButton> Buttons,
+                                   int DefaultId, int CloseId) {
+  TaskDialogSpec shown;
+  shown.instruction = std::move(Instruction);
+  shown.content = std::move(Content);
+  shown.expandedText = std::move(ExpandedText);
+  shown.showDetails = strings_.Load(res::kShowDetails);
+  shown.hideDetails = strings_.Load(res::kHideDetails);
+  std::tie(shown.title, shown.icon) = TaskTitleAndIcon(Icon);
+  shown.buttons = std::move(Buttons);
+  shown.defaultId = DefaultId;
+  shown.cancellable = true;
+  // Links in the texts would open whatever a path or a detail happens to spell.
+  shown.hyperlinks = false;
+  const int chosen = presenter_.ShowTaskDialog(shown);
+  return chosen == 2 ? CloseId : chosen;
+}
+
 void MessageDialogs::ShowMessage(const Text& text) {
   presenter_.ShowMessageBox(BoxSpec(text, mtCustom, mbOK, 0, strings_));
 }

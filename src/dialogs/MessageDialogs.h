@@ -70,6 +70,10 @@ class MessageDialogs {
                             Text ExpandedText, Text Footer, std::uint8_t Icon,
                             std::uint8_t CommonButtons, std::int32_t DefaultButton);
 
+  // A task dialog with the caller's own buttons (ids other than 2); closing it gives `closeId`.
+  int ShowTaskChoice(Text Instruction, Text Content, Text ExpandedText, std::uint8_t Icon,
+                     std::vector<DialogButton> Buttons, int DefaultId, int CloseId);
+
   // The platform's plain message box: the text as it is, the application title, no icon, "OK".
   void ShowMessage(const Text& text);
 

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <exception>
 #include <vector>
 
@@ -89,7 +90,7 @@ RunPlan Wizard::PlanInView() const {
                               .sqlServer = s_.view.Checked(CheckBox::chkSQLServer),
                               .serverVersion = s_.view.ServerVersion(),
                               .databasePath = s_.view.DatabasePath()},
-                             s_.settings, mode_, s_.medium);
+                             s_.settings, mode_, s_.medium, options_);
   plan.mediumSealed = s_.files.FileExists(OnMedium(kSealFileName));
   return plan;
 }
@@ -100,12 +101,29 @@ void Wizard::btnStartClick() {
   s_.view.SetScreenCursor(ScreenCursor::HourGlass);
   outcome_.BeginRun();
   LogChoices();
-  bool completed = false;
+  RunEnd end = RunEnd::NotStarted;
   {
     const RunClosing closing(*this);
     s_.view.SetWaitPanelVisible(true);
-    completed = RunSteps(PlanInView());
+    end = RunSteps(PlanInView());
   }
+  EndRun(end);
+}
+
+void Wizard::EndRun(RunEnd end) {
+  if (end == RunEnd::NotStarted) {
+    s_.log.Write(u"Run not started");
+    return;
+  }
+  if (end == RunEnd::SavedForRestart) {
+    s_.log.Write(u"Run paused for a restart");
+    // The window has nothing more to do: the run goes on after the restart.
+    if (mode_ == RunMode::Interactive) s_.view.Close();
+    return;
+  }
+  // The run is over: nothing is left for a restart to go on with.
+  s_.resumeStore.Clear();
+  const bool completed = end == RunEnd::Completed;
   const Text failed = outcome_.FailedStepList();
   s_.log.Write(Text(completed ? u"Run ended" : u"Run stopped early") +
                (failed.empty() ? Text() : u"; failed: " + failed) +
@@ -130,14 +148,46 @@ void Wizard::TellRestart(bool completed) {
                                                                          : res::kRestartRequired));
 }
 
-bool Wizard::RunSteps(const RunPlan& plan) {
-  if (!CheckMediumSeal(plan)) return false;
+Wizard::RunEnd Wizard::RunSteps(const RunPlan& plan) {
+  if (resumed_ && !MediumStillThere(plan)) return RunEnd::NotStarted;
+  if (!CheckMediumSeal(plan)) return RunEnd::StoppedEarly;
+  if (const auto end = CheckBeforeRun(plan)) return *end;
   for (std::size_t i = 0; i < plan.steps.size(); ++i) {
     const PlanStep& step = plan.steps[i];
+    const StepNumber number{i + 1, plan.steps.size()};
+    if (Done(step.kind)) {
+      s_.log.Write(u"Step " + DecimalText(static_cast<std::int64_t>(number.position)) + u" of " +
+                   DecimalText(static_cast<std::int64_t>(number.count)) +
+                   u" done before the restart: " + step.program);
+      continue;
+    }
     if (step.kind == StepKind::SqlServer && SkipServerForExistingInstance()) continue;
-    if (!RunStep(step, {i + 1, plan.steps.size()})) return false;
+    restartAskedBy_.clear();
+    const bool goOn = RunStep(step, number);
+    const bool stepsRemain =
+        std::any_of(plan.steps.begin() + static_cast<std::ptrdiff_t>(i) + 1, plan.steps.end(),
+                    [this](const PlanStep& later) { return !Done(later.kind); });
+    if (!goOn) {
+      // The program has started the restart itself: the rest runs after it.
+      if (!restartAskedBy_.empty() && stepsRemain && SaveRunForRestart()) {
+        if (mode_ == RunMode::Interactive) {
+          s_.view.ProcessMessages();
+          s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kContinueAfterRestart), {},
+                                    mtInformation, mbOK, 0);
+        }
+        return RunEnd::SavedForRestart;
+      }
+      return RunEnd::StoppedEarly;
+    }
+    if (!restartAskedBy_.empty() && stepsRemain && !GoOnAfterRestartRequest(step, plan.restart)) {
+      return RunEnd::SavedForRestart;
+    }
   }
-  return true;
+  return RunEnd::Completed;
+}
+
+bool Wizard::Done(StepKind kind) const {
+  return std::find(done_.begin(), done_.end(), kind) != done_.end();
 }
 
 // An instance of that name makes the installer fail after minutes: the operator may skip it.
@@ -269,6 +319,8 @@ bool Wizard::RunStep(const PlanStep& step, StepNumber number) {
 
 bool Wizard::ReportStepEnd(const PlanStep& step, std::uint32_t code, std::uint64_t started) {
   const ExitReading reading = ReadExitCode(code, step.exitCodes);
+  // It has run: after a restart it is not run again.
+  done_.push_back(step.kind);
   s_.log.Write(u"End: " + step.program + u", exit code " + ExitCodeText(code) + u" (" +
                ExitCodeMeaning(reading) + u")");
   switch (reading) {
@@ -276,10 +328,12 @@ bool Wizard::ReportStepEnd(const PlanStep& step, std::uint32_t code, std::uint64
       return true;
     case ExitReading::RestartRequired:
       outcome_.RestartAsked();
+      restartAskedBy_ = step.mediumName;
       return true;
     case ExitReading::RestartInitiated:
       // The machine is going down: nothing more may start.
       outcome_.RestartAsked();
+      restartAskedBy_ = step.mediumName;
       outcome_.StoppedWith(exit_code::kRestartInitiated);
       return false;
     case ExitReading::AnotherInstallation:

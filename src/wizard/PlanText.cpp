@@ -1,8 +1,11 @@
 #include "wizard/PlanText.h"
 
+#include <algorithm>
+
 #include "dialogs/ReplaceTokens.h"
 #include "wizard/CommandLine.h"
 #include "wizard/ResourceStrings.h"
+#include "wizard/checks/Finding.h"
 #include "wizard/medium/Seal.h"
 
 namespace kelvo {
@@ -36,6 +39,44 @@ class PlanWriter {
   const StringSource& strings_;
   Text out_;
 };
+
+int MachineCheckTextId(TextView name) {
+  if (name == check::kPendingRestart) return res::kPlanCheckPendingRestart;
+  if (name == check::kFreeSpace) return res::kPlanCheckFreeSpace;
+  if (name == check::kDataFolder) return res::kPlanCheckDataFolder;
+  if (name == check::kInstanceLeftover) return res::kPlanCheckLeftover;
+  if (name == check::kSaPassword) return res::kPlanCheckPassword;
+  return res::kPlanCheckSector;
+}
+
+std::vector<Text> MachineChecks(const RunPlan& plan, const PlanWriter& writer) {
+  std::vector<Text> lines;
+  for (const TextView name : plan.machineChecks) {
+    const bool skipped = std::find(plan.skippedChecks.begin(), plan.skippedChecks.end(), name) !=
+                         plan.skippedChecks.end();
+    lines.push_back(
+        skipped ? writer.Say(res::kPlanCheckSkipped, {Text(name)})
+                : writer.Say(MachineCheckTextId(name),
+                             {name == check::kFreeSpace
+                                  ? DecimalText(static_cast<std::int64_t>(plan.minimumFreeSpaceMB))
+                                  : Text(kSqlInstance)}));
+  }
+  return lines;
+}
+
+int RestartTextId(RestartHandling handling) {
+  switch (handling) {
+    case RestartHandling::Exit:
+      return res::kPlanRestartExit;
+    case RestartHandling::Restart:
+      return res::kPlanRestartForced;
+    case RestartHandling::GoOn:
+      return res::kPlanRestartSkipped;
+    case RestartHandling::Ask:
+      break;
+  }
+  return res::kPlanRestartAsk;
+}
 
 Text ModeName(RunMode mode, const PlanWriter& writer) {
   switch (mode) {
@@ -82,6 +123,10 @@ Text PlanText(const RunPlan& plan, const StringSource& strings, const FileSystem
   }
   writer.List(res::kPlanFolders, folders);
   writer.List(res::kPlanChecks, checks);
+  if (!plan.machineChecks.empty()) writer.List(res::kPlanMachineChecks, MachineChecks(plan, writer));
+  if (plan.steps.size() > 1) {
+    writer.Line(writer.Say(res::kPlanRestart, {writer.Say(RestartTextId(plan.restart))}));
+  }
   return std::move(writer).Result();
 }
 

@@ -103,10 +103,14 @@ constexpr NativeString kStrings[] = {
      u"/log=<Datei> – die Protokolldatei[LF]"
      u"/plan[=<Datei>] – zeigt, was ausgeführt würde, und führt nichts aus[LF]"
      u"/seal – schreibt die Prüfsummen des Mediums in KelvoInstall.sha256[LF]"
+     u"/skip=<Prüfung>[,<Prüfung>…] – fährt trotz dieser Befunde fort, z. B. pending-restart[LF]"
+     u"/forcerestart – startet den Computer neu, wenn ein Neustart nötig ist, und fährt danach "
+     u"fort[LF]"
+     u"/resume – setzt eine Installation nach einem Neustart fort[LF]"
      u"/? oder /help – diese Übersicht[LF][LF]"
      u"Rückgabewerte: 0 fertig, 3010 fertig mit Neustart, 1641 Neustart eingeleitet, "
      u"1602 abgebrochen, 1603 Fehler, 1618 eine andere Installation läuft, "
-     u"87 ungültiger Schalter."},
+     u"350 nichts ausgeführt, zuerst ist ein Neustart nötig, 87 ungültiger Schalter."},
     {kBadSwitch, u"Unbekannter Schalter oder ungültiger Wert: [s][LF]/? zeigt die Schalter."},
     {kSettingsUnreadable,
      u"Die Einstellungsdatei [s] ist vorhanden, kann aber nicht gelesen werden:[LF][s][LF][LF]"
@@ -139,6 +143,96 @@ constexpr NativeString kStrings[] = {
     {kPlanCheckPresent, u"[s] ist auf dem Medium vorhanden"},
     {kPlanCheckLength, u"die Befehlszeile von [s] ist höchstens [s] Zeichen lang"},
     {kPlanCheckInstance, u"der SQL-Server \"[s]\" ist noch nicht installiert"},
+    {kCheckPendingRestart,
+     u"Auf diesem Computer steht ein Neustart aus; die Installation von SQL Server schlägt dann "
+     u"fehl. Starten Sie den Computer neu und setzen Sie die Installation danach fort."},
+    {kCheckFreeSpace,
+     u"Auf dem Laufwerk [s] sind nur [s] MB frei; SQL Server Express braucht mindestens [s] MB. "
+     u"Schaffen Sie dort Platz oder wählen Sie einen Datenbankordner auf einem anderen Laufwerk."},
+    {kCheckDataFolder,
+     u"Im Datenbankordner [s] kann SQL Server keine Datenbanken anlegen: [s]. Wählen Sie einen "
+     u"Ordner auf einem lokalen, fest eingebauten Laufwerk."},
+    {kFolderCompressed, u"er ist komprimiert"},
+    {kFolderEncrypted, u"er ist verschlüsselt"},
+    {kFolderReadOnly, u"sein Laufwerk ist schreibgeschützt"},
+    {kFolderRemovable, u"er liegt auf einem Wechseldatenträger"},
+    {kFolderNetwork, u"er liegt im Netzwerk"},
+    {kFolderDriveRoot, u"er ist das Stammverzeichnis eines Laufwerks"},
+    {kCheckServiceLeftover,
+     u"Der Dienst [s] ist vorhanden, aber kein SQL-Server \"[s]\" ist registriert: Reste einer "
+     u"unvollständig entfernten Installation. Entfernen Sie diese Reste, bevor Sie den "
+     u"Datenbankserver installieren."},
+    {kCheckDatabaseFiles,
+     u"Im Datenbankordner [s] liegen bereits Datenbankdateien ([s]). Wählen Sie einen leeren "
+     u"Ordner, oder sichern und entfernen Sie diese Dateien."},
+    {kCheckPasswordRefused,
+     u"Die Kennwortrichtlinie dieses Computers lehnt das Kennwort des SQL-Server-Administrators "
+     u"(sa) ab. Tragen Sie in KelvoInstall.ini unter [SqlServer] bei SaPassword ein Kennwort ein, "
+     u"das die Richtlinie erfüllt."},
+    {kCheckPasswordWeak,
+     u"Das Kennwort des SQL-Server-Administrators (sa) erfüllt die übliche Kennwortregel nicht "
+     u"(mindestens 8 Zeichen aus drei der vier Zeichenarten Großbuchstaben, Kleinbuchstaben, "
+     u"Ziffern und Sonderzeichen). Wo die Kennwortrichtlinie gilt, bricht die Installation ab; ein "
+     u"anderes Kennwort tragen Sie in KelvoInstall.ini unter [SqlServer] bei SaPassword ein."},
+    {kCheckSectorSize,
+     u"Das Laufwerk [s] meldet eine physische Sektorgröße von [s] Byte; über 4 KB startet SQL "
+     u"Server nicht. Wählen Sie einen Datenbankordner auf einem anderen Laufwerk, oder richten Sie "
+     u"Windows zuvor dafür ein (ForcedPhysicalSectorSizeInBytes)."},
+    {kChecksInstruction, u"Vor der Installation des Datenbankservers wurde Folgendes gefunden"},
+    {kChecksBlocking, u"Verhindert die Installation:"},
+    {kChecksWarnings, u"Warnung:"},
+    {kChecksBack, u"&Zurück"},
+    {kChecksRestart, u"&Neu starten und danach fortfahren"},
+    {kChecksGoOn, u"&Trotzdem fortfahren"},
+    {kChecksFixFirst,
+     u"Es wurde nichts installiert. Beheben Sie die Ursache und wählen Sie dann erneut "
+     u"\"Installieren\"."},
+    {kRestartOfferInstruction, u"Der Computer muss neu gestartet werden"},
+    {kRestartOfferContent,
+     u"\"[s]\" verlangt einen Neustart. Erst danach lässt sich der Datenbankserver sicher "
+     u"installieren."},
+    {kRestartNow, u"Jetzt &neu starten und danach fortfahren"},
+    {kGoOnWithoutRestart, u"&Ohne Neustart fortfahren (auf eigenes Risiko)"},
+    {kStopForRestart, u"Jetzt &beenden und nach dem nächsten Neustart fortfahren"},
+    {kContinueAfterRestart,
+     u"Die Installation wird nach dem nächsten Neustart fortgesetzt, sobald Sie sich mit diesem "
+     u"Benutzerkonto anmelden."},
+    {kRestartNotStarted,
+     u"Der Neustart konnte nicht begonnen werden: [s][LF]Starten Sie den Computer selbst neu; "
+     u"die Installation wird danach fortgesetzt."},
+    {kStateNotSaved,
+     u"Der Stand der Installation konnte nicht gespeichert werden: [s][LF]Starten Sie die "
+     u"Installation nach dem Neustart selbst noch einmal."},
+    {kDoneBeforeRestart, u"Vor dem Neustart erledigt: [s]"},
+    {kMediumGoneInstruction, u"Das Installationsmedium fehlt"},
+    {kMediumGoneContent,
+     u"[s] ist nicht erreichbar. Legen Sie das Installationsmedium ein oder verbinden Sie das "
+     u"Netzlaufwerk, und wählen Sie dann \"Wiederholen\"."},
+    {kPlanMachineChecks, u"Prüfungen des Computers vor dem Datenbankserver:"},
+    {kPlanCheckPendingRestart, u"pending-restart: kein Neustart steht aus"},
+    {kPlanCheckFreeSpace,
+     u"free-space: mindestens [s] MB frei auf dem Systemlaufwerk und dem Laufwerk des "
+     u"Datenbankordners"},
+    {kPlanCheckDataFolder,
+     u"data-folder: der Datenbankordner liegt auf einem lokalen, festen, beschreibbaren Laufwerk, "
+     u"ist weder komprimiert noch verschlüsselt und kein Stammverzeichnis"},
+    {kPlanCheckLeftover,
+     u"instance-leftover: keine Reste eines SQL-Servers \"[s]\" und keine Datenbankdateien im "
+     u"Datenbankordner"},
+    {kPlanCheckPassword, u"sa-password: die Kennwortrichtlinie nimmt das SA-Kennwort an"},
+    {kPlanCheckSector,
+     u"sector-size: das Laufwerk des Datenbankordners hat Sektoren von höchstens 4 KB"},
+    {kPlanCheckSkipped, u"[s]: übersprungen (/skip)"},
+    {kPlanRestart, u"Verlangt ein Programm einen Neustart und folgen weitere: [s]"},
+    {kPlanRestartAsk,
+     u"Auswahl zwischen Neustart, Fortfahren ohne Neustart und Fortsetzung nach dem nächsten "
+     u"Neustart"},
+    {kPlanRestartExit,
+     u"Ende mit 3010; nach dem Neustart setzt die Anmeldung oder derselbe Aufruf die "
+     u"Installation fort"},
+    {kPlanRestartForced,
+     u"Neustart des Computers (/forcerestart); nach der Anmeldung geht die Installation weiter"},
+    {kPlanRestartSkipped, u"weiter ohne Neustart (/skip=pending-restart)"},
     {kDataFolderMissing,
      u"Der Schalter /datadir=<Pfad> fehlt: Er ist nötig, wenn der Datenbank-Server installiert "
      u"wird."},

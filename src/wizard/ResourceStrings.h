@@ -100,6 +100,58 @@ inline constexpr int kPlanCheckPresent = 64909;   // argument: the program on th
 inline constexpr int kPlanCheckLength = 64910;    // arguments: the program, the limit
 inline constexpr int kPlanCheckInstance = 64911;  // argument: the instance
 
+// The checks before the database server's installation: a sentence for each finding.
+inline constexpr int kCheckPendingRestart = 64800;
+inline constexpr int kCheckFreeSpace = 64801;   // arguments: the drive, its free MB, the MB needed
+inline constexpr int kCheckDataFolder = 64802;  // arguments: the folder, the phrases below
+inline constexpr int kFolderCompressed = 64803;
+inline constexpr int kFolderEncrypted = 64804;
+inline constexpr int kFolderReadOnly = 64805;
+inline constexpr int kFolderRemovable = 64806;
+inline constexpr int kFolderNetwork = 64807;
+inline constexpr int kFolderDriveRoot = 64808;
+inline constexpr int kCheckServiceLeftover = 64809;  // arguments: the service, the instance
+inline constexpr int kCheckDatabaseFiles = 64810;    // arguments: the folder, the files
+inline constexpr int kCheckPasswordRefused = 64811;
+inline constexpr int kCheckPasswordWeak = 64812;
+inline constexpr int kCheckSectorSize = 64813;  // arguments: the drive, the sector size
+// The dialog that shows the findings.
+inline constexpr int kChecksInstruction = 64814;
+inline constexpr int kChecksBlocking = 64815;  // the heading of the blocking findings
+inline constexpr int kChecksWarnings = 64816;  // and of the warnings
+inline constexpr int kChecksBack = 64817;
+inline constexpr int kChecksRestart = 64818;
+inline constexpr int kChecksGoOn = 64819;
+inline constexpr int kChecksFixFirst = 64820;  // below blocking findings
+
+// A restart between the steps, and the run that goes on after it.
+inline constexpr int kRestartOfferInstruction = 64821;
+inline constexpr int kRestartOfferContent = 64822;  // argument: the step that asked for it
+inline constexpr int kRestartNow = 64823;
+inline constexpr int kGoOnWithoutRestart = 64824;
+inline constexpr int kStopForRestart = 64825;
+inline constexpr int kContinueAfterRestart = 64826;
+inline constexpr int kRestartNotStarted = 64827;  // argument: the system's reason
+inline constexpr int kStateNotSaved = 64828;      // argument: the system's reason
+inline constexpr int kDoneBeforeRestart = 64829;  // argument: the steps
+inline constexpr int kMediumGoneInstruction = 64830;
+inline constexpr int kMediumGoneContent = 64831;  // argument: the program on the medium
+
+// The checks and the restart in the plan (/plan).
+inline constexpr int kPlanMachineChecks = 64832;
+inline constexpr int kPlanCheckPendingRestart = 64833;
+inline constexpr int kPlanCheckFreeSpace = 64834;  // argument: the MB needed
+inline constexpr int kPlanCheckDataFolder = 64835;
+inline constexpr int kPlanCheckLeftover = 64836;  // argument: the instance
+inline constexpr int kPlanCheckPassword = 64837;
+inline constexpr int kPlanCheckSector = 64838;
+inline constexpr int kPlanCheckSkipped = 64839;  // argument: the check
+inline constexpr int kPlanRestart = 64840;       // argument: one of the four below
+inline constexpr int kPlanRestartAsk = 64841;
+inline constexpr int kPlanRestartExit = 64842;
+inline constexpr int kPlanRestartForced = 64843;
+inline constexpr int kPlanRestartSkipped = 64844;
+
 // What the window's own controls are called and what they do, for screen readers.
 inline constexpr int kStripMinimize = 64950;
 inline constexpr int kStripMaximize = 64951;

@@ -13,6 +13,7 @@ namespace kelvo {
 namespace exit_code {
 inline constexpr int kSuccess = 0;
 inline constexpr int kBadSwitch = 87;
+inline constexpr int kNoActionRestart = 350;  // nothing was done: a restart is needed first
 inline constexpr int kCancelled = 1602;
 inline constexpr int kFailed = 1603;
 inline constexpr int kAnotherInstallation = 1618;

@@ -3,6 +3,7 @@
 #include "wizard/CommandLine.h"
 #include "wizard/RunLog.h"
 #include "wizard/RunOutcome.h"
+#include "wizard/checks/CheckRules.h"
 
 namespace kelvo {
 
@@ -33,12 +34,19 @@ PlanStep Step(StepKind kind, const Text& medium, TextView folder, TextView file)
   return step;
 }
 
+RestartHandling RestartHandlingFor(RunMode mode, const Switches& options) {
+  if (options.Skips(check::kPendingRestart)) return RestartHandling::GoOn;
+  if (mode == RunMode::Interactive) return RestartHandling::Ask;
+  return options.forceRestart ? RestartHandling::Restart : RestartHandling::Exit;
+}
+
 }  // namespace
 
 RunPlan MakeRunPlan(const PlanChoices& choices, const Settings& settings, RunMode mode,
-                    const Text& medium) {
+                    const Text& medium, const Switches& options) {
   RunPlan plan;
   plan.mode = mode;
+  plan.restart = RestartHandlingFor(mode, options);
   if (choices.programFiles) {
     PlanStep setup = Step(StepKind::ProgramFiles, medium, u"Setup", u"Setup.exe");
     // The administrator's own switches for the product's installer technology; no secret.
@@ -54,6 +62,13 @@ RunPlan MakeRunPlan(const PlanChoices& choices, const Settings& settings, RunMod
     sql.maskedParameters = SqlServerCommandLine(choices.databasePath, Text(kMaskedSecret), mode);
     if (!choices.databasePath.empty()) sql.requiredFolders.push_back(choices.databasePath);
     sql.exitCodes = ExitCodeDialect::SqlServerSetup;
+    plan.databaseFolder = choices.databasePath;
+    for (const TextView name : kCheckNames) {
+      plan.machineChecks.push_back(name);
+      if (options.Skips(name)) plan.skippedChecks.push_back(name);
+    }
+    plan.minimumFreeSpaceMB =
+        ParseMegabytes(settings.minimumFreeSpaceMB).value_or(kDefaultMinimumFreeSpaceMB);
     plan.steps.push_back(std::move(sql));
   }
   return plan;

@@ -42,15 +42,30 @@ struct PlanStep {
   Text mediumName;
 };
 
+// What the run does when a step asks for a restart and steps remain.
+enum class RestartHandling {
+  Ask,      // the operator chooses: restart now, go on, or stop and go on after a restart
+  Exit,     // saved, ends with 3010; the run goes on after the restart
+  Restart,  // saved, and the machine restarted (/forcerestart)
+  GoOn,     // the run goes on without one (/skip=pending-restart)
+};
+
 struct RunPlan {
   RunMode mode = RunMode::Interactive;
   std::vector<PlanStep> steps;
+  Text databaseFolder;  // where the database server's step puts its databases; empty: no step
+  // The checks of the machine made before the database server's step: empty without it.
+  std::vector<TextView> machineChecks;
+  std::vector<TextView> skippedChecks;  // of them, those /skip names
+  std::uint64_t minimumFreeSpaceMB = 0;
+  RestartHandling restart = RestartHandling::Ask;
   // A seal lies beside the program: the files the steps need are checked against it first.
   bool mediumSealed = false;
 };
 
+// `options` gives the switches beyond the choices: /skip and /forcerestart.
 RunPlan MakeRunPlan(const PlanChoices& choices, const Settings& settings, RunMode mode,
-                    const Text& medium);
+                    const Text& medium, const Switches& options = {});
 
 // What a program's exit code means for the run.
 enum class ExitReading {

@@ -20,6 +20,7 @@ constexpr Key kKeys[] = {
     {u"Log", u"File", &Settings::logFile},
     {u"Setup", u"QuietArguments", &Settings::setupQuietArguments},
     {u"Setup", u"PassiveArguments", &Settings::setupPassiveArguments},
+    {u"Checks", u"MinimumFreeSpaceMB", &Settings::minimumFreeSpaceMB},
 };
 
 // The profile functions take a value's enclosing quotes away; so do we.

@@ -18,6 +18,9 @@ struct Settings {
   // run, as its installer technology wants them; empty: it is started without any.
   Text setupQuietArguments;
   Text setupPassiveArguments;
+  // [Checks] MinimumFreeSpaceMB: the free space the database server's installation needs on
+  // each drive it writes to; empty: the built-in figure.
+  Text minimumFreeSpaceMB;
   // What was not taken from the file and why (unreadable lines, unknown keys and sections),
   // in English, for the run log.
   std::vector<Text> notes;

@@ -1,5 +1,9 @@
 #include "wizard/Switches.h"
 
+#include <algorithm>
+
+#include "wizard/checks/Finding.h"
+
 namespace kelvo {
 
 namespace {
@@ -77,6 +81,22 @@ bool Apply(const Argument& argument, Switches& switches) {
     switches.seal = true;
     return !value;
   }
+  if (name == u"SKIP") {
+    // Names of checks, separated by commas; a misspelt one would skip nothing unnoticed.
+    if (!value || value->empty()) return false;
+    for (std::size_t start = 0; start <= value->size();) {
+      const std::size_t end = std::min(value->find(u',', start), value->size());
+      const Text check = Text(TrimBlanks(TextView(*value).substr(start, end - start)));
+      if (!IsCheckName(check)) return false;
+      switches.skip.push_back(check);
+      start = end + 1;
+    }
+    return true;
+  }
+  if (name == u"FORCERESTART" || name == u"RESUME") {
+    (name == u"RESUME" ? switches.resume : switches.forceRestart) = true;
+    return !value;
+  }
   if (name == u"CONFIG") {
     switches.startConfiguration = true;
     return Is(value, u"YES");
@@ -110,6 +130,10 @@ bool AsksForNoWindow(const Text& argument) {
 }
 
 }  // namespace
+
+bool Switches::Skips(TextView check) const {
+  return std::find(skip.begin(), skip.end(), check) != skip.end();
+}
 
 ParsedSwitches ParseSwitches(const std::vector<Text>& arguments) {
   ParsedSwitches parsed;

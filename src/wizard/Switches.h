@@ -24,6 +24,11 @@ struct Switches {
   bool plan = false;                // /plan: write what the run would do, do nothing
   Text planFile;                    // /plan=<file>; empty: standard output
   bool seal = false;                // /seal: write the medium's seal beside the program
+  std::vector<Text> skip;           // /skip=: checks whose findings do not stop the run
+  bool forceRestart = false;        // /forcerestart: an unattended run may restart the machine
+  bool resume = false;              // /resume: go on with the run saved for a restart
+
+  bool Skips(TextView check) const;
 
   bool Unattended() const { return mode != RunMode::Interactive; }
 };

@@ -60,6 +60,31 @@ void Wizard::ShowUnattendedChoices(const Switches& switches) {
   s_.view.ShowPage(Page::tsStart);
 }
 
+void Wizard::TakeRunOptions(const Switches& switches) {
+  options_ = switches;
+  for (const Text& check : switches.skip) {
+    s_.log.Write(u"Check " + check + u": findings do not stop the run (/skip)");
+  }
+}
+
+void Wizard::ResumeFrom(const ResumeState& state) {
+  resumed_ = true;
+  done_ = state.done;
+  Text done;
+  for (const StepKind kind : state.done) {
+    done += (done.empty() ? Text() : u", ") +
+            Text(kind == StepKind::SqlServer ? u"database server" : u"program files");
+  }
+  s_.log.Write(u"Resume: going on with the run saved before the restart; done: " +
+               (done.empty() ? u"nothing" : done));
+}
+
+void Wizard::ContinueResumedRun(const Switches& switches) {
+  if (switches.Unattended()) return RunUnattended(switches);
+  // The operator sees the choices on the start page while the rest of the run goes on.
+  btnStartClick();
+}
+
 void Wizard::RunUnattended(const Switches& switches) {
   if (s_.language.FailureReported()) {
     // Nobody saw the failure: the run must not go on as if there had been none.

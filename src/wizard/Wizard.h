@@ -1,11 +1,15 @@
 #pragma once
 // The wizard window's event handlers (TFrmKelvoInstall). They reach the window only through
 // WizardView and the system only through the platform interfaces, so every rule runs natively.
+#include <optional>
+
 #include "dialogs/MessageDialogs.h"
 #include "localizer/LanguageFiles.h"
 #include "localizer/LanguageRuntime.h"
 #include "platform/FileSystem.h"
+#include "platform/MachineFacts.h"
 #include "platform/MediumFiles.h"
+#include "platform/ResumeStore.h"
 #include "platform/SetupSummaries.h"
 #include "platform/Shell.h"
 #include "platform/StringSource.h"
@@ -17,6 +21,8 @@
 #include "wizard/RunPlan.h"
 #include "wizard/Settings.h"
 #include "wizard/Switches.h"
+#include "wizard/checks/CheckRules.h"
+#include "wizard/resume/ResumeState.h"
 
 namespace kelvo {
 
@@ -32,8 +38,11 @@ struct WizardServices {
   SetupSummaries& summaries;
   RunLog& log;
   MediumFiles& mediumFiles;
+  MachineFacts& machine;
+  ResumeStore& resumeStore;
   Settings settings;
-  Text medium;  // the program's folder: the installers and their folders lie there
+  Text medium;       // the program's folder: the installers and their folders lie there
+  Text programFile;  // the program itself, as a restart starts it again
 };
 
 class Wizard {
@@ -82,6 +91,12 @@ class Wizard {
   void ShowSwitches();
   // Makes the pages' choices from the switches and shows the start page.
   void ShowUnattendedChoices(const Switches& switches);
+  // The switches that shape any run: checks to skip, whether it may restart the machine.
+  void TakeRunOptions(const Switches& switches);
+  // Goes on with a run saved for a restart: its done steps are not run again.
+  void ResumeFrom(const ResumeState& state);
+  // After a restart: the saved run on the shown start page, from its next step.
+  void ContinueResumedRun(const Switches& switches);
   // Runs the installation to its end and closes; nothing runs after a failure nobody saw.
   void RunUnattended(const Switches& switches);
   // What the run with these switches would do, in the interface language; runs nothing.
@@ -115,11 +130,20 @@ class Wizard {
     std::size_t count;
   };
 
+  // How a run came to its end.
+  enum class RunEnd {
+    Completed,
+    StoppedEarly,     // an installer is missing or cannot be started, a folder it needs cannot
+                      // be made, or one ended with a code that stops the run
+    NotStarted,       // the checks found what stops it, or the operator went back
+    SavedForRestart,  // it goes on after the restart
+  };
+
   // InstallRun.cpp: the run as the start page's controls describe it.
   RunPlan PlanInView() const;
-  // False when the run ends early: an installer is missing or cannot be started, a folder it
-  // needs cannot be made, or one ended with a code that stops the run.
-  bool RunSteps(const RunPlan& plan);
+  RunEnd RunSteps(const RunPlan& plan);
+  // How the run ended, in the log and to the operator.
+  void EndRun(RunEnd end);
   // MediumCheck.cpp: false, after telling why, when a file the run needs is missing or changed.
   bool CheckMediumSeal(const RunPlan& plan);
   bool RunStep(const PlanStep& step, StepNumber number);
@@ -136,6 +160,30 @@ class Wizard {
   void LogChoices();
   // The restart notice; a run that stopped early is not called complete.
   void TellRestart(bool completed);
+
+  // RunChecks.cpp: what the machine's facts say of the database server's step; false when the
+  // run must not start.
+  // None when the run may start.
+  std::optional<RunEnd> CheckBeforeRun(const RunPlan& plan);
+  CheckFacts GatherCheckFacts(const RunPlan& plan);
+  // Every finding logged; those the administrator skipped are left out.
+  std::vector<Finding> FindingsNotSkipped(std::vector<Finding> findings);
+  enum class FindingsAnswer { Back, GoOn, Restart };
+  FindingsAnswer AskAboutFindings(const std::vector<Finding>& findings);
+  bool Done(StepKind kind) const;
+
+  // RestartPause.cpp: a step asked for a restart and steps remain. False when the run pauses
+  // for it (saved, and the machine restarting or the operator told).
+  bool GoOnAfterRestartRequest(const PlanStep& step, RestartHandling handling);
+  // Saves the run for after the restart and, when asked, starts the restart.
+  void PauseForRestart(bool restartNow);
+  // The state and the RunOnce entry; false, logged and told, when they cannot be written.
+  bool SaveRunForRestart();
+  // The choices as switches, for the run after the restart.
+  Switches ChoicesAsSwitches() const;
+  // After a restart, the programs still to run must be reachable; the operator is asked to
+  // bring the medium back. False when the operator gives up.
+  bool MediumStillThere(const RunPlan& plan);
 
   // RunReport.cpp: the SQL installer's own reason for its failure, from the summary it wrote
   // since `started`, logged and added to the failure; the finished page, which tells the
@@ -154,6 +202,13 @@ class Wizard {
 
   WizardServices s_;
   RunMode mode_ = RunMode::Interactive;
+  // The switches beyond the pages' choices: /skip, /forcerestart, /config, /log.
+  Switches options_;
+  bool resumed_ = false;  // the run goes on after a restart
+  // The step of this run that asked for a restart, until the run has dealt with it.
+  Text restartAskedBy_;
+  // The steps that have run, in this run or before its restart.
+  std::vector<StepKind> done_;
   bool busy_ = false;
   RunOutcome outcome_;
 

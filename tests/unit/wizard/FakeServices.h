@@ -9,7 +9,9 @@
 
 #include "dialogs/DialogPresenter.h"
 #include "localizer/LanguageRuntime.h"
+#include "platform/MachineFacts.h"
 #include "platform/ProcessLauncher.h"
+#include "platform/ResumeStore.h"
 #include "platform/SetupSummaries.h"
 #include "platform/Shell.h"
 #include "platform/StringSource.h"
@@ -98,6 +100,62 @@ class FakeSummaries : public SetupSummaries {
     if (written < since) return std::nullopt;
     return summary;
   }
+};
+
+// A healthy machine unless a test says otherwise.
+class FakeMachine : public MachineFacts {
+ public:
+  std::vector<Text> pendingRestart;
+  VolumeFacts volume{.known = true, .root = u"C:\\", .freeBytes = 100ull << 30};
+  std::map<Text, VolumeFacts> volumes;  // by the path asked for; else `volume`
+  FolderFacts folder;
+  std::set<Text> services;
+  PasswordPolicyVerdict policy{PasswordPolicyAnswer::Accepted, {}};
+  mutable std::vector<Text> passwordsAsked;
+
+  std::vector<Text> PendingRestartReasons() const override { return pendingRestart; }
+  Text SystemDrive() const override { return u"C:\\"; }
+  VolumeFacts Volume(const Text& path) const override {
+    const auto found = volumes.find(path);
+    return found == volumes.end() ? volume : found->second;
+  }
+  FolderFacts Folder(const Text&) const override { return folder; }
+  bool ServiceExists(const Text& name) const override { return services.contains(name); }
+  PasswordPolicyVerdict ValidatePassword(const Text& account, const Text& password) const override {
+    passwordsAsked.push_back(account + u":" + password);
+    return policy;
+  }
+};
+
+// Keeps the state and the RunOnce entry in memory; a restart is an event.
+class FakeResumeStore : public ResumeStore {
+ public:
+  explicit FakeResumeStore(EventLog& log) : log_(log) {}
+  std::optional<Text> state;
+  std::optional<Text> runOnce;
+  SystemError saveError;
+  SystemError restartError;
+
+  std::optional<Text> Load() const override { return state; }
+  SystemError Save(const Text& text) override {
+    if (!saveError) state = text;
+    return saveError;
+  }
+  SystemError AddRunOnce(const Text& commandLine) override {
+    runOnce = commandLine;
+    return {};
+  }
+  void Clear() override {
+    state.reset();
+    runOnce.reset();
+  }
+  SystemError RestartSystem() override {
+    log_.Add("restart:", restartError ? u"refused" : u"started");
+    return restartError;
+  }
+
+ private:
+  EventLog& log_;
 };
 
 class FakeShell : public Shell {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <deque>
 
 #include <gtest/gtest.h>
 
@@ -51,6 +52,13 @@ const std::string kRestartIncomplete = Plain(
     "Der Computer muss neu gestartet werden, damit die Änderungen der ausgeführten "
     "Installationsprogramme wirksam werden. Die Installation ist nicht vollständig.");
 
+// A step asked for a restart while steps remain: the operator is asked.
+const Events kRestartOffer = {"pump", "task:Der Computer muss neu gestartet werden"};
+constexpr int kGoOnWithoutRestart = 102;
+const std::string kContinueLater =
+    "box[Informationen]:Die Installation wird nach dem nächsten Neustart fortgesetzt, sobald Sie "
+    "sich mit diesem Benutzerkonto anmelden.";
+
 ScriptedLaunch Ended(std::uint32_t code) {
   return {{{}, code}};
 }
@@ -83,6 +91,7 @@ struct RunCase {
   bool sql64Present = true;
   std::vector<ScriptedLaunch> script;
   Events events;  // everything the run does, in order
+  std::deque<int> taskAnswers{};
 };
 
 class InstallRun : public testing::TestWithParam<RunCase> {};
@@ -98,6 +107,7 @@ TEST_P(InstallRun, StartsReportsAndEndsAsDecided) {
   rig.view.boxes = {{CheckBox::chkProgrammdateien, c.setup}, {CheckBox::chkSQLServer, c.sql}};
   rig.view.version = c.version;
   rig.launcher.script.assign(c.script.begin(), c.script.end());
+  rig.presenter.taskAnswers = c.taskAnswers;
   Wizard wizard = rig.Make();
 
   wizard.btnStartClick();
@@ -152,8 +162,11 @@ INSTANTIATE_TEST_SUITE_P(Wizard, InstallRun, testing::Values(
   RunCase{"CancelledStopsTheRun", true, true, 1, true, true, true, {Ended(1602)},
           Join({kBusy, {kPump, kSetup, kPump, ProgramFailed("Setup\\Setup.exe", "1602"), kPump},
                   kIdle})},
+  // The rest of the run goes on after the restart the program has started.
   RunCase{"RestartStartedStartsNothingMore", true, true, 1, true, true, true, {Ended(1641)},
-          Join({kBusy, {kPump, kSetup, kPump}, kIdle, {kRestartIncomplete}})},
+          Join({kBusy, {kPump, kSetup, kPump, kPump, kContinueLater}, kIdle, {"close"}})},
+  RunCase{"RestartStartedByTheLastStepEndsTheRun", true, false, 1, true, true, true,
+          {Ended(1641)}, Join({kBusy, {kPump, kSetup, kPump}, kIdle, {kRestart, kFinished}})},
   RunCase{"SqlRestartCodeIsARestart", false, true, 1, true, true, true, {Ended(0x84BE0BC2)},
           Join({kBusy, {kPump, kSql64, kPump}, kIdle, {kRestart, kFinished}})},
   RunCase{"SetupHasNoSqlRestartCodes", true, false, 1, true, true, true, {Ended(0x84BE0BC2)},
@@ -169,16 +182,19 @@ INSTANTIATE_TEST_SUITE_P(Wizard, InstallRun, testing::Values(
           Join({kBusy, {kPump, kSql64, kPump}, kIdle, {kRestart, kFinished}})},
   RunCase{"RestartAskedOnceForTwo3010", true, true, 1, true, true, true,
           {Ended(3010), Ended(3010)},
-          Join({kBusy, {kPump, kSetup, kPump, kPump, kSql64, kPump}, kIdle,
-                  {kRestart, kFinished}})},
+          Join({kBusy, {kPump, kSetup, kPump}, kRestartOffer, {kPump, kSql64, kPump}, kIdle,
+                  {kRestart, kFinished}}),
+          {kGoOnWithoutRestart}},
   RunCase{"RestartToldWhenTheRunEndsEarly", true, true, 1, true, true, false, {Ended(3010)},
-          Join({kBusy, {kPump, kSetup, kPump, kBeep, kPump, SqlMissing(kSql64Path)}, kIdle,
-                  {kRestartIncomplete}})},
+          Join({kBusy, {kPump, kSetup, kPump}, kRestartOffer,
+                {kBeep, kPump, SqlMissing(kSql64Path)}, kIdle, {kRestartIncomplete}}),
+          {kGoOnWithoutRestart}},
   RunCase{"RestartAfterAFailureIsNotCalledComplete", true, true, 1, true, true, true,
           {Ended(3010), Ended(1603)},
-          Join({kBusy, {kPump, kSetup, kPump, kPump, kSql64, kPump,
-                           ProgramFailed(kSql64Name, "1603"), kPump}, kIdle,
-                  {kRestartIncomplete, kFinished}})},
+          Join({kBusy, {kPump, kSetup, kPump}, kRestartOffer,
+                {kPump, kSql64, kPump, ProgramFailed(kSql64Name, "1603"), kPump}, kIdle,
+                {kRestartIncomplete, kFinished}}),
+          {kGoOnWithoutRestart}},
   RunCase{"CrashCodeInHex", false, true, 1, true, true, true, {Ended(kAccessViolation)},
           Join({kBusy, {kPump, kSql64, kPump, ProgramFailed(kSql64Name, "0xC0000005"), kPump},
                   kIdle, {kFinished}})},

@@ -50,6 +50,8 @@ TEST_P(RunEnd, TellsTheTruth) {
   rig.view.page = Page::tsStart;
   rig.view.boxes = {{CheckBox::chkProgrammdateien, true}, {CheckBox::chkSQLServer, true}};
   rig.launcher.script.assign(c.script.begin(), c.script.end());
+  // Asked about a restart between the steps, the operator goes on without one.
+  rig.presenter.taskAnswers = {102};
   Wizard wizard = rig.Make();
 
   wizard.btnStartClick();

@@ -99,7 +99,7 @@ TEST(UnattendedRun, StartsTheInstallersTheSwitchesChoose) {
     std::vector<Text> arguments;
     std::vector<Text> started;
   } cases[] = {
-      {{u"/passive", u"/program=no", u"/sql=x86", u"/datadir=D:\\"},
+      {{u"/passive", u"/program=no", u"/sql=x86", u"/datadir=D:\\SQL"},
        {u"D:\\Kelvo\\SqlExpress\\SQLEXPR_x86_DEU.exe"}},
       {{u"/quiet", u"/sql=no"}, {u"D:\\Kelvo\\Setup\\Setup.exe"}},
       {{u"/quiet", u"/program=no", u"/sql=no"}, {}},

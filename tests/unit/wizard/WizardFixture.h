@@ -28,12 +28,15 @@ struct WizardRig {
   MessageDialogs dialogs{presenter, strings};
   FakeSystem system;
   FakeSummaries summaries;
+  FakeMachine machine;
+  FakeResumeStore resumeStore{log};
   Settings settings;
   Text medium = u"D:\\Kelvo";
 
   Wizard Make() {
     return Wizard(WizardServices{view, files, launcher, shell, dialogs, strings, language, system,
-                                 summaries, runLog, mediumFiles, settings, medium});
+                                 summaries, runLog, mediumFiles, machine, resumeStore, settings,
+                                 medium, medium + u"\\KelvoInstall.exe"});
   }
 
   // A path on the medium.

@@ -1,0 +1,136 @@
+#include "dialogs/ReplaceTokens.h"
+#include "wizard/ResourceStrings.h"
+#include "wizard/Wizard.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr int kRestartNowId = 101;
+constexpr int kGoOnId = 102;
+constexpr int kStopId = 103;
+
+Text ModeSwitch(RunMode mode) {
+  switch (mode) {
+    case RunMode::Quiet:
+      return u" /quiet";
+    case RunMode::Passive:
+      return u" /passive";
+    case RunMode::Interactive:
+      break;
+  }
+  return {};
+}
+
+}  // namespace
+
+bool Wizard::GoOnAfterRestartRequest(const PlanStep& step, RestartHandling handling) {
+  s_.log.Write(u"Check: " + Text(check::kPendingRestart) + u": " + step.mediumName +
+               u" asked for a restart");
+  switch (handling) {
+    case RestartHandling::GoOn:
+      s_.log.Write(u"Restart: skipped (/skip=pending-restart); the run goes on without one");
+      return true;
+    case RestartHandling::Exit:
+    case RestartHandling::Restart:
+      PauseForRestart(handling == RestartHandling::Restart);
+      return false;
+    case RestartHandling::Ask:
+      break;
+  }
+  s_.view.ProcessMessages();
+  const int choice = s_.dialogs.ShowTaskChoice(
+      s_.strings.Load(res::kRestartOfferInstruction),
+      FillArguments(s_.strings.Load(res::kRestartOfferContent), {step.mediumName}), {},
+      tiQuestion,
+      {{s_.strings.Load(res::kRestartNow), kRestartNowId},
+       {s_.strings.Load(res::kGoOnWithoutRestart), kGoOnId},
+       {s_.strings.Load(res::kStopForRestart), kStopId}},
+      kRestartNowId, kStopId);
+  if (choice == kGoOnId) {
+    s_.log.Write(u"Restart: the operator goes on without one, at the operator's risk");
+    return true;
+  }
+  PauseForRestart(choice == kRestartNowId);
+  return false;
+}
+
+Switches Wizard::ChoicesAsSwitches() const {
+  Switches switches = options_;
+  switches.mode = mode_;
+  switches.resume = false;
+  switches.language = s_.view.LanguageText();
+  switches.programFiles = s_.view.Checked(CheckBox::chkProgrammdateien);
+  switches.sql = !s_.view.Checked(CheckBox::chkSQLServer) ? SqlChoice::None
+                 : s_.view.ServerVersion() == 0           ? SqlChoice::X86
+                                                          : SqlChoice::X64;
+  switches.dataFolder = s_.view.DatabasePath();
+  return switches;
+}
+
+bool Wizard::SaveRunForRestart() {
+  const ResumeState state{
+      .medium = s_.medium, .savedAt = s_.summaries.Now(), .switches = ChoicesAsSwitches(),
+      .done = done_};
+  const Text command = u"\"" + s_.programFile + u"\" /resume" + ModeSwitch(mode_);
+  SystemError error = s_.resumeStore.Save(ResumeStateText(state));
+  if (!error) error = s_.resumeStore.AddRunOnce(command);
+  if (error) {
+    s_.log.Write(u"Run not saved for after the restart (" + error.Describe() + u")");
+    s_.resumeStore.Clear();
+    s_.view.ProcessMessages();
+    s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kStateNotSaved), {error.Describe()}, mtError,
+                              mbOK, 0);
+    return false;
+  }
+  Text done;
+  for (const StepKind kind : done_) {
+    done += (done.empty() ? Text() : u", ") +
+            s_.strings.Load(kind == StepKind::SqlServer ? res::kStepSqlServer
+                                                        : res::kStepProgramFiles);
+  }
+  s_.log.Write(u"Run saved for after the restart; done: " + (done.empty() ? u"nothing" : done) +
+               u"; RunOnce entry: " + command);
+  return true;
+}
+
+void Wizard::PauseForRestart(bool restartNow) {
+  if (!SaveRunForRestart()) {
+    outcome_.StoppedWith(exit_code::kFailed);
+    return;
+  }
+  if (restartNow) {
+    const SystemError error = s_.resumeStore.RestartSystem();
+    if (!error) {
+      s_.log.Write(u"Restart started");
+      outcome_.StoppedWith(exit_code::kRestartInitiated);
+      return;
+    }
+    s_.log.Write(u"Restart not started (" + error.Describe() + u")");
+    s_.view.ProcessMessages();
+    s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kRestartNotStarted), {error.Describe()},
+                              mtError, mbOK, 0);
+  } else {
+    s_.view.ProcessMessages();
+    s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kContinueAfterRestart), {}, mtInformation,
+                              mbOK, 0);
+  }
+  outcome_.StoppedWith(exit_code::kRestartRequired);
+}
+
+bool Wizard::MediumStillThere(const RunPlan& plan) {
+  if (mode_ != RunMode::Interactive) return true;
+  for (const PlanStep& step : plan.steps) {
+    while (!Done(step.kind) && !s_.files.FileExists(step.program)) {
+      s_.log.Write(u"Missing after the restart: " + step.program);
+      const int answer = s_.dialogs.ShowTaskDlg(
+          s_.strings.Load(res::kMediumGoneInstruction), {},
+          FillArguments(s_.strings.Load(res::kMediumGoneContent), {step.program}), {}, {},
+          tiWarning, cbRetry | cbCancel, 4);
+      if (answer != 4) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,145 @@
+#include <algorithm>
+
+#include "dialogs/ReplaceTokens.h"
+#include "wizard/ResourceStrings.h"
+#include "wizard/Wizard.h"
+#include "wizard/checks/PasswordRule.h"
+
+namespace kelvo {
+
+namespace {
+
+constexpr int kBackId = 101;
+constexpr int kGoOnId = 102;
+constexpr int kRestartId = 103;
+// The account the SA password is for, as the password rules know it.
+constexpr TextView kSaAccount = u"sa";
+
+Text Sentence(const Finding& finding, const StringSource& strings) {
+  std::vector<Text> args = finding.sentenceArgs;
+  if (!finding.phraseIds.empty()) {
+    Text phrases;
+    for (const int id : finding.phraseIds) {
+      phrases += (phrases.empty() ? Text() : u", ") + strings.Load(id);
+    }
+    args.push_back(phrases);
+  }
+  return FillArguments(strings.Load(finding.sentenceId), args);
+}
+
+}  // namespace
+
+CheckFacts Wizard::GatherCheckFacts(const RunPlan& plan) {
+  CheckFacts facts;
+  facts.pendingRestart = s_.machine.PendingRestartReasons();
+  facts.systemVolume = s_.machine.Volume(s_.machine.SystemDrive());
+  facts.databaseFolder = plan.databaseFolder;
+  if (!plan.databaseFolder.empty()) {
+    facts.databaseVolume = s_.machine.Volume(plan.databaseFolder);
+    facts.folder = s_.machine.Folder(plan.databaseFolder);
+  }
+  facts.instanceRegistered = s_.system.SqlServerInstanceRegistered(Text(kSqlInstance));
+  facts.instanceServiceExists = s_.machine.ServiceExists(InstanceServiceName(kSqlInstance));
+  const Text& password = s_.settings.saPassword;
+  facts.passwordPolicy = s_.machine.ValidatePassword(Text(kSaAccount), password);
+  facts.passwordComplexityFailure = ComplexityFailure(password, kSaAccount);
+  facts.passwordOrigin =
+      s_.settings.FromFile(&Settings::saPassword) ? u"from KelvoInstall.ini" : u"built-in";
+  facts.minimumFreeSpaceMB = plan.minimumFreeSpaceMB;
+  if (!s_.settings.minimumFreeSpaceMB.empty() && !ParseMegabytes(s_.settings.minimumFreeSpaceMB)) {
+    s_.log.Write(u"Settings file: [Checks] MinimumFreeSpaceMB=" +
+                 s_.settings.minimumFreeSpaceMB + u" is no number of MB; " +
+                 DecimalText(static_cast<std::int64_t>(plan.minimumFreeSpaceMB)) + u" is used");
+  }
+  return facts;
+}
+
+std::vector<Finding> Wizard::FindingsNotSkipped(std::vector<Finding> findings) {
+  std::vector<Finding> kept;
+  for (Finding& finding : findings) {
+    const bool skipped = options_.Skips(finding.name);
+    s_.log.Write(u"Check: " + Text(finding.name) + u": " + finding.detail +
+                 (skipped                                      ? u" (skipped: /skip)"
+                  : finding.weight == CheckWeight::Blocking ? u" (blocking)"
+                                                               : u" (warning)"));
+    if (!skipped) kept.push_back(std::move(finding));
+  }
+  return kept;
+}
+
+std::optional<Wizard::RunEnd> Wizard::CheckBeforeRun(const RunPlan& plan) {
+  const bool serverStep = std::any_of(plan.steps.begin(), plan.steps.end(), [this](const auto& s) {
+    return s.kind == StepKind::SqlServer && !Done(s.kind);
+  });
+  if (!serverStep) return std::nullopt;
+  std::vector<Finding> findings = FindingsNotSkipped(EvaluateChecks(GatherCheckFacts(plan)));
+  if (findings.empty()) {
+    s_.log.Write(u"Checks: nothing stands in the database server's way");
+    return std::nullopt;
+  }
+  SortBlockingFirst(findings);
+  if (mode_ == RunMode::Interactive) {
+    switch (AskAboutFindings(findings)) {
+      case FindingsAnswer::GoOn:
+        s_.log.Write(u"Checks: the operator goes on despite the warnings");
+        return std::nullopt;
+      case FindingsAnswer::Restart:
+        PauseForRestart(true);
+        return RunEnd::SavedForRestart;
+      case FindingsAnswer::Back:
+        break;
+    }
+    s_.log.Write(u"Checks: the operator went back; nothing was run");
+    return RunEnd::NotStarted;
+  }
+  if (!AnyBlocking(findings)) return std::nullopt;
+  const bool onlyRestart =
+      std::all_of(findings.begin(), findings.end(), [](const Finding& finding) {
+        return finding.weight != CheckWeight::Blocking || finding.name == check::kPendingRestart;
+      });
+  if (onlyRestart && options_.forceRestart) {
+    PauseForRestart(true);
+    return RunEnd::SavedForRestart;
+  }
+  s_.log.Write(u"Checks: a blocking finding stops the run; nothing was run");
+  if (onlyRestart) {
+    outcome_.StoppedWith(exit_code::kNoActionRestart);
+  } else {
+    outcome_.FailedBeforeRun();
+  }
+  return RunEnd::NotStarted;
+}
+
+Wizard::FindingsAnswer Wizard::AskAboutFindings(const std::vector<Finding>& findings) {
+  const bool blocking = AnyBlocking(findings);
+  Text content;
+  Text details;
+  CheckWeight group = CheckWeight::Warning;
+  bool first = true;
+  for (const Finding& finding : findings) {
+    if (first || finding.weight != group) {
+      group = finding.weight;
+      content += (first ? Text() : u"\n\n") +
+                 s_.strings.Load(group == CheckWeight::Blocking ? res::kChecksBlocking
+                                                                : res::kChecksWarnings);
+      first = false;
+    }
+    content += u"\n\u2022 " + Sentence(finding, s_.strings);
+    details += (details.empty() ? Text() : u"\n") + Text(finding.name) + u": " + finding.detail;
+  }
+  if (blocking) content += u"\n\n" + s_.strings.Load(res::kChecksFixFirst);
+  std::vector<DialogButton> buttons;
+  if (Holds(findings, check::kPendingRestart)) {
+    buttons.push_back({s_.strings.Load(res::kChecksRestart), kRestartId});
+  }
+  if (!blocking) buttons.push_back({s_.strings.Load(res::kChecksGoOn), kGoOnId});
+  buttons.push_back({s_.strings.Load(res::kChecksBack), kBackId});
+  s_.view.ProcessMessages();
+  const int answer = s_.dialogs.ShowTaskChoice(
+      s_.strings.Load(res::kChecksInstruction), content, details, blocking ? tiError : tiWarning,
+      buttons, blocking ? kBackId : kGoOnId, kBackId);
+  if (answer == kRestartId) return FindingsAnswer::Restart;
+  return answer == kGoOnId ? FindingsAnswer::GoOn : FindingsAnswer::Back;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,244 @@
+#include "wizard/resume/ResumeState.h"
+
+#include <algorithm>
+#include <set>
+
+namespace kelvo {
+
+namespace {
+
+constexpr TextView kFirstLine = u"Kelvo-Installation resume state 1";
+constexpr std::uint64_t kClockSlack = 24ull * 3600 * 10'000'000;  // a day, in 100 ns
+
+// Values are one line each: control characters and "%" are written as %XX.
+Text Escaped(TextView value) {
+  constexpr char16_t kHex[] = u"0123456789ABCDEF";
+  Text out;
+  for (const char16_t c : value) {
+    if (c < 0x20 || c == u'%' || c == 0x7F) {
+      out += {u'%', kHex[(c >> 4) & 0xF], kHex[c & 0xF]};
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+int HexDigit(char16_t c) {
+  if (c >= u'0' && c <= u'9') return c - u'0';
+  if (c >= u'A' && c <= u'F') return c - u'A' + 10;
+  return -1;
+}
+
+std::optional<Text> Unescaped(TextView value) {
+  Text out;
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    if (value[i] != u'%') {
+      out += value[i];
+      continue;
+    }
+    if (i + 2 >= value.size()) return std::nullopt;
+    const int high = HexDigit(value[i + 1]);
+    const int low = HexDigit(value[i + 2]);
+    if (high < 0 || low < 0) return std::nullopt;
+    out += static_cast<char16_t>(high * 16 + low);
+    i += 2;
+  }
+  return out;
+}
+
+std::optional<std::uint64_t> Number(TextView text) {
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char16_t c : text) {
+    if (c < u'0' || c > u'9') return std::nullopt;
+    const std::uint64_t digit = c - u'0';
+    if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
+  return value;
+}
+
+Text Flag(bool value) {
+  return value ? u"1" : u"0";
+}
+
+std::optional<bool> ParseFlag(TextView text) {
+  if (text == u"1") return true;
+  if (text == u"0") return false;
+  return std::nullopt;
+}
+
+constexpr TextView kModes[] = {u"interactive", u"passive", u"quiet"};
+constexpr TextView kSqlChoices[] = {u"x64", u"x86", u"no"};
+constexpr TextView kSteps[] = {u"program-files", u"sql-server"};
+constexpr std::size_t kKeyCount = 12;
+
+template <typename Enum, std::size_t N>
+std::optional<Enum> Named(TextView text, const TextView (&names)[N]) {
+  for (std::size_t i = 0; i < N; ++i) {
+    if (names[i] == text) return static_cast<Enum>(i);
+  }
+  return std::nullopt;
+}
+
+std::vector<Text> Split(TextView text, char16_t separator) {
+  std::vector<Text> parts;
+  if (text.empty()) return parts;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find(separator, start), text.size());
+    parts.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
+}
+
+class StateReader {
+ public:
+  explicit StateReader(ResumeState& state) : state_(state) {}
+
+  bool Take(TextView key, const Text& value) {
+    // Each key once: a second one would make the state mean two things.
+    if (!seen_.insert(Text(key)).second) return false;
+    Switches& s = state_.switches;
+    if (key == u"medium") return Set(state_.medium, value);
+    if (key == u"saved") return Set(state_.savedAt, Number(value));
+    if (key == u"mode") return Set(s.mode, Named<RunMode>(value, kModes));
+    if (key == u"language") return Set(s.language, value);
+    if (key == u"program") return Set(s.programFiles, ParseFlag(value));
+    if (key == u"sql") return Set(s.sql, Named<SqlChoice>(value, kSqlChoices));
+    if (key == u"datadir") return Set(s.dataFolder, value);
+    if (key == u"config") return Set(s.startConfiguration, ParseFlag(value));
+    if (key == u"log") return Set(s.logFile, value);
+    if (key == u"forcerestart") return Set(s.forceRestart, ParseFlag(value));
+    if (key == u"skip") return Set(s.skip, Split(value, u','));
+    if (key == u"done") {
+      for (const Text& step : Split(value, u',')) {
+        const auto kind = Named<StepKind>(step, kSteps);
+        if (!kind) return false;
+        state_.done.push_back(*kind);
+      }
+      return true;
+    }
+    return false;
+  }
+  bool Complete() const {
+    return seen_.size() == kKeyCount && !state_.medium.empty() && state_.savedAt != 0;
+  }
+
+ private:
+  template <typename T>
+  bool Set(T& field, std::optional<T> value) {
+    if (!value) return false;
+    field = std::move(*value);
+    return true;
+  }
+  template <typename T>
+  bool Set(T& field, const T& value) {
+    return Set(field, std::optional<T>(value));
+  }
+
+  ResumeState& state_;
+  std::set<Text> seen_;
+};
+
+}  // namespace
+
+bool ResumeState::Done(StepKind kind) const {
+  return std::find(done.begin(), done.end(), kind) != done.end();
+}
+
+Text ResumeStateText(const ResumeState& state) {
+  const Switches& s = state.switches;
+  Text done;
+  for (const StepKind kind : state.done) {
+    done += (done.empty() ? Text() : u",") + Text(kSteps[static_cast<std::size_t>(kind)]);
+  }
+  Text skip;
+  for (const Text& check : s.skip) skip += (skip.empty() ? Text() : u",") + check;
+  const std::pair<TextView, Text> lines[] = {
+      {u"medium", state.medium},
+      {u"saved", DecimalText(static_cast<std::int64_t>(state.savedAt))},
+      {u"mode", Text(kModes[static_cast<std::size_t>(s.mode)])},
+      {u"language", s.language},
+      {u"program", Flag(s.programFiles)},
+      {u"sql", Text(kSqlChoices[static_cast<std::size_t>(s.sql)])},
+      {u"datadir", s.dataFolder},
+      {u"config", Flag(s.startConfiguration)},
+      {u"log", s.logFile},
+      {u"forcerestart", Flag(s.forceRestart)},
+      {u"skip", skip},
+      {u"done", done},
+  };
+  Text text(kFirstLine);
+  for (const auto& [key, value] : lines) text += u"\n" + Text(key) + u"=" + Escaped(value);
+  return text + u"\n";
+}
+
+std::optional<ResumeState> ParseResumeState(TextView text) {
+  std::vector<Text> lines = Split(text, u'\n');
+  if (lines.empty() || lines.front() != kFirstLine) return std::nullopt;
+  ResumeState state;
+  StateReader reader(state);
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i].empty()) continue;
+    const auto equals = lines[i].find(u'=');
+    if (equals == Text::npos) return std::nullopt;
+    const auto value = Unescaped(TextView(lines[i]).substr(equals + 1));
+    if (!value || !reader.Take(TextView(lines[i]).substr(0, equals), *value)) return std::nullopt;
+  }
+  if (!reader.Complete()) return std::nullopt;
+  return state;
+}
+
+Text ResumeRefusal(const ResumeState& state, TextView medium, std::uint64_t now) {
+  if (AsciiUpper(state.medium) != AsciiUpper(medium)) {
+    return u"it was saved by the wizard on another medium (" + state.medium + u")";
+  }
+  if (state.savedAt > now + kClockSlack) return u"it was saved at a later time than now";
+  if (now > state.savedAt && now - state.savedAt > kResumeStateLifetime) {
+    return u"it is older than a week";
+  }
+  return {};
+}
+
+}  // namespace kelvo
+
+namespace kelvo {
+
+namespace {
+
+bool SameChoices(const Switches& a, const Switches& b) {
+  return a.programFiles == b.programFiles && a.sql == b.sql &&
+         AsciiUpper(a.dataFolder) == AsciiUpper(b.dataFolder);
+}
+
+}  // namespace
+
+ResumeChoice ChooseResume(const Switches& given, const std::optional<Text>& stored,
+                          TextView medium, std::uint64_t now) {
+  ResumeChoice choice;
+  if (!stored) {
+    if (given.resume) choice.note = u"Resume: no run is saved for a restart";
+    return choice;
+  }
+  auto state = ParseResumeState(*stored);
+  if (!state) {
+    choice.note = u"Resume: the saved run cannot be read; it is ignored and removed";
+    choice.discard = true;
+    return choice;
+  }
+  if (const Text refusal = ResumeRefusal(*state, medium, now); !refusal.empty()) {
+    choice.note = u"Resume: the saved run is ignored and removed: " + refusal;
+    choice.discard = true;
+    return choice;
+  }
+  if (!given.resume && !(given.Unattended() && SameChoices(given, state->switches))) {
+    choice.note = u"Resume: a run saved for a restart is not taken by this start";
+    return choice;
+  }
+  choice.state = std::move(state);
+  return choice;
+}
+
+}  // namespace kelvo

@@ -1,0 +1,43 @@
+#pragma once
+// What a run that waits for a restart keeps: its choices and the steps it has done. Never a
+// secret: the settings file is read again when it goes on.
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "platform/Text.h"
+#include "wizard/RunPlan.h"
+#include "wizard/Switches.h"
+
+namespace kelvo {
+
+// A state older than this is from another occasion and is not taken.
+inline constexpr std::uint64_t kResumeStateLifetime = 7ull * 24 * 3600 * 10'000'000;  // 100 ns
+
+struct ResumeState {
+  Text medium;               // the program's folder when it was saved
+  std::uint64_t savedAt = 0;  // 100 ns units since 1601, UTC
+  // The choices, as switches: the run goes on as if started with them.
+  Switches switches;
+  std::vector<StepKind> done;
+
+  bool Done(StepKind kind) const;
+};
+
+Text ResumeStateText(const ResumeState& state);
+// None when the text is no state this program wrote.
+std::optional<ResumeState> ParseResumeState(TextView text);
+// Why the state cannot be taken on this medium now, in English for the log; empty when it can.
+Text ResumeRefusal(const ResumeState& state, TextView medium, std::uint64_t now);
+
+// Whether a start goes on with a saved run: with /resume, or started again with the same
+// choices unattended, as a deployment tool does after the restart.
+struct ResumeChoice {
+  std::optional<ResumeState> state;  // the run to go on with
+  Text note;                         // for the log; empty when there is nothing to say
+  bool discard = false;              // the saved state is of no use and is removed
+};
+ResumeChoice ChooseResume(const Switches& given, const std::optional<Text>& stored,
+                          TextView medium, std::uint64_t now);
+
+}  // namespace kelvo
