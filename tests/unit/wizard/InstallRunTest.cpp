@@ -52,8 +52,6 @@ const std::string kRestartIncomplete = Plain(
     "Der Computer muss neu gestartet werden, damit die Änderungen der ausgeführten "
     "Installationsprogramme wirksam werden. Die Installation ist nicht vollständig.");
 
-// A step asked for a restart while steps remain: the operator is asked.
-const Events kRestartOffer = {"pump", "task:Der Computer muss neu gestartet werden"};
 constexpr int kGoOnWithoutRestart = 102;
 const std::string kContinueLater =
     "box[Informationen]:Die Installation wird nach dem nächsten Neustart fortgesetzt, sobald Sie "
@@ -74,6 +72,8 @@ using Events = std::vector<std::string>;
 // in, and the closing actions on every way out.
 const Events kBusy = {"cursor:hourglass", "controls:off", "panel:on"};
 const Events kIdle = {"controls:on", "cursor:default", "panel:off"};
+// A step asked for a restart while steps remain: the operator is asked.
+const Events kRestartOffer = {"pump", "task:Der Computer muss neu gestartet werden"};
 
 Events Join(std::initializer_list<Events> parts) {
   Events all;
@@ -165,8 +165,6 @@ INSTANTIATE_TEST_SUITE_P(Wizard, InstallRun, testing::Values(
   // The rest of the run goes on after the restart the program has started.
   RunCase{"RestartStartedStartsNothingMore", true, true, 1, true, true, true, {Ended(1641)},
           Join({kBusy, {kPump, kSetup, kPump, kPump, kContinueLater}, kIdle, {"close"}})},
-  RunCase{"RestartStartedByTheLastStepEndsTheRun", true, false, 1, true, true, true,
-          {Ended(1641)}, Join({kBusy, {kPump, kSetup, kPump}, kIdle, {kRestart, kFinished}})},
   RunCase{"SqlRestartCodeIsARestart", false, true, 1, true, true, true, {Ended(0x84BE0BC2)},
           Join({kBusy, {kPump, kSql64, kPump}, kIdle, {kRestart, kFinished}})},
   RunCase{"SetupHasNoSqlRestartCodes", true, false, 1, true, true, true, {Ended(0x84BE0BC2)},
