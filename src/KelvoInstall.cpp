@@ -13,8 +13,10 @@
 #include "win32/platform/SingleInstance.h"
 #include "win32/platform/SystemFunction.h"
 #include "win32/platform/Win32FileSystem.h"
+#include "win32/platform/Win32MachineFacts.h"
 #include "win32/platform/Win32MediumFiles.h"
 #include "win32/platform/Win32ProcessLauncher.h"
+#include "win32/platform/Win32ResumeStore.h"
 #include "win32/platform/Win32RunLog.h"
 #include "win32/platform/Win32SetupSummaries.h"
 #include "win32/platform/Win32Shell.h"
@@ -50,10 +52,26 @@ int RunWizard() {
   using namespace kelvo;
   const std::vector<Text> arguments = win32::CommandLineArguments();
   const ParsedSwitches parsed = ParseSwitches(arguments);
-  const Switches& switches = parsed.switches;
+
+  win32::Win32FileSystem files;
+  win32::Win32SystemInfo system;
+  win32::SystemLocalizerPlatform localizerPlatform;
+  // The medium is the program's folder, whatever the working directory.
+  const Text medium = win32::ProgramFolder();
+  // A run saved for a restart goes on with its own switches (/resume), or with the same ones
+  // given again by a deployment tool.
+  win32::Win32ResumeStore resumeStore;
+  win32::Win32SetupSummaries summaries;
+  const ResumeChoice resume =
+      ChooseResume(parsed.switches, resumeStore.Load(), medium, summaries.Now());
+  Switches switches = parsed.switches;
+  if (resume.state && switches.resume) {
+    switches = resume.state->switches;
+    switches.resume = true;
+  }
   // Nobody may be left to close a box: also for a quiet intent the program does not take.
-  const bool noWindow =
-      parsed.noWindowAsked || switches.plan || switches.seal || switches.Unattended();
+  const bool noWindow = parsed.noWindowAsked || switches.plan || switches.seal ||
+                        switches.Unattended();
 
   // The run log, and every message through it.
   win32::Win32LogFile logFile;
@@ -63,11 +81,6 @@ int RunWizard() {
   LoggedPresenter loggedPresenter(presenter, log);
   loggedPresenter.SetUnattended(noWindow);
 
-  win32::Win32FileSystem files;
-  win32::Win32SystemInfo system;
-  win32::SystemLocalizerPlatform localizerPlatform;
-  // The medium is the program's folder, whatever the working directory.
-  const Text medium = win32::ProgramFolder();
   const Text settingsFile = medium + u"\\KelvoInstall.ini";
   const Settings settings =
       Settings::Load(localizerPlatform.ReadWholeFile(settingsFile, kMaxSettingsFileBytes), system);
@@ -79,6 +92,7 @@ int RunWizard() {
   }
   WriteLogHeader(log, {win32::ProgramVersion(), win32::WindowsDescription(), medium,
                        win32::CurrentDirectory(), arguments, settings.notes});
+  if (!resume.note.empty()) log.Write(resume.note);
   const auto finish = [&log](int exitCode) {
     log.Write(u"Exit code: " + DecimalText(exitCode));
     return exitCode;
@@ -91,6 +105,8 @@ int RunWizard() {
     if (!noWindow) win32::BringRunningWizardToFront(win32::kMainWindowClass);
     return finish(win32::kAnotherWizardRunning);
   }
+  // A plan and a seal change nothing on the machine.
+  if (resume.discard && !switches.plan && !switches.seal) resumeStore.Clear();
 
   // Built-in logins must never stand in for an administrator's own unseen.
   if (!settings.unreadable.empty()) {
@@ -123,7 +139,7 @@ int RunWizard() {
     win32::Win32ProcessLauncher launcher;
     win32::Win32Shell shell;
     win32::Win32MediumFiles mediumFiles;
-    win32::Win32SetupSummaries summaries;
+    win32::Win32MachineFacts machine;
 
     localizer.InitReg(u"", u"");
 
@@ -135,7 +151,9 @@ int RunWizard() {
     FormModel form(FrmKelvoInstallDefinition());
     win32::MainWindow window(application, form);
     Wizard wizard({window, files, launcher, shell, dialogs, localizer, localizer, system, summaries,
-                   log, mediumFiles, settings, medium});
+                   log, mediumFiles, machine, resumeStore, settings, medium, win32::ProgramFile()});
+    wizard.TakeRunOptions(switches);
+    if (resume.state) wizard.ResumeFrom(*resume.state);
     localizer.AddForm(form);
     window.SetSaPassword(settings.saPassword);
     window.Create(wizard);
@@ -159,7 +177,8 @@ int RunWizard() {
     const bool languageTaken =
         wizard.TakeLanguage(switches, LanguageFilesFor(win32::ProgramFile(), u""));
     wizard.AdvMetroFormShow();
-    if (!wizard.SwitchesUsable(parsed, languageTaken, system.Is64BitWindows())) {
+    if (!wizard.SwitchesUsable({switches, parsed.badArgument, parsed.noWindowAsked}, languageTaken,
+                               system.Is64BitWindows())) {
       return finish(exit_code::kBadSwitch);
     }
     if (switches.plan) {
@@ -176,12 +195,15 @@ int RunWizard() {
     // The settings' warning comes over the shown window, before an unattended run starts.
     std::function<void()> choices;
     std::function<void()> afterShow = [&wizard] { wizard.WarnAboutSettings(); };
-    if (switches.Unattended()) {
+    if (switches.Unattended() || (switches.resume && resume.state)) {
       choices = [&] { wizard.ShowUnattendedChoices(switches); };
       afterShow = [&] {
         wizard.WarnAboutSettings();
-        wizard.RunUnattended(switches);
+        wizard.ContinueResumedRun(switches);
       };
+    } else if (switches.resume) {
+      // Nothing to go on with: an unattended start of it has nothing to run.
+      if (noWindow) return finish(kStartFailed);
     }
     application.Run(window.hwnd(), choices, afterShow,
                     switches.mode == RunMode::Quiet ? win32::Application::Showing::Hidden

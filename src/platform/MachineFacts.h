@@ -38,7 +38,7 @@ struct FolderFacts {
   Text existing;  // the folder itself or its nearest existing parent; empty: none exists
   bool compressed = false;
   bool encrypted = false;
-  std::vector<Text> databaseFiles;  // names of the *.mdf and *.ldf files in the folder itself
+  std::vector<Text> databaseFiles{};  // names of the *.mdf and *.ldf files in the folder itself
 };
 
 class MachineFacts {
