@@ -70,8 +70,8 @@ int RunWizard() {
     switches.resume = true;
   }
   // Nobody may be left to close a box: also for a quiet intent the program does not take.
-  const bool noWindow = parsed.noWindowAsked || switches.plan || switches.seal ||
-                        switches.Unattended();
+  const bool noWindow =
+      parsed.noWindowAsked || switches.plan || switches.seal || switches.Unattended();
 
   // The run log, and every message through it.
   win32::Win32LogFile logFile;

@@ -27,6 +27,8 @@ constexpr NativeString kStrings[] = {
 
 }  // namespace
 
-std::span<const NativeString> DialogStrings() { return kStrings; }
+std::span<const NativeString> DialogStrings() {
+  return kStrings;
+}
 
 }  // namespace kelvo::res

@@ -23,11 +23,11 @@ struct PasswordPolicyVerdict {
 
 // The volume a path lies on.
 struct VolumeFacts {
-  bool known = false;  // false: the volume could not be queried at all
-  Text root;           // "C:\", "\\server\share\"
+  bool known = false;                        // false: the volume could not be queried at all
+  Text root;                                 // "C:\", "\\server\share\"
   std::optional<std::uint64_t> freeBytes{};  // available to this user
-  bool removable = false;                  // removable disk or optical drive
-  bool network = false;                    // a network drive or share
+  bool removable = false;                    // removable disk or optical drive
+  bool network = false;                      // a network drive or share
   bool readOnly = false;
   bool compressed = false;  // the volume compresses new files
   std::optional<std::uint32_t> physicalSectorBytes{};

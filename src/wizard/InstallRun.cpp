@@ -172,8 +172,8 @@ Wizard::RunEnd Wizard::RunSteps(const RunPlan& plan) {
       if (!restartAskedBy_.empty() && stepsRemain && SaveRunForRestart()) {
         if (mode_ == RunMode::Interactive) {
           s_.view.ProcessMessages();
-          s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kContinueAfterRestart), {},
-                                    mtInformation, mbOK, 0);
+          s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kContinueAfterRestart), {}, mtInformation,
+                                    mbOK, 0);
         }
         return RunEnd::SavedForRestart;
       }

@@ -123,7 +123,8 @@ Text PlanText(const RunPlan& plan, const StringSource& strings, const FileSystem
   }
   writer.List(res::kPlanFolders, folders);
   writer.List(res::kPlanChecks, checks);
-  if (!plan.machineChecks.empty()) writer.List(res::kPlanMachineChecks, MachineChecks(plan, writer));
+  if (!plan.machineChecks.empty())
+    writer.List(res::kPlanMachineChecks, MachineChecks(plan, writer));
   if (plan.steps.size() > 1) {
     writer.Line(writer.Say(res::kPlanRestart, {writer.Say(RestartTextId(plan.restart))}));
   }

@@ -41,8 +41,7 @@ bool Wizard::GoOnAfterRestartRequest(const PlanStep& step, RestartHandling handl
   s_.view.ProcessMessages();
   const int choice = s_.dialogs.ShowTaskChoice(
       s_.strings.Load(res::kRestartOfferInstruction),
-      FillArguments(s_.strings.Load(res::kRestartOfferContent), {step.mediumName}), {},
-      tiQuestion,
+      FillArguments(s_.strings.Load(res::kRestartOfferContent), {step.mediumName}), {}, tiQuestion,
       {{s_.strings.Load(res::kRestartNow), kRestartNowId},
        {s_.strings.Load(res::kGoOnWithoutRestart), kGoOnId},
        {s_.strings.Load(res::kStopForRestart), kStopId}},
@@ -69,9 +68,10 @@ Switches Wizard::ChoicesAsSwitches() const {
 }
 
 bool Wizard::SaveRunForRestart() {
-  const ResumeState state{
-      .medium = s_.medium, .savedAt = s_.summaries.Now(), .switches = ChoicesAsSwitches(),
-      .done = done_};
+  const ResumeState state{.medium = s_.medium,
+                          .savedAt = s_.summaries.Now(),
+                          .switches = ChoicesAsSwitches(),
+                          .done = done_};
   const Text command = u"\"" + s_.programFile + u"\" /resume" + ModeSwitch(mode_);
   SystemError error = s_.resumeStore.Save(ResumeStateText(state));
   if (!error) error = s_.resumeStore.AddRunOnce(command);
@@ -85,9 +85,9 @@ bool Wizard::SaveRunForRestart() {
   }
   Text done;
   for (const StepKind kind : done_) {
-    done += (done.empty() ? Text() : u", ") +
-            s_.strings.Load(kind == StepKind::SqlServer ? res::kStepSqlServer
-                                                        : res::kStepProgramFiles);
+    done +=
+        (done.empty() ? Text() : u", ") +
+        s_.strings.Load(kind == StepKind::SqlServer ? res::kStepSqlServer : res::kStepProgramFiles);
   }
   s_.log.Write(u"Run saved for after the restart; done: " + (done.empty() ? u"nothing" : done) +
                u"; RunOnce entry: " + command);
@@ -108,12 +108,12 @@ void Wizard::PauseForRestart(bool restartNow) {
     }
     s_.log.Write(u"Restart not started (" + error.Describe() + u")");
     s_.view.ProcessMessages();
-    s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kRestartNotStarted), {error.Describe()},
-                              mtError, mbOK, 0);
+    s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kRestartNotStarted), {error.Describe()}, mtError,
+                              mbOK, 0);
   } else {
     s_.view.ProcessMessages();
-    s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kContinueAfterRestart), {}, mtInformation,
-                              mbOK, 0);
+    s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kContinueAfterRestart), {}, mtInformation, mbOK,
+                              0);
   }
   outcome_.StoppedWith(exit_code::kRestartRequired);
 }

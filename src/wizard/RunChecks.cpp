@@ -47,8 +47,8 @@ CheckFacts Wizard::GatherCheckFacts(const RunPlan& plan) {
       s_.settings.FromFile(&Settings::saPassword) ? u"from KelvoInstall.ini" : u"built-in";
   facts.minimumFreeSpaceMB = plan.minimumFreeSpaceMB;
   if (!s_.settings.minimumFreeSpaceMB.empty() && !ParseMegabytes(s_.settings.minimumFreeSpaceMB)) {
-    s_.log.Write(u"Settings file: [Checks] MinimumFreeSpaceMB=" +
-                 s_.settings.minimumFreeSpaceMB + u" is no number of MB; " +
+    s_.log.Write(u"Settings file: [Checks] MinimumFreeSpaceMB=" + s_.settings.minimumFreeSpaceMB +
+                 u" is no number of MB; " +
                  DecimalText(static_cast<std::int64_t>(plan.minimumFreeSpaceMB)) + u" is used");
   }
   return facts;
@@ -59,9 +59,9 @@ std::vector<Finding> Wizard::FindingsNotSkipped(std::vector<Finding> findings) {
   for (Finding& finding : findings) {
     const bool skipped = options_.Skips(finding.name);
     s_.log.Write(u"Check: " + Text(finding.name) + u": " + finding.detail +
-                 (skipped                                      ? u" (skipped: /skip)"
+                 (skipped                                   ? u" (skipped: /skip)"
                   : finding.weight == CheckWeight::Blocking ? u" (blocking)"
-                                                               : u" (warning)"));
+                                                            : u" (warning)"));
     if (!skipped) kept.push_back(std::move(finding));
   }
   return kept;
@@ -119,9 +119,9 @@ Wizard::FindingsAnswer Wizard::AskAboutFindings(const std::vector<Finding>& find
   for (const Finding& finding : findings) {
     if (first || finding.weight != group) {
       group = finding.weight;
-      content += (first ? Text() : u"\n\n") +
-                 s_.strings.Load(group == CheckWeight::Blocking ? res::kChecksBlocking
-                                                                : res::kChecksWarnings);
+      content += (first ? Text() : u"\n\n") + s_.strings.Load(group == CheckWeight::Blocking
+                                                                  ? res::kChecksBlocking
+                                                                  : res::kChecksWarnings);
       first = false;
     }
     content += u"\n\u2022 " + Sentence(finding, s_.strings);
@@ -135,9 +135,9 @@ Wizard::FindingsAnswer Wizard::AskAboutFindings(const std::vector<Finding>& find
   if (!blocking) buttons.push_back({s_.strings.Load(res::kChecksGoOn), kGoOnId});
   buttons.push_back({s_.strings.Load(res::kChecksBack), kBackId});
   s_.view.ProcessMessages();
-  const int answer = s_.dialogs.ShowTaskChoice(
-      s_.strings.Load(res::kChecksInstruction), content, details, blocking ? tiError : tiWarning,
-      buttons, blocking ? kBackId : kGoOnId, kBackId);
+  const int answer = s_.dialogs.ShowTaskChoice(s_.strings.Load(res::kChecksInstruction), content,
+                                               details, blocking ? tiError : tiWarning, buttons,
+                                               blocking ? kBackId : kGoOnId, kBackId);
   if (answer == kRestartId) return FindingsAnswer::Restart;
   return answer == kGoOnId ? FindingsAnswer::GoOn : FindingsAnswer::Back;
 }

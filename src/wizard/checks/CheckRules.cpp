@@ -42,7 +42,8 @@ void CheckFreeSpace(const CheckFacts& facts, std::vector<Finding>& findings) {
          .sentenceId = res::kCheckFreeSpace,
          .sentenceArgs = {volume->root, Number(freeMB), Number(facts.minimumFreeSpaceMB)},
          .detail = volume->root + u": " + Number(freeMB) + u" MB free, " +
-                   Number(facts.minimumFreeSpaceMB) + u" MB required ([Checks] MinimumFreeSpaceMB)"});
+                   Number(facts.minimumFreeSpaceMB) +
+                   u" MB required ([Checks] MinimumFreeSpaceMB)"});
   }
 }
 
@@ -129,13 +130,12 @@ void CheckSaPassword(const CheckFacts& facts, std::vector<Finding>& findings) {
   }
   // The SQL installer enforces the policy only where it is on: only a warning.
   if (!facts.passwordComplexityFailure) return;
-  findings.push_back({.name = check::kSaPassword,
-                      .weight = CheckWeight::Warning,
-                      .sentenceId = res::kCheckPasswordWeak,
-                      .detail = u"no answer from the password policy (" +
-                                facts.passwordPolicy.detail + u"); " + which +
-                                u" fails the usual complexity rule: " +
-                                *facts.passwordComplexityFailure});
+  findings.push_back(
+      {.name = check::kSaPassword,
+       .weight = CheckWeight::Warning,
+       .sentenceId = res::kCheckPasswordWeak,
+       .detail = u"no answer from the password policy (" + facts.passwordPolicy.detail + u"); " +
+                 which + u" fails the usual complexity rule: " + *facts.passwordComplexityFailure});
 }
 
 void CheckSectorSize(const CheckFacts& facts, std::vector<Finding>& findings) {

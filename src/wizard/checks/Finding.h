@@ -16,9 +16,9 @@ inline constexpr TextView kSaPassword = u"sa-password";
 inline constexpr TextView kSectorSize = u"sector-size";
 }  // namespace check
 
-inline constexpr TextView kCheckNames[] = {check::kPendingRestart,   check::kFreeSpace,
-                                           check::kDataFolder,       check::kInstanceLeftover,
-                                           check::kSaPassword,       check::kSectorSize};
+inline constexpr TextView kCheckNames[] = {check::kPendingRestart, check::kFreeSpace,
+                                           check::kDataFolder,     check::kInstanceLeftover,
+                                           check::kSaPassword,     check::kSectorSize};
 
 bool IsCheckName(TextView name);
 

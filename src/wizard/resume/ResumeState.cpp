@@ -215,8 +215,8 @@ bool SameChoices(const Switches& a, const Switches& b) {
 
 }  // namespace
 
-ResumeChoice ChooseResume(const Switches& given, const std::optional<Text>& stored,
-                          TextView medium, std::uint64_t now) {
+ResumeChoice ChooseResume(const Switches& given, const std::optional<Text>& stored, TextView medium,
+                          std::uint64_t now) {
   ResumeChoice choice;
   if (!stored) {
     if (given.resume) choice.note = u"Resume: no run is saved for a restart";

@@ -15,7 +15,7 @@ namespace kelvo {
 inline constexpr std::uint64_t kResumeStateLifetime = 7ull * 24 * 3600 * 10'000'000;  // 100 ns
 
 struct ResumeState {
-  Text medium;               // the program's folder when it was saved
+  Text medium;                // the program's folder when it was saved
   std::uint64_t savedAt = 0;  // 100 ns units since 1601, UTC
   // The choices, as switches: the run goes on as if started with them.
   Switches switches;
@@ -37,7 +37,7 @@ struct ResumeChoice {
   Text note;                         // for the log; empty when there is nothing to say
   bool discard = false;              // the saved state is of no use and is removed
 };
-ResumeChoice ChooseResume(const Switches& given, const std::optional<Text>& stored,
-                          TextView medium, std::uint64_t now);
+ResumeChoice ChooseResume(const Switches& given, const std::optional<Text>& stored, TextView medium,
+                          std::uint64_t now);
 
 }  // namespace kelvo

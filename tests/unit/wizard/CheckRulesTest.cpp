@@ -17,8 +17,8 @@ CheckFacts Healthy() {
   CheckFacts facts;
   facts.databaseFolder = u"D:\\SQL\\Daten";
   facts.systemVolume = {.known = true, .root = u"C:\\", .freeBytes = 50'000 * kMB};
-  facts.databaseVolume = {.known = true, .root = u"D:\\", .freeBytes = 50'000 * kMB,
-                          .physicalSectorBytes = 4096};
+  facts.databaseVolume = {
+      .known = true, .root = u"D:\\", .freeBytes = 50'000 * kMB, .physicalSectorBytes = 4096};
   facts.folder = {.existing = u"D:\\SQL"};
   facts.passwordPolicy = {PasswordPolicyAnswer::Accepted, {}};
   facts.passwordOrigin = u"built-in";
@@ -39,12 +39,15 @@ struct RuleCase {
 };
 
 TEST(CheckRules, FindWhatMakesTheInstallerFail) {
-  const Text kRename = u"HKLM\\SYSTEM\\CurrentControlSet\\Control\\Session Manager\\"
-                       u"PendingFileRenameOperations";
+  const Text kRename =
+      u"HKLM\\SYSTEM\\CurrentControlSet\\Control\\Session Manager\\"
+      u"PendingFileRenameOperations";
   const RuleCase cases[] = {
       {"a healthy machine", [](CheckFacts&) {}, {}},
       {"each pending restart reason named",
-       [&](CheckFacts& f) { f.pendingRestart = {kRename, u"Setup\\Setup.exe asked for it"}; },
+       [&](CheckFacts& f) {
+         f.pendingRestart = {kRename, u"Setup\\Setup.exe asked for it"};
+       },
        {{check::kPendingRestart, CheckWeight::Blocking, res::kCheckPendingRestart,
          kRename + u"; Setup\\Setup.exe asked for it"}}},
       {"too little space on the system drive, by the setting",
@@ -55,7 +58,8 @@ TEST(CheckRules, FindWhatMakesTheInstallerFail) {
        {{check::kFreeSpace, CheckWeight::Blocking, res::kCheckFreeSpace,
          u"C:\\: 999 MB free, 1000 MB required ([Checks] MinimumFreeSpaceMB)"}}},
       {"exactly the space needed is enough",
-       [](CheckFacts& f) { f.databaseVolume.freeBytes = kDefaultMinimumFreeSpaceMB * kMB; }, {}},
+       [](CheckFacts& f) { f.databaseVolume.freeBytes = kDefaultMinimumFreeSpaceMB * kMB; },
+       {}},
       {"one drive for both is told once",
        [](CheckFacts& f) {
          f.databaseVolume = f.systemVolume;
@@ -64,7 +68,8 @@ TEST(CheckRules, FindWhatMakesTheInstallerFail) {
        {{check::kFreeSpace, CheckWeight::Blocking, res::kCheckFreeSpace,
          u"C:\\: 10 MB free, 6144 MB required ([Checks] MinimumFreeSpaceMB)"}}},
       {"free space unknown is no finding",
-       [](CheckFacts& f) { f.databaseVolume.freeBytes.reset(); }, {}},
+       [](CheckFacts& f) { f.databaseVolume.freeBytes.reset(); },
+       {}},
       {"a compressed parent and a network volume",
        [](CheckFacts& f) {
          f.folder.compressed = true;
@@ -95,9 +100,12 @@ TEST(CheckRules, FindWhatMakesTheInstallerFail) {
        {{check::kInstanceLeftover, CheckWeight::Blocking, res::kCheckServiceLeftover,
          u"service MSSQL$SQLEXPRESS exists; no instance SQLEXPRESS is registered"}}},
       {"the service with its instance is no leftover",
-       [](CheckFacts& f) { f.instanceServiceExists = f.instanceRegistered = true; }, {}},
+       [](CheckFacts& f) { f.instanceServiceExists = f.instanceRegistered = true; },
+       {}},
       {"database files in the folder warn",
-       [](CheckFacts& f) { f.folder.databaseFiles = {u"a.mdf", u"B.LDF"}; },
+       [](CheckFacts& f) {
+         f.folder.databaseFiles = {u"a.mdf", u"B.LDF"};
+       },
        {{check::kInstanceLeftover, CheckWeight::Warning, res::kCheckDatabaseFiles,
          u"D:\\SQL\\Daten holds a.mdf, B.LDF"}}},
       {"the policy refuses the password",
@@ -116,13 +124,17 @@ TEST(CheckRules, FindWhatMakesTheInstallerFail) {
          u"no answer from the password policy (not implemented); the SA password (built-in) "
          u"fails the usual complexity rule: fewer than 8 characters"}}},
       {"no policy answer and a complex password is fine",
-       [](CheckFacts& f) { f.passwordPolicy = {PasswordPolicyAnswer::NoAnswer, u"none"}; }, {}},
+       [](CheckFacts& f) {
+         f.passwordPolicy = {PasswordPolicyAnswer::NoAnswer, u"none"};
+       },
+       {}},
       {"sectors over 4 KB",
        [](CheckFacts& f) { f.databaseVolume.physicalSectorBytes = 8192; },
        {{check::kSectorSize, CheckWeight::Blocking, res::kCheckSectorSize,
          u"D:\\: physical sector size 8192 bytes, over 4096"}}},
       {"sector size unknown is no finding",
-       [](CheckFacts& f) { f.databaseVolume.physicalSectorBytes.reset(); }, {}},
+       [](CheckFacts& f) { f.databaseVolume.physicalSectorBytes.reset(); },
+       {}},
   };
   for (const RuleCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -153,15 +165,16 @@ TEST(CheckRules, SentencesCarryTheFiguresAndThePhrases) {
 }
 
 TEST(CheckRules, BlockingFindingsComeFirstInTheirOrder) {
-  std::vector<Finding> findings = {{.name = check::kSaPassword, .weight = CheckWeight::Warning},
-                                   {.name = check::kFreeSpace},
-                                   {.name = check::kInstanceLeftover, .weight = CheckWeight::Warning},
-                                   {.name = check::kSectorSize}};
+  std::vector<Finding> findings = {
+      {.name = check::kSaPassword, .weight = CheckWeight::Warning},
+      {.name = check::kFreeSpace},
+      {.name = check::kInstanceLeftover, .weight = CheckWeight::Warning},
+      {.name = check::kSectorSize}};
   SortBlockingFirst(findings);
   std::vector<TextView> order;
   for (const Finding& finding : findings) order.push_back(finding.name);
-  EXPECT_EQ(order, (std::vector<TextView>{check::kFreeSpace, check::kSectorSize,
-                                          check::kSaPassword, check::kInstanceLeftover}));
+  EXPECT_EQ(order, (std::vector<TextView>{check::kFreeSpace, check::kSectorSize, check::kSaPassword,
+                                          check::kInstanceLeftover}));
 }
 
 TEST(CheckRules, MegabytesAreDigitsOnly) {

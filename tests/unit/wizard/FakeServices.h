@@ -181,8 +181,9 @@ class RecordingPresenter : public DialogPresenter {
   explicit RecordingPresenter(EventLog& log) : log_(log) {}
   std::vector<MessageBoxSpec> boxes;
   std::vector<TaskDialogSpec> taskDialogs;
-  std::deque<int> taskAnswers;  // empty: the dialog is closed with No
-  bool boxThrows = false;       // as a box that cannot be shown might
+  std::deque<int> taskAnswers;   // empty: the dialog is closed with No
+  bool boxThrows = false;        // as a box that cannot be shown might
+  std::function<void()> onTask;  // what happens while a task dialog is open
 
   int ShowMessageBox(const MessageBoxSpec& shown) override {
     boxes.push_back(shown);
@@ -193,6 +194,7 @@ class RecordingPresenter : public DialogPresenter {
   int ShowTaskDialog(const TaskDialogSpec& shown) override {
     taskDialogs.push_back(shown);
     log_.Add("task:", shown.instruction);
+    if (onTask) onTask();
     if (taskAnswers.empty()) return 7;
     const int answer = taskAnswers.front();
     taskAnswers.pop_front();

@@ -66,20 +66,6 @@ INSTANTIATE_TEST_SUITE_P(Wizard, SwitchCheck, testing::Values(
   CaseName<UsableCase>);
 // clang-format on
 
-struct UnattendedRig : WizardRig {
-  UnattendedRig() {
-    files.files = {OnMedium(u"Setup\\Setup.exe"), OnMedium(u"SqlExpress\\SQLEXPR_x86_DEU.exe"),
-                   OnMedium(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe")};
-    files.dirs = {OnMedium(u"SqlExpress"), OnMedium(u"SqlExpressX64"), u"D:"};
-  }
-  // Both halves of an unattended run, as the program calls them around showing its window.
-  static void Run(Wizard& wizard, const std::vector<Text>& arguments) {
-    const Switches switches = ParseSwitches(arguments).switches;
-    wizard.ShowUnattendedChoices(switches);
-    wizard.RunUnattended(switches);
-  }
-};
-
 TEST(UnattendedRun, DefaultsInstallBothWith64BitAndCreateTheDataFolder) {
   UnattendedRig rig;
   Wizard wizard = rig.Make();

@@ -43,4 +43,20 @@ struct WizardRig {
   Text OnMedium(const Text& relative) const { return medium + u"\\" + relative; }
 };
 
+// A medium with every installer, for runs the switches drive.
+struct UnattendedRig : WizardRig {
+  UnattendedRig() {
+    files.files = {OnMedium(u"Setup\\Setup.exe"), OnMedium(u"SqlExpress\\SQLEXPR_x86_DEU.exe"),
+                   OnMedium(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe")};
+    files.dirs = {OnMedium(u"SqlExpress"), OnMedium(u"SqlExpressX64"), u"D:"};
+  }
+  // Both halves of an unattended run, as the program calls them around showing its window.
+  static void Run(Wizard& wizard, const std::vector<Text>& arguments) {
+    const Switches switches = ParseSwitches(arguments).switches;
+    wizard.TakeRunOptions(switches);
+    wizard.ShowUnattendedChoices(switches);
+    wizard.RunUnattended(switches);
+  }
+};
+
 }  // namespace kelvo::test

@@ -1,0 +1,210 @@
+// The checks before the database server's step: what they stop, what the operator is asked,
+// what an unattended run logs and ends with.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "unit/wizard/WizardFixture.h"
+
+namespace kelvo::test {
+namespace {
+
+const Text kRename =
+    u"HKLM\\SYSTEM\\CurrentControlSet\\Control\\Session Manager\\PendingFileRenameOperations";
+const Text kSetup = u"D:\\Kelvo\\Setup\\Setup.exe";
+const Text kSql = u"D:\\Kelvo\\SqlExpressX64\\SQLEXPR_x64_DEU.exe";
+
+struct CheckedRig : UnattendedRig {
+  CheckedRig() { runLog.Open({u"C:\\Temp\\k.log", u"C:\\Temp", medium}, files); }
+  std::vector<Text> Started() const {
+    std::vector<Text> started;
+    for (const LaunchRequest& request : launcher.requests) started.push_back(request.file);
+    return started;
+  }
+  bool Logged(const std::string& line) const {
+    return logFile.bytes.find(line) != std::string::npos;
+  }
+};
+
+struct UnattendedCase {
+  const char* name;
+  std::vector<Text> arguments;
+  std::function<void(CheckedRig&)> machine;
+  std::vector<Text> started;
+  int exitCode;
+  std::vector<std::string> logged;
+};
+
+TEST(ChecksBeforeRun, AnUnattendedRunLogsEachFindingAndStartsNothingWhenOneBlocks) {
+  const auto pending = [](CheckedRig& rig) { rig.machine.pendingRestart = {kRename}; };
+  const std::vector<Text> quiet = {u"/quiet", u"/datadir=D:\\SQL"};
+  const auto with = [&quiet](std::initializer_list<Text> more) {
+    std::vector<Text> arguments = quiet;
+    arguments.insert(arguments.end(), more);
+    return arguments;
+  };
+  const UnattendedCase cases[] = {
+      {"nothing found",
+       quiet,
+       [](CheckedRig&) {},
+       {kSetup, kSql},
+       0,
+       {"Checks: nothing stands in the database server's way"}},
+      {"only a pending restart: 350",
+       quiet,
+       pending,
+       {},
+       350,
+       {"Check: pending-restart: HKLM\\SYSTEM\\CurrentControlSet\\Control\\Session "
+        "Manager\\PendingFileRenameOperations (blocking)",
+        "Checks: a blocking finding stops the run; nothing was run"}},
+      {"a pending restart skipped",
+       with({u"/skip=pending-restart"}),
+       pending,
+       {kSetup, kSql},
+       0,
+       {"PendingFileRenameOperations (skipped: /skip)"}},
+      {"another blocking finding: 1603",
+       with({u"/skip=sa-password"}),
+       [](CheckedRig& rig) {
+         rig.machine.pendingRestart = {kRename};
+         rig.machine.volume.freeBytes = 1024;
+       },
+       {},
+       1603,
+       {"Check: free-space: C:\\: 0 MB free, 6144 MB required"}},
+      {"a pending restart with /forcerestart restarts",
+       with({u"/forcerestart"}),
+       pending,
+       {},
+       1641,
+       {"Run saved for after the restart; done: nothing; RunOnce entry: "
+        "\"D:\\Kelvo\\KelvoInstall.exe\" /resume /quiet",
+        "Restart started"}},
+      {"a warning does not stop the run",
+       quiet,
+       [](CheckedRig& rig) { rig.machine.folder.databaseFiles = {u"alt.mdf"}; },
+       {kSetup, kSql},
+       0,
+       {"Check: instance-leftover: D:\\SQL holds alt.mdf (warning)"}},
+      {"no database server, no checks", with({u"/sql=no"}), pending, {kSetup}, 0, {}},
+  };
+  for (const UnattendedCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CheckedRig rig;
+    c.machine(rig);
+    Wizard wizard = rig.Make();
+    UnattendedRig::Run(wizard, c.arguments);
+    EXPECT_EQ(rig.Started(), c.started);
+    EXPECT_EQ(wizard.ExitCode(), c.exitCode);
+    for (const std::string& line : c.logged) EXPECT_TRUE(rig.Logged(line)) << line;
+    EXPECT_TRUE(rig.view.closed);
+  }
+}
+
+TEST(ChecksBeforeRun, ThePasswordIsAskedOfThePolicyAndNeverLogged) {
+  CheckedRig rig;
+  rig.settings.saPassword = u"Geheim-99";
+  rig.machine.policy = {PasswordPolicyAnswer::Refused, u"NERR_PasswordTooShort (2245)"};
+  Wizard wizard = rig.Make();
+  UnattendedRig::Run(wizard, {u"/passive", u"/datadir=D:\\SQL"});
+  EXPECT_EQ(rig.machine.passwordsAsked, std::vector<Text>{u"sa:Geheim-99"});
+  EXPECT_EQ(wizard.ExitCode(), 1603);
+  EXPECT_TRUE(
+      rig.Logged("Check: sa-password: the machine's password policy refuses the SA "
+                 "password (built-in): NERR_PasswordTooShort (2245) (blocking)"));
+  EXPECT_EQ(rig.logFile.bytes.find("Geheim-99"), std::string::npos);
+}
+
+struct DialogCase {
+  const char* name;
+  std::function<void(CheckedRig&)> machine;
+  std::vector<Text> buttons;  // captions, left to right
+  int answer;
+  std::vector<Text> started;
+  int exitCode;
+};
+
+TEST(ChecksBeforeRun, TheOperatorSeesTheFindingsInOneDialogAndChooses) {
+  constexpr int kBack = 101, kGoOn = 102, kRestart = 103;
+  const auto weak = [](CheckedRig& rig) {
+    rig.machine.policy = {PasswordPolicyAnswer::NoAnswer, u"not implemented"};
+  };
+  const DialogCase cases[] = {
+      {"a warning: go on", weak, {u"&Trotzdem fortfahren", u"&Zurück"}, kGoOn, {kSetup, kSql}, 0},
+      {"a warning: back", weak, {u"&Trotzdem fortfahren", u"&Zurück"}, kBack, {}, 1602},
+      {"closed is back", weak, {u"&Trotzdem fortfahren", u"&Zurück"}, 2, {}, 1602},
+      {"blocking: only back",
+       [](CheckedRig& rig) { rig.machine.volume.readOnly = true; },
+       {u"&Zurück"},
+       kBack,
+       {},
+       1602},
+      {"a pending restart: restart",
+       [](CheckedRig& rig) { rig.machine.pendingRestart = {kRename}; },
+       {u"&Neu starten und danach fortfahren", u"&Zurück"},
+       kRestart,
+       {},
+       1641},
+  };
+  for (const DialogCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CheckedRig rig;
+    c.machine(rig);
+    rig.view.page = Page::tsStart;
+    rig.view.boxes = {{CheckBox::chkProgrammdateien, true}, {CheckBox::chkSQLServer, true}};
+    rig.view.databasePath = u"D:\\SQL";
+    rig.presenter.taskAnswers = {c.answer};
+    Wizard wizard = rig.Make();
+    wizard.btnStartClick();
+    ASSERT_EQ(rig.presenter.taskDialogs.size(), 1u);
+    std::vector<Text> captions;
+    for (const DialogButton& button : rig.presenter.taskDialogs[0].buttons) {
+      captions.push_back(button.caption);
+    }
+    EXPECT_EQ(captions, c.buttons);
+    EXPECT_EQ(rig.Started(), c.started);
+    EXPECT_EQ(wizard.ExitCode(), c.exitCode);
+    // Back keeps the start page; a restart closes the window.
+    EXPECT_EQ(rig.view.closed, c.answer == kRestart);
+    if (c.answer == kBack) {
+      EXPECT_EQ(rig.view.page, Page::tsStart);
+    }
+  }
+}
+
+TEST(ChecksBeforeRun, TheDialogPutsBlockingFindingsFirstWithTheirDetails) {
+  CheckedRig rig;
+  rig.machine.policy = {PasswordPolicyAnswer::NoAnswer, u"not implemented"};
+  rig.machine.volumes[u"D:\\SQL"] = {
+      .known = true, .root = u"D:\\", .freeBytes = 5 << 20, .physicalSectorBytes = 512};
+  rig.view.page = Page::tsStart;
+  rig.view.boxes = {{CheckBox::chkSQLServer, true}};
+  rig.view.databasePath = u"D:\\SQL";
+  Wizard wizard = rig.Make();
+  wizard.btnStartClick();
+  ASSERT_EQ(rig.presenter.taskDialogs.size(), 1u);
+  const TaskDialogSpec& shown = rig.presenter.taskDialogs[0];
+  EXPECT_EQ(shown.icon, DialogIcon::Error);
+  EXPECT_EQ(TextToUtf8(shown.content),
+            "Verhindert die Installation:\n"
+            "\u2022 Auf dem Laufwerk D:\\ sind nur 5 MB frei; SQL Server Express braucht "
+            "mindestens 6144 MB. Schaffen Sie dort Platz oder wählen Sie einen Datenbankordner "
+            "auf einem anderen Laufwerk.\n\n"
+            "Warnung:\n"
+            "\u2022 Das Kennwort des SQL-Server-Administrators (sa) erfüllt die übliche "
+            "Kennwortregel nicht (mindestens 8 Zeichen aus drei der vier Zeichenarten "
+            "Großbuchstaben, Kleinbuchstaben, Ziffern und Sonderzeichen). Wo die "
+            "Kennwortrichtlinie gilt, bricht die Installation ab; ein anderes Kennwort tragen "
+            "Sie in KelvoInstall.ini unter [SqlServer] bei SaPassword ein.\n\n"
+            "Es wurde nichts installiert. Beheben Sie die Ursache und wählen Sie dann erneut "
+            "\"Installieren\".");
+  EXPECT_EQ(TextToUtf8(shown.expandedText),
+            "free-space: D:\\: 5 MB free, 6144 MB required ([Checks] MinimumFreeSpaceMB)\n"
+            "sa-password: no answer from the password policy (not implemented); the SA password "
+            "(built-in) fails the usual complexity rule: characters of 2 of the 4 classes, not 3");
+  EXPECT_EQ(shown.expandedText.find(u"QelBurow"), Text::npos);
+}
+
+}  // namespace
+}  // namespace kelvo::test

@@ -1,0 +1,171 @@
+// A step that asks for a restart while steps remain: the run is saved, goes on after the
+// restart from its next step, and never runs a done step again.
+#include <gtest/gtest.h>
+
+#include "unit/wizard/WizardFixture.h"
+
+namespace kelvo::test {
+namespace {
+
+const Text kSetup = u"D:\\Kelvo\\Setup\\Setup.exe";
+const Text kSql = u"D:\\Kelvo\\SqlExpressX64\\SQLEXPR_x64_DEU.exe";
+constexpr int kRestartNow = 101, kStop = 103;
+
+ScriptedLaunch Ended(std::uint32_t code) {
+  return {{{}, code}};
+}
+
+struct PauseRig : UnattendedRig {
+  PauseRig() { runLog.Open({u"C:\\Temp\\k.log", u"C:\\Temp", medium}, files); }
+  std::vector<Text> Started() const {
+    std::vector<Text> started;
+    for (const LaunchRequest& request : launcher.requests) started.push_back(request.file);
+    return started;
+  }
+  bool Logged(const std::string& line) const {
+    return logFile.bytes.find(line) != std::string::npos;
+  }
+  bool Restarted() const {
+    return std::find(log.events.begin(), log.events.end(), "restart:started") != log.events.end();
+  }
+};
+
+TEST(RestartPause, AnUnattendedRunSavesItselfEndsWith3010AndGoesOnFromItsNextStep) {
+  const struct {
+    const char* name;
+    std::vector<Text> arguments;
+    Text runOnce;
+    int exitCode;
+    bool restarted;
+  } cases[] = {
+      {"quiet",
+       {u"/quiet", u"/datadir=D:\\SQL"},
+       u"\"D:\\Kelvo\\KelvoInstall.exe\" /resume /quiet",
+       3010,
+       false},
+      {"passive, forced restart",
+       {u"/passive", u"/datadir=D:\\SQL", u"/forcerestart"},
+       u"\"D:\\Kelvo\\KelvoInstall.exe\" /resume /passive",
+       1641,
+       true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PauseRig first;
+    first.launcher.script = {Ended(3010)};
+    Wizard before = first.Make();
+    UnattendedRig::Run(before, c.arguments);
+    EXPECT_EQ(first.Started(), std::vector<Text>{kSetup});
+    EXPECT_EQ(before.ExitCode(), c.exitCode);
+    EXPECT_EQ(first.resumeStore.runOnce, c.runOnce);
+    EXPECT_EQ(first.Restarted(), c.restarted);
+    EXPECT_TRUE(first.Logged("Check: pending-restart: Setup\\Setup.exe asked for a restart"));
+    ASSERT_TRUE(first.resumeStore.state);
+
+    // After the restart, as the RunOnce entry or a deployment tool starts it again.
+    const auto state = ParseResumeState(*first.resumeStore.state);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->done, std::vector<StepKind>{StepKind::ProgramFiles});
+    PauseRig after;
+    after.resumeStore.state = first.resumeStore.state;
+    after.resumeStore.runOnce = first.resumeStore.runOnce;
+    Wizard resumed = after.Make();
+    resumed.ResumeFrom(*state);
+    UnattendedRig::Run(resumed, c.arguments);
+    EXPECT_EQ(after.Started(), std::vector<Text>{kSql});
+    EXPECT_EQ(resumed.ExitCode(), 0);
+    EXPECT_TRUE(after.Logged("Step 1 of 2 done before the restart: D:\\Kelvo\\Setup\\Setup.exe"));
+    // The run is over: nothing is left to start at the next logon.
+    EXPECT_FALSE(after.resumeStore.state);
+    EXPECT_FALSE(after.resumeStore.runOnce);
+  }
+}
+
+TEST(RestartPause, SkippingThePendingRestartGoesOnAtOnce) {
+  PauseRig rig;
+  rig.launcher.script = {Ended(3010), Ended(0)};
+  Wizard wizard = rig.Make();
+  UnattendedRig::Run(wizard, {u"/quiet", u"/datadir=D:\\SQL", u"/skip=pending-restart"});
+  EXPECT_EQ(rig.Started(), (std::vector<Text>{kSetup, kSql}));
+  EXPECT_EQ(wizard.ExitCode(), 3010);
+  EXPECT_FALSE(rig.resumeStore.state);
+}
+
+TEST(RestartPause, AStateThatCannotBeSavedIsAFailureAndLeavesNoEntry) {
+  PauseRig rig;
+  rig.launcher.script = {Ended(3010)};
+  rig.resumeStore.saveError = {5, u"Access is denied."};
+  Wizard wizard = rig.Make();
+  UnattendedRig::Run(wizard, {u"/quiet", u"/datadir=D:\\SQL", u"/forcerestart"});
+  EXPECT_EQ(wizard.ExitCode(), 1603);
+  EXPECT_FALSE(rig.resumeStore.runOnce);
+  EXPECT_FALSE(rig.Restarted());
+  EXPECT_TRUE(rig.Logged("Run not saved for after the restart (error 5: Access is denied.)"));
+}
+
+TEST(RestartPause, TheOperatorRestartsNowOrStopsAndTheWindowCloses) {
+  const struct {
+    const char* name;
+    int answer;
+    bool restarted;
+    int exitCode;
+    std::string told;
+  } cases[] = {
+      {"restart now", kRestartNow, true, 1641, ""},
+      {"stop, continue after the next restart", kStop, false, 3010,
+       "box[Informationen]:Die Installation wird nach dem nächsten Neustart fortgesetzt"},
+      {"closed is stop", 2, false, 3010, "box[Informationen]:"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PauseRig rig;
+    rig.launcher.script = {Ended(3010)};
+    rig.presenter.taskAnswers = {c.answer};
+    rig.view.page = Page::tsStart;
+    rig.view.boxes = {{CheckBox::chkProgrammdateien, true}, {CheckBox::chkSQLServer, true}};
+    rig.view.databasePath = u"D:\\SQL";
+    rig.view.language = u"ENG";
+    Wizard wizard = rig.Make();
+    wizard.btnStartClick();
+    EXPECT_EQ(rig.Started(), std::vector<Text>{kSetup});
+    EXPECT_EQ(rig.Restarted(), c.restarted);
+    EXPECT_EQ(wizard.ExitCode(), c.exitCode);
+    EXPECT_TRUE(rig.view.closed);
+    EXPECT_EQ(rig.resumeStore.runOnce, u"\"D:\\Kelvo\\KelvoInstall.exe\" /resume");
+    ASSERT_TRUE(rig.resumeStore.state);
+    const auto state = ParseResumeState(*rig.resumeStore.state);
+    ASSERT_TRUE(state);
+    EXPECT_EQ(state->switches.mode, RunMode::Interactive);
+    EXPECT_EQ(state->switches.language, u"ENG");
+    EXPECT_EQ(state->switches.dataFolder, u"D:\\SQL");
+    const bool told = std::any_of(
+        rig.log.events.begin(), rig.log.events.end(),
+        [&c](const std::string& event) { return !c.told.empty() && event.starts_with(c.told); });
+    EXPECT_EQ(told, !c.told.empty());
+  }
+}
+
+TEST(RestartPause, AfterTheRestartTheOperatorIsAskedForAMissingMedium) {
+  for (const int answer : {4, 2}) {  // retry with the medium back, cancel
+    SCOPED_TRACE(answer);
+    PauseRig rig;
+    rig.files.files.erase(kSql);
+    rig.presenter.taskAnswers = {answer};
+    // The medium comes back while the question is open.
+    rig.presenter.onTask = [&rig] { rig.files.files.insert(kSql); };
+    ResumeState state;
+    state.done = {StepKind::ProgramFiles};
+    Wizard wizard = rig.Make();
+    wizard.ResumeFrom(state);
+    Switches switches;
+    switches.dataFolder = u"D:\\SQL";
+    wizard.ShowUnattendedChoices(switches);
+    wizard.ContinueResumedRun(switches);
+    EXPECT_EQ(rig.presenter.taskDialogs.size(), 1u);
+    EXPECT_EQ(rig.Started(), answer == 4 ? std::vector<Text>{kSql} : std::vector<Text>{});
+    EXPECT_EQ(rig.view.page, answer == 4 ? Page::tsFertig : Page::tsStart);
+  }
+}
+
+}  // namespace
+}  // namespace kelvo::test
