@@ -113,7 +113,8 @@ FolderFacts Win32MachineFacts::Folder(const Text& folder) const {
     facts.compressed = (attributes & FILE_ATTRIBUTE_COMPRESSED) != 0;
     facts.encrypted = (attributes & FILE_ATTRIBUTE_ENCRYPTED) != 0;
   }
-  if (facts.existing == full) facts.databaseFiles = DatabaseFiles(full);
+  // A folder that is missing lists nothing, rather than its parent's files.
+  facts.databaseFiles = DatabaseFiles(full);
   return facts;
 }
 

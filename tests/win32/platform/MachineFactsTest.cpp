@@ -245,6 +245,8 @@ TEST_F(MachineFactsFolderTest, TheSectorSizeVariableFillsOnlyAMissingAnswer) {
     SCOPED_TRACE(TextToUtf8(c.variable));
     ScopedEnvironment variable(u"KELVO_TEST_SECTOR_BYTES", c.variable);
     EXPECT_EQ(facts.Volume(temp.path()).physicalSectorBytes, c.expected);
+    // No volume, no sector.
+    EXPECT_EQ(facts.Volume(UnusedDriveRoot() + u"Daten").physicalSectorBytes, std::nullopt);
   }
 }
 
