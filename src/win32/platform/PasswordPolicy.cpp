@@ -46,14 +46,15 @@ class WipedCopy {
 
 constexpr wchar_t kLibrary[] = L"netapi32.dll";
 
-}  // namespace
-
-Text PasswordStatusName(unsigned long status) {
+// "NERR_PasswordTooShort (2245)" for the statuses a password change can have, else "status <n>".
+Text PasswordStatusName(NET_API_STATUS status) {
   for (const StatusName& known : kStatusNames) {
     if (known.status == status) return Text(known.name) + u" (" + DecimalText(status) + u")";
   }
   return u"status " + DecimalText(status);
 }
+
+}  // namespace
 
 PasswordPolicyVerdict AskPasswordPolicy(const Text& account, const Text& password) {
   if (SystemLibrary(kLibrary) == nullptr) {
@@ -64,9 +65,11 @@ PasswordPolicyVerdict AskPasswordPolicy(const Text& account, const Text& passwor
       SystemFunction<decltype(::NetValidatePasswordPolicy)>(kLibrary, "NetValidatePasswordPolicy");
   const auto release = SystemFunction<decltype(::NetValidatePasswordPolicyFree)>(
       kLibrary, "NetValidatePasswordPolicyFree");
-  if (validate == nullptr || release == nullptr) {
-    return {PasswordPolicyAnswer::NoAnswer,
-            u"netapi32.dll has no NetValidatePasswordPolicy or NetValidatePasswordPolicyFree"};
+  if (validate == nullptr) {
+    return {PasswordPolicyAnswer::NoAnswer, u"netapi32.dll has no NetValidatePasswordPolicy"};
+  }
+  if (release == nullptr) {
+    return {PasswordPolicyAnswer::NoAnswer, u"netapi32.dll has no NetValidatePasswordPolicyFree"};
   }
   WipedCopy clear(password);
   WipedCopy name(account);

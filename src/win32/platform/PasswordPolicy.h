@@ -9,7 +9,4 @@ namespace kelvo::win32 {
 // policy's status or why there is no answer; never the password.
 PasswordPolicyVerdict AskPasswordPolicy(const Text& account, const Text& password);
 
-// "NERR_PasswordTooShort (2245)" for the statuses a password change can have, else "status <n>".
-Text PasswordStatusName(unsigned long status);
-
 }  // namespace kelvo::win32
