@@ -1,5 +1,6 @@
 #include "RegistryFixtures.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "win32/Handles.h"
