@@ -33,7 +33,7 @@ class UniqueHandle {
   Handle handle_ = Traits::Invalid();
 };
 
-struct KernelHandleTraits {  // processes, threads, events: NULL when absent
+struct KernelHandleTraits {  // processes, threads, events, tokens, files: NULL when absent
   static HANDLE Invalid() { return nullptr; }
   static bool IsValid(HANDLE h) { return h != nullptr && h != INVALID_HANDLE_VALUE; }
   static void Close(HANDLE h) { ::CloseHandle(h); }
@@ -85,6 +85,13 @@ struct RegistryKeyTraits {
   static void Close(HKEY h) { ::RegCloseKey(h); }
 };
 using UniqueRegistryKey = UniqueHandle<HKEY, RegistryKeyTraits>;
+
+struct ServiceHandleTraits {  // the service manager and its services
+  static SC_HANDLE Invalid() { return nullptr; }
+  static bool IsValid(SC_HANDLE h) { return h != nullptr; }
+  static void Close(SC_HANDLE h) { ::CloseServiceHandle(h); }
+};
+using UniqueServiceHandle = UniqueHandle<SC_HANDLE, ServiceHandleTraits>;
 
 // A GDI object selected into a device context for the lifetime of this object.
 class SelectObjectScope {

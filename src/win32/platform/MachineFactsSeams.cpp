@@ -1,0 +1,38 @@
+#include "win32/platform/MachineFactsSeams.h"
+
+#include <windows.h>
+
+#include <charconv>
+#include <string>
+
+#include "platform/Text.h"
+#include "win32/platform/GrowingBuffer.h"
+
+namespace kelvo::win32 {
+
+namespace {
+
+Text Variable(const wchar_t* name) {
+  return TextFromBuffer(BufferAnswer::LengthOrNeededSize,
+                        [name](wchar_t* buffer, DWORD size) {
+                          return ::GetEnvironmentVariableW(name, buffer, size);
+                        })
+      .value_or(Text());
+}
+
+}  // namespace
+
+bool TestPolicyRefuses() {
+  return Variable(L"KELVO_TEST_PASSWORD_POLICY") == u"refuse";
+}
+
+std::optional<std::uint32_t> TestSectorBytes() {
+  const std::string value = TextToUtf8(Variable(L"KELVO_TEST_SECTOR_BYTES"));
+  std::uint32_t bytes = 0;
+  const char* end = value.data() + value.size();
+  const auto [stop, error] = std::from_chars(value.data(), end, bytes);
+  if (value.empty() || error != std::errc() || stop != end) return std::nullopt;
+  return bytes;
+}
+
+}  // namespace kelvo::win32
