@@ -177,6 +177,8 @@ int RunWizard() {
     const bool languageTaken =
         wizard.TakeLanguage(switches, LanguageFilesFor(win32::ProgramFile(), u""));
     wizard.AdvMetroFormShow();
+    // Nothing to go on with: unattended, nothing runs; with a window, the wizard starts anew.
+    if (switches.resume && !resume.state && noWindow) return finish(kStartFailed);
     if (!wizard.SwitchesUsable({switches, parsed.badArgument, parsed.noWindowAsked}, languageTaken,
                                system.Is64BitWindows())) {
       return finish(exit_code::kBadSwitch);
@@ -201,9 +203,6 @@ int RunWizard() {
         wizard.WarnAboutSettings();
         wizard.ContinueResumedRun(switches);
       };
-    } else if (switches.resume) {
-      // Nothing to go on with: an unattended start of it has nothing to run.
-      if (noWindow) return finish(kStartFailed);
     }
     application.Run(window.hwnd(), choices, afterShow,
                     switches.mode == RunMode::Quiet ? win32::Application::Showing::Hidden

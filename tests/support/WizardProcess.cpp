@@ -24,6 +24,8 @@ using win32::Wide;
 
 namespace {
 
+constexpr wchar_t kPolicy[] = L"KELVO_TEST_PASSWORD_POLICY=";
+
 bool Overridden(const wchar_t* entry, const Environment& additions) {
   for (const auto& [name, value] : additions) {
     const std::wstring prefix = std::wstring(Wide(name)) + L"=";
@@ -44,6 +46,10 @@ std::wstring EnvironmentBlock(const Environment& additions) {
     }
   }
   ::FreeEnvironmentStringsW(current);
+  // Windows always answers whether its password policy takes the SA password; Wine cannot, so
+  // the wizard is told the answer of a machine whose policy takes it, unless a test says
+  // otherwise (an empty value: no answer, as under Wine itself).
+  if (!Overridden(kPolicy, additions)) block += std::wstring(kPolicy) + L"accept" + L'\0';
   for (const auto& [name, value] : additions) {
     block += win32::Wide(name + u"=" + value);
     block.push_back(L'\0');

@@ -22,8 +22,13 @@ Text Variable(const wchar_t* name) {
 
 }  // namespace
 
-bool TestPolicyRefuses() {
-  return Variable(L"KELVO_TEST_PASSWORD_POLICY") == u"refuse";
+std::optional<PasswordPolicyVerdict> TestPolicyVerdict() {
+  const Text answer = Variable(L"KELVO_TEST_PASSWORD_POLICY");
+  if (answer == u"accept") return PasswordPolicyVerdict{PasswordPolicyAnswer::Accepted, {}};
+  if (answer == u"refuse") {
+    return PasswordPolicyVerdict{PasswordPolicyAnswer::Refused, u"refused by the test policy"};
+  }
+  return std::nullopt;
 }
 
 std::optional<std::uint32_t> TestSectorBytes() {

@@ -5,11 +5,13 @@
 #include <cstdint>
 #include <optional>
 
+#include "platform/MachineFacts.h"
+
 namespace kelvo::win32 {
 
-// KELVO_TEST_PASSWORD_POLICY=refuse: Wine has no password policy service, yet the wizard's
-// refusal path needs a refusal.
-bool TestPolicyRefuses();
+// KELVO_TEST_PASSWORD_POLICY=accept|refuse: Wine has no password policy service, yet a Windows
+// machine always answers: the tests say what its policy would.
+std::optional<PasswordPolicyVerdict> TestPolicyVerdict();
 
 // KELVO_TEST_SECTOR_BYTES=<n>: Wine answers no sector size for any volume.
 std::optional<std::uint32_t> TestSectorBytes();

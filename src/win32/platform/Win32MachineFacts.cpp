@@ -130,10 +130,8 @@ bool Win32MachineFacts::ServiceExists(const Text& name) const {
 PasswordPolicyVerdict Win32MachineFacts::ValidatePassword(const Text& account,
                                                           const Text& password) const {
   PasswordPolicyVerdict verdict = AskPasswordPolicy(account, password);
-  if (verdict.answer == PasswordPolicyAnswer::NoAnswer && TestPolicyRefuses()) {
-    verdict = {PasswordPolicyAnswer::Refused, u"refused by the test policy"};
-  }
-  return verdict;
+  if (verdict.answer != PasswordPolicyAnswer::NoAnswer) return verdict;
+  return TestPolicyVerdict().value_or(verdict);
 }
 
 }  // namespace kelvo::win32

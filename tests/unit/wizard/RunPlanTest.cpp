@@ -7,6 +7,7 @@
 #include "unit/wizard/FakeServices.h"
 #include "wizard/PlanText.h"
 #include "wizard/RunPlan.h"
+#include "wizard/Switches.h"
 
 namespace kelvo::test {
 namespace {
@@ -113,6 +114,57 @@ TEST(PlanText, NamesProgramsFoldersLinesFoldersToCreateAndChecksButNoSecret) {
                                                                   << TextToUtf8(text);
   }
   EXPECT_EQ(text.find(u"Geheim"), Text::npos);
+}
+
+TEST(PlanText, ListsTheMachinesChecksAndWhatARestartBetweenTheStepsDoes) {
+  FakeFileSystem files;
+  FakeStrings strings;
+  Settings settings;
+  settings.minimumFreeSpaceMB = u"8000";
+  const struct {
+    const char* name;
+    RunMode mode;
+    std::vector<Text> arguments;
+    std::string restart;
+  } cases[] = {
+      {"interactive",
+       RunMode::Interactive,
+       {},
+       "Auswahl zwischen Neustart, Fortfahren ohne Neustart und Fortsetzung nach dem nächsten "
+       "Neustart"},
+      {"quiet", RunMode::Quiet, {}, "Ende mit 3010; nach dem Neustart setzt die Anmeldung"},
+      {"forced", RunMode::Passive, {u"/forcerestart"}, "Neustart des Computers (/forcerestart)"},
+      {"skipped",
+       RunMode::Quiet,
+       {u"/skip=pending-restart,sa-password"},
+       "weiter ohne Neustart (/skip=pending-restart)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Switches options = ParseSwitches(c.arguments).switches;
+    const std::string text = TextToUtf8(
+        PlanText(MakeRunPlan({true, true, 1, u"D:\\Daten"}, settings, c.mode, kMedium, options),
+                 strings, files));
+    const bool skipped = options.Skips(u"pending-restart");
+    for (const std::string& expected :
+         {std::string("Prüfungen des Computers vor dem Datenbankserver:\r\n   ") +
+              (skipped ? "pending-restart: übersprungen (/skip)"
+                       : "pending-restart: kein Neustart steht aus"),
+          std::string("   free-space: mindestens 8000 MB frei auf dem Systemlaufwerk"),
+          std::string(skipped ? "   sa-password: übersprungen (/skip)\r\n"
+                              : "   sa-password: die Kennwortrichtlinie nimmt das SA-Kennwort "
+                                "an\r\n"),
+          std::string("   sector-size: das Laufwerk des Datenbankordners hat Sektoren von "
+                      "höchstens 4 KB\r\n"),
+          "Verlangt ein Programm einen Neustart und folgen weitere: " + c.restart}) {
+      EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+    }
+  }
+  // Without the database server there is nothing to check and nothing after a restart.
+  const std::string setupOnly = TextToUtf8(PlanText(
+      MakeRunPlan({true, false, 1, {}}, settings, RunMode::Quiet, kMedium), strings, files));
+  EXPECT_EQ(setupOnly.find("Prüfungen des Computers"), std::string::npos);
+  EXPECT_EQ(setupOnly.find("Verlangt ein Programm einen Neustart"), std::string::npos);
 }
 
 TEST(PlanText, AnEmptyPlanSaysSo) {

@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "PlatformFixtures.h"
-#include "RegistryFixtures.h"
+#include "support/RegistryFixtures.h"
 #include "win32/WideText.h"
 #include "win32/platform/Win32FileSystem.h"
 #include "win32/platform/Win32MachineFacts.h"
@@ -267,20 +267,31 @@ TEST(MachineFactsTest, APasswordWithoutAPolicyServiceHasNoAnswer) {
   EXPECT_EQ(verdict.detail.find(password), Text::npos);
 }
 
-TEST(MachineFactsTest, TheTestPolicyRefusesOnlyWhenTheSystemGivesNoAnswer) {
+// The test policy stands in only for the answer the system did not give.
+TEST(MachineFactsTest, TheTestPolicyAnswersOnlyWhenTheSystemGivesNoAnswer) {
   Win32MachineFacts facts;
   const PasswordPolicyVerdict system = facts.ValidatePassword(u"KelvoSql", u"kurz");
-  ScopedEnvironment refuse(u"KELVO_TEST_PASSWORD_POLICY", u"refuse");
-  const PasswordPolicyVerdict seen = facts.ValidatePassword(u"KelvoSql", u"kurz");
-  if (system.answer == PasswordPolicyAnswer::NoAnswer) {
-    EXPECT_EQ(seen.answer, PasswordPolicyAnswer::Refused);
-    EXPECT_EQ(seen.detail, u"refused by the test policy");
-  } else {
-    EXPECT_EQ(seen.answer, system.answer);
-    EXPECT_EQ(seen.detail, system.detail);
+  const struct {
+    const char16_t* setting;
+    PasswordPolicyAnswer answer;
+    const char16_t* detail;
+  } cases[] = {
+      {u"refuse", PasswordPolicyAnswer::Refused, u"refused by the test policy"},
+      {u"accept", PasswordPolicyAnswer::Accepted, u""},
+      {u"maybe", system.answer, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(TextToUtf8(c.setting));
+    const ScopedEnvironment policy(u"KELVO_TEST_PASSWORD_POLICY", c.setting);
+    const PasswordPolicyVerdict seen = facts.ValidatePassword(u"KelvoSql", u"kurz");
+    if (system.answer != PasswordPolicyAnswer::NoAnswer || c.detail == nullptr) {
+      EXPECT_EQ(seen.answer, system.answer);
+      EXPECT_EQ(seen.detail, system.detail);
+    } else {
+      EXPECT_EQ(seen.answer, c.answer);
+      EXPECT_EQ(seen.detail, c.detail);
+    }
   }
-  ScopedEnvironment other(u"KELVO_TEST_PASSWORD_POLICY", u"accept");
-  EXPECT_EQ(facts.ValidatePassword(u"KelvoSql", u"kurz").answer, system.answer);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The resume state and the RunOnce entry in the real registry, put back as they were afterwards.
 #include <gtest/gtest.h>
 
-#include "RegistryFixtures.h"
+#include "support/RegistryFixtures.h"
 #include "win32/platform/Win32ResumeStore.h"
 
 namespace kelvo::win32 {

@@ -6,8 +6,10 @@
 #include "win32/dialogs/Win32DialogPresenter.h"
 #include "win32/platform/ProgramFolder.h"
 #include "win32/platform/Win32FileSystem.h"
+#include "win32/platform/Win32MachineFacts.h"
 #include "win32/platform/Win32MediumFiles.h"
 #include "win32/platform/Win32ProcessLauncher.h"
+#include "win32/platform/Win32ResumeStore.h"
 #include "win32/platform/Win32RunLog.h"
 #include "win32/platform/Win32SetupSummaries.h"
 #include "win32/platform/Win32Shell.h"
@@ -40,10 +42,12 @@ struct WindowFixture : ::testing::Test {
   Win32Clock clock;
   RunLog log{logFile, clock};  // never opened: nothing is written
   Win32MediumFiles mediumFiles;
+  Win32MachineFacts machine;
+  Win32ResumeStore resumeStore;
   FormModel form{FrmKelvoInstallDefinition()};
   MainWindow window{application, form};
   Wizard wizard{{window, files, launcher, shell, dialogs, strings, language, system, summaries, log,
-                 mediumFiles, Settings{}, ProgramFolder()}};
+                 mediumFiles, machine, resumeStore, Settings{}, ProgramFolder(), ProgramFile()}};
 
   WindowFixture() {
     application.Initialize();

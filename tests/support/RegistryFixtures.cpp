@@ -1,4 +1,4 @@
-#include "RegistryFixtures.h"
+#include "support/RegistryFixtures.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -1,0 +1,148 @@
+// The setup program asks for a restart before the database server: the operator is asked, with
+// the mouse, and the run goes on after the restart from where it stopped.
+#include <gtest/gtest.h>
+
+#include "support/DialogView.h"
+#include "support/InstallRoute.h"
+#include "support/RealInput.h"
+#include "support/RegistryFixtures.h"
+#include "support/WindowFinder.h"
+#include "support/WizardDialogs.h"
+
+namespace kelvo::test {
+namespace {
+
+const Text kStateKey = u"Software\\Kelvo\\Installation";
+const Text kRunOnceKey = u"Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
+const std::wstring kRestartNow = L"Jetzt &neu starten und danach fortfahren";
+const std::wstring kGoOn = L"&Ohne Neustart fortfahren (auf eigenes Risiko)";
+const std::wstring kStop = L"Jetzt &beenden und nach dem nächsten Neustart fortfahren";
+
+std::optional<Text> UserValue(const Text& key, const Text& name) {
+  const auto raw = RawRegistryValue(HKEY_CURRENT_USER, key, name, 0);
+  if (!raw || raw->first != REG_SZ) return std::nullopt;
+  Text text(reinterpret_cast<const char16_t*>(raw->second.data()), raw->second.size() / 2);
+  while (!text.empty() && text.back() == u'\0') text.pop_back();
+  return text;
+}
+
+// A person's click on the dialog's button with this caption.
+void ClickButtonOf(HWND dialog, const std::wstring& caption) {
+  const HWND button = FindChild(dialog, L"Button", caption);
+  ASSERT_NE(button, nullptr) << "no button " << std::string(caption.begin(), caption.end());
+  ClickAt(CentreOf(button));
+}
+
+TEST(RestartBetweenSteps, TheOperatorChoosesAndTheRunGoesOnAfterTheRestart) {
+  ASSERT_TRUE(RealInputAvailable());
+  const struct {
+    const char* name;
+    std::wstring press;
+    DWORD exitCode;
+    bool told;  // "it goes on after the next restart"
+  } cases[] = {
+      {"restart now", kRestartNow, 1641, false},
+      {"stop now", kStop, 3010, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ScopedRegistryValue state(HKEY_CURRENT_USER, kStateKey, u"ResumeState", 0);
+    const ScopedRegistryValue entry(HKEY_CURRENT_USER, kRunOnceKey, u"KelvoInstallation", 0);
+    Medium medium;
+    medium.AddStub(u"Setup\\Setup.exe");
+    medium.AddStub(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
+    medium.AddFolder(u"Daten");
+    {
+      InstallRun run(medium, {{u"KELVO_STUB_SETUP_EXIT", u"3010"}});
+      run.ToStartPage({.sql = SqlChoice{.databasePath = medium / u"Daten"}});
+      ClickAt(CentreOf(run.Wizard().Control(id::kInstall)));
+
+      const HWND offer = run.Wizard().WaitForDialog(u"Auswahl");
+      ASSERT_NE(offer, nullptr);
+      const DialogView seen = LookAt(offer);
+      EXPECT_TRUE(seen.Shows(L"Der Computer muss neu gestartet werden"));
+      EXPECT_TRUE(
+          seen.Shows(L"\"Setup\\Setup.exe\" verlangt einen Neustart. Erst danach lässt "
+                     L"sich der Datenbankserver sicher installieren."));
+      EXPECT_EQ(seen.buttons, (std::vector<std::wstring>{kRestartNow, kGoOn, kStop}));
+      EXPECT_EQ(seen.defaultButton, kRestartNow);
+      ClickButtonOf(offer, c.press);
+      if (c.told) {
+        const HWND told = run.Wizard().WaitForDialog(u"Informationen");
+        ASSERT_NE(told, nullptr);
+        EXPECT_TRUE(
+            LookAt(told).Shows(L"Die Installation wird nach dem nächsten Neustart "
+                               L"fortgesetzt, sobald Sie sich mit diesem Benutzerkonto "
+                               L"anmelden."));
+        ClickButtonOf(told, L"OK");
+      }
+      ASSERT_TRUE(run.Wizard().WaitForExit(30000));
+      EXPECT_EQ(run.Wizard().ExitCode(), c.exitCode);
+      EXPECT_EQ(run.Log().size(), 1u) << "only the setup program ran";
+    }
+    const auto command = UserValue(kRunOnceKey, u"KelvoInstallation");
+    ASSERT_TRUE(command);
+    EXPECT_EQ(*command, u"\"" + medium.Path() + u"\\KelvoInstall.exe\" /resume");
+
+    // After the restart, at logon: the window opens on the run and goes on with the server.
+    WizardProcess after(medium / u"KelvoInstall.exe", u"C:\\windows",
+                        WithStubLog(StubLogOf(medium), {}), u"/resume");
+    ASSERT_NE(after.Window(), nullptr);
+    EXPECT_TRUE(WaitUntil([&] { return after.Page() == WizardPage::Finished; }, 60000));
+    const auto all = ReadStubLog(StubLogOf(medium));
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].ProgramName(), u"Setup.exe");
+    EXPECT_EQ(all[1].ProgramName(), u"SQLEXPR_x64_DEU.exe");
+    EXPECT_FALSE(UserValue(kStateKey, u"ResumeState"));
+    EXPECT_FALSE(UserValue(kRunOnceKey, u"KelvoInstallation"));
+  }
+}
+
+// Under Wine the system cannot say whether its password policy takes the SA password: the
+// built-in one fails the usual rule, which is a warning the operator may go on from.
+TEST(ChecksDialog, AWarningIsShownBeforeAnythingRunsAndTheOperatorGoesOnWithTheMouse) {
+  ASSERT_TRUE(RealInputAvailable());
+  const struct {
+    const char* name;
+    Text policy;
+    std::vector<std::wstring> buttons;
+    std::wstring press;
+    std::size_t started;
+  } cases[] = {
+      {"no answer: a warning",
+       u"",
+       {L"&Trotzdem fortfahren", L"&Zurück"},
+       L"&Trotzdem fortfahren",
+       2},
+      {"refused: blocking", u"refuse", {L"&Zurück"}, L"&Zurück", 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Medium medium;
+    medium.AddStub(u"Setup\\Setup.exe");
+    medium.AddStub(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
+    medium.AddFolder(u"Daten");
+    InstallRun run(medium, {{u"KELVO_TEST_PASSWORD_POLICY", c.policy}});
+    run.ToStartPage({.sql = SqlChoice{.databasePath = medium / u"Daten"}});
+    ClickAt(CentreOf(run.Wizard().Control(id::kInstall)));
+
+    const HWND findings = run.Wizard().WaitForDialog(c.started ? u"Warnung" : u"Fehler");
+    ASSERT_NE(findings, nullptr);
+    const DialogView seen = LookAt(findings);
+    EXPECT_TRUE(seen.Shows(L"Vor der Installation des Datenbankservers wurde Folgendes gefunden"));
+    EXPECT_EQ(seen.buttons, c.buttons);
+    EXPECT_TRUE(run.Log().empty()) << "nothing runs before the operator has chosen";
+    ClickButtonOf(findings, c.press);
+    ASSERT_TRUE(WaitForWindowGone(findings));
+    if (c.started) {
+      EXPECT_TRUE(WaitUntil([&] { return run.Wizard().Page() == WizardPage::Finished; }));
+    } else {
+      Settle(run.Wizard());
+      EXPECT_EQ(run.Wizard().Page(), WizardPage::Start);
+    }
+    EXPECT_EQ(run.Log().size(), c.started);
+  }
+}
+
+}  // namespace
+}  // namespace kelvo::test

@@ -1,0 +1,88 @@
+// A quiet run whose setup program asks for a restart: it saves itself under the operator's
+// hive, writes its RunOnce entry and ends with 3010; started again as the entry says, or with
+// the same command as a deployment tool does, it runs only the step that is left.
+#include <gtest/gtest.h>
+
+#include "e2e/run/RunFixture.h"
+#include "support/RegistryFixtures.h"
+
+namespace kelvo::test {
+namespace {
+
+const Text kStateKey = u"Software\\Kelvo\\Installation";
+const Text kRunOnceKey = u"Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
+
+std::optional<Text> UserValue(const Text& key, const Text& name) {
+  const auto raw = RawRegistryValue(HKEY_CURRENT_USER, key, name, 0);
+  if (!raw || raw->first != REG_SZ) return std::nullopt;
+  Text text(reinterpret_cast<const char16_t*>(raw->second.data()), raw->second.size() / 2);
+  while (!text.empty() && text.back() == u'\0') text.pop_back();
+  return text;
+}
+
+std::vector<Text> ProgramsRun(const std::vector<StubRecord>& records) {
+  std::vector<Text> names;
+  for (const StubRecord& record : records) names.push_back(record.ProgramName());
+  return names;
+}
+
+TEST(ResumeAfterRestart, AQuietRunGoesOnWithTheStepLeftAndNeverRunsADoneOneAgain) {
+  for (const bool asTheEntrySays : {true, false}) {
+    SCOPED_TRACE(asTheEntrySays ? "started as the RunOnce entry says" : "the same command again");
+    // Whatever a test leaves in the operator's hive is put back.
+    const ScopedRegistryValue state(HKEY_CURRENT_USER, kStateKey, u"ResumeState", 0);
+    const ScopedRegistryValue entry(HKEY_CURRENT_USER, kRunOnceKey, u"KelvoInstallation", 0);
+    Medium medium;
+    AddInstallers(medium);
+    const Text arguments = u"/quiet \"/datadir=%M%\\Daten\" /log=%M%\\first.log";
+    {
+      SwitchedRun first(medium, arguments, {{u"KELVO_STUB_SETUP_EXIT", u"3010"}});
+      EXPECT_EQ(first.WaitForEnd(), 3010u);
+      EXPECT_EQ(ProgramsRun(first.Log()), std::vector<Text>{u"Setup.exe"});
+    }
+    const auto command = UserValue(kRunOnceKey, u"KelvoInstallation");
+    ASSERT_TRUE(command);
+    EXPECT_EQ(*command, u"\"" + medium.Path() + u"\\KelvoInstall.exe\" /resume /quiet");
+    const auto saved = UserValue(kStateKey, u"ResumeState");
+    ASSERT_TRUE(saved);
+    EXPECT_NE(saved->find(u"\ndone=program-files\n"), Text::npos);
+    EXPECT_EQ(saved->find(u"QelBurow"), Text::npos);
+
+    if (asTheEntrySays) {
+      // Windows starts the entry at logon in the user's own folder.
+      WizardProcess after(medium / u"KelvoInstall.exe", u"C:\\windows",
+                          WithStubLog(medium / u"stubs.log", {}), u"/resume /quiet");
+      ASSERT_TRUE(after.WaitForExit(60000));
+      EXPECT_EQ(after.ExitCode(), 0u);
+    } else {
+      SwitchedRun again(medium, u"/quiet \"/datadir=%M%\\Daten\" /log=%M%\\again.log");
+      EXPECT_EQ(again.WaitForEnd(), 0u);
+    }
+    const std::vector<Text> all = ProgramsRun(ReadStubLog(medium / u"stubs.log"));
+    EXPECT_EQ(all, (std::vector<Text>{u"Setup.exe", u"SQLEXPR_x64_DEU.exe"}));
+    EXPECT_FALSE(UserValue(kStateKey, u"ResumeState"));
+    EXPECT_FALSE(UserValue(kRunOnceKey, u"KelvoInstallation"));
+  }
+}
+
+TEST(ResumeAfterRestart, AStateFromAnotherMediumIsLoggedRemovedAndNotTaken) {
+  const ScopedRegistryValue entry(HKEY_CURRENT_USER, kRunOnceKey, u"KelvoInstallation", 0);
+  ScopedRegistryValue state(HKEY_CURRENT_USER, kStateKey, u"ResumeState", 0);
+  state.SetText(REG_SZ,
+                u"Kelvo-Installation resume state 1\nmedium=X:\\Anderes Medium\nsaved=1\n"
+                u"mode=quiet\nlanguage=\nprogram=1\nsql=x64\ndatadir=D:\\Daten\nconfig=0\n"
+                u"log=\nforcerestart=0\nskip=\ndone=program-files\n");
+  Medium medium;
+  AddInstallers(medium);
+  SwitchedRun run(medium, u"/resume /quiet /log=%M%\\run.log");
+  EXPECT_EQ(run.WaitForEnd(), 1603u);
+  EXPECT_TRUE(run.Log().empty());
+  EXPECT_NE(ReadBytes(medium / u"run.log")
+                .find("Resume: the saved run is ignored and removed: it was saved by the wizard "
+                      "on another medium (X:\\Anderes Medium)"),
+            std::string::npos);
+  EXPECT_FALSE(UserValue(kStateKey, u"ResumeState"));
+}
+
+}  // namespace
+}  // namespace kelvo::test
