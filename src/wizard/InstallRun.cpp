@@ -100,6 +100,8 @@ void Wizard::btnStartClick() {
   if (busy_) return;
   s_.view.SetScreenCursor(ScreenCursor::HourGlass);
   outcome_.BeginRun();
+  // Pressed again after a run, all runs anew; only a run saved for a restart keeps its steps.
+  if (!resumed_) done_.clear();
   LogChoices();
   RunEnd end = RunEnd::NotStarted;
   {
@@ -123,6 +125,7 @@ void Wizard::EndRun(RunEnd end) {
   }
   // The run is over: nothing is left for a restart to go on with.
   s_.resumeStore.Clear();
+  resumed_ = false;
   const bool completed = end == RunEnd::Completed;
   const Text failed = outcome_.FailedStepList();
   s_.log.Write(Text(completed ? u"Run ended" : u"Run stopped early") +

@@ -79,15 +79,8 @@ int RestartTextId(RestartHandling handling) {
 }
 
 Text ModeName(RunMode mode, const PlanWriter& writer) {
-  switch (mode) {
-    case RunMode::Quiet:
-      return u"/quiet";
-    case RunMode::Passive:
-      return u"/passive";
-    case RunMode::Interactive:
-      break;
-  }
-  return writer.Say(res::kPlanInteractive);
+  const Text name = ModeSwitch(mode);
+  return name.empty() ? writer.Say(res::kPlanInteractive) : name;
 }
 
 }  // namespace

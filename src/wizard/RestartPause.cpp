@@ -10,18 +10,6 @@ constexpr int kRestartNowId = 101;
 constexpr int kGoOnId = 102;
 constexpr int kStopId = 103;
 
-Text ModeSwitch(RunMode mode) {
-  switch (mode) {
-    case RunMode::Quiet:
-      return u" /quiet";
-    case RunMode::Passive:
-      return u" /passive";
-    case RunMode::Interactive:
-      break;
-  }
-  return {};
-}
-
 }  // namespace
 
 bool Wizard::GoOnAfterRestartRequest(const PlanStep& step, RestartHandling handling) {
@@ -72,7 +60,10 @@ bool Wizard::SaveRunForRestart() {
                           .savedAt = s_.summaries.Now(),
                           .switches = ChoicesAsSwitches(),
                           .done = done_};
-  const Text command = u"\"" + s_.programFile + u"\" /resume" + ModeSwitch(mode_);
+  // The mode is named too: without a readable state the entry's start still knows it.
+  const Text mode = ModeSwitch(mode_);
+  const Text command =
+      u"\"" + s_.programFile + u"\" /resume" + (mode.empty() ? Text() : u" " + mode);
   SystemError error = s_.resumeStore.Save(ResumeStateText(state));
   if (!error) error = s_.resumeStore.AddRunOnce(command);
   if (error) {

@@ -131,6 +131,18 @@ bool AsksForNoWindow(const Text& argument) {
 
 }  // namespace
 
+Text ModeSwitch(RunMode mode) {
+  switch (mode) {
+    case RunMode::Quiet:
+      return u"/quiet";
+    case RunMode::Passive:
+      return u"/passive";
+    case RunMode::Interactive:
+      break;
+  }
+  return {};
+}
+
 bool Switches::Skips(TextView check) const {
   return std::find(skip.begin(), skip.end(), check) != skip.end();
 }

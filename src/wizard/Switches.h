@@ -33,6 +33,9 @@ struct Switches {
   bool Unattended() const { return mode != RunMode::Interactive; }
 };
 
+// The switch that chooses the mode: "/quiet", "/passive"; empty for the interactive one.
+Text ModeSwitch(RunMode mode);
+
 struct ParsedSwitches {
   Switches switches;
   // Empty when every argument was understood; otherwise the offending argument.

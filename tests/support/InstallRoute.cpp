@@ -42,7 +42,7 @@ void InstallRun::ToStartPage(const RunChoices& choices) {
   if (wizard_.Page() != WizardPage::Start) throw std::runtime_error("not on the start page");
 }
 
-std::vector<SeenBox> InstallRun::Install() {
+std::vector<SeenBox> InstallRun::Install(const std::wstring& choice) {
   // The click returns when its handler has ended; meanwhile each box it shows is answered.
   std::atomic<bool> ended = false;
   const HWND button = wizard_.Control(id::kInstall);
@@ -57,7 +57,11 @@ std::vector<SeenBox> InstallRun::Install() {
           if (window != wizard_.Window() && ::IsWindowVisible(window) &&
               ClassName(window) == L"#32770") {
             seen.push_back(ReadBox(window));
-            Acknowledge(window);
+            if (choice.empty() || !ClickButton(window, choice)) {
+              Acknowledge(window);
+            } else {
+              WaitForWindowGone(window);
+            }
           }
         }
         return ended.load();

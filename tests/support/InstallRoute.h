@@ -31,9 +31,9 @@ class InstallRun {
   WizardProcess& Wizard() { return wizard_; }
   // Walks from the welcome page to the start page with these choices.
   void ToStartPage(const RunChoices& choices);
-  // Presses "Installieren", answers each box the run shows with "OK" and returns them in order
-  // once the run has ended.
-  std::vector<SeenBox> Install();
+  // Presses "Installieren", answers each box the run shows with "OK" (or, where it has one, the
+  // button captioned `choice`) and returns them in order once the run has ended.
+  std::vector<SeenBox> Install(const std::wstring& choice = {});
   std::vector<StubRecord> Log() const { return ReadStubLog(log_); }
 
  private:

@@ -103,4 +103,12 @@ bool RegistryKeyPresent(HKEY root, const Text& subkey, REGSAM view) {
   return static_cast<bool>(Open(root, subkey, KEY_QUERY_VALUE | view));
 }
 
+std::optional<Text> RegistryText(HKEY root, const Text& subkey, const Text& name, REGSAM view) {
+  const auto raw = RawRegistryValue(root, subkey, name, view);
+  if (!raw || raw->first != REG_SZ) return std::nullopt;
+  Text text(reinterpret_cast<const char16_t*>(raw->second.data()), raw->second.size() / 2);
+  while (!text.empty() && text.back() == u'\0') text.pop_back();
+  return text;
+}
+
 }  // namespace kelvo::test

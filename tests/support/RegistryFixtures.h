@@ -61,4 +61,7 @@ std::optional<std::pair<DWORD, std::string>> RawRegistryValue(HKEY root, const T
 
 bool RegistryKeyPresent(HKEY root, const Text& subkey, REGSAM view);
 
+// A REG_SZ value's text without its terminator; none when it is missing or of another type.
+std::optional<Text> RegistryText(HKEY root, const Text& subkey, const Text& name, REGSAM view);
+
 }  // namespace kelvo::test

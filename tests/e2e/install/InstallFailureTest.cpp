@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/InstallRoute.h"
+#include "support/RegistryFixtures.h"
 
 namespace kelvo::test {
 namespace {
@@ -154,7 +155,12 @@ TEST(InstallFailure, ExitCodesAreReportedAndTheRunGoesOn) {
                             {u"KELVO_STUB_SQLEXPR_X64_DEU_EXIT", c.sqlExit}});
     run.ToStartPage({.programFiles = true, .sql = SqlChoice{.databasePath = medium / u"Daten"}});
 
-    EXPECT_EQ(run.Install(), c.boxes);
+    // Asked about a restart before the server, the operator goes on without one.
+    std::vector<SeenBox> seen = run.Install(L"&Ohne Neustart fortfahren (auf eigenes Risiko)");
+    const bool offered = !seen.empty() && seen.front().caption == u"Auswahl";
+    EXPECT_EQ(offered, Text(c.setupExit) == u"3010");
+    if (offered) seen.erase(seen.begin());
+    EXPECT_EQ(seen, c.boxes);
     EXPECT_EQ(run.Wizard().Page(), WizardPage::Finished);
     EXPECT_EQ(StartedNames(run.Log()), (std::vector<Text>{u"Setup.exe", u"SQLEXPR_x64_DEU.exe"}));
     // After a failure the finished page says so in place of its own text, which a good run
@@ -180,7 +186,12 @@ TEST(InstallFailure, ARestartIsToldAlsoWhenTheRunStopsEarly) {
   InstallRun run(medium, {{u"KELVO_STUB_SETUP_EXIT", u"3010"}});
   run.ToStartPage({.programFiles = true, .sql = SqlChoice{.databasePath = medium / u"Daten"}});
 
-  EXPECT_EQ(run.Install(), (std::vector<SeenBox>{SqlMissing(kSql64Path), RestartAfterFailure()}));
+  // Asked about the restart, the operator goes on without one and meets the missing server.
+  const std::vector<SeenBox> seen = run.Install(L"&Ohne Neustart fortfahren (auf eigenes Risiko)");
+  ASSERT_EQ(seen.size(), 3u);
+  EXPECT_EQ(seen[0].caption, u"Auswahl");
+  EXPECT_EQ(seen[1], SqlMissing(kSql64Path));
+  EXPECT_EQ(seen[2], RestartAfterFailure());
   EXPECT_EQ(run.Wizard().Page(), WizardPage::Start);
 }
 
@@ -221,16 +232,30 @@ TEST(InstallFailure, AFileThatIsNoProgramStopsTheRunWithTheSystemsReason) {
 
 // Codes that a deployment tool acts on stop the run: nothing more is started while the machine
 // goes down or another installation runs.
+// A program that starts the restart itself: the rest of the run goes on after it, and the
+// window closes. Another installation running: the run stops on the start page.
 TEST(InstallFailure, RestartStartedOrAnotherInstallationStartsNothingMore) {
+  const SeenBox goesOnAfterTheRestart{u"Informationen",
+                                      u"Die Installation wird nach dem nächsten Neustart "
+                                      u"fortgesetzt, sobald Sie sich mit diesem Benutzerkonto "
+                                      u"anmelden.",
+                                      {L"OK"},
+                                      true};
   const struct {
     const char16_t* setupExit;
     std::vector<SeenBox> boxes;
+    WizardPage page;
   } cases[] = {
-      {u"1641", {RestartAfterFailure()}},
-      {u"1618", {ProgramFailed(kSetupPath, u"1618")}},
+      {u"1641", {goesOnAfterTheRestart}, WizardPage::None},
+      {u"1618", {ProgramFailed(kSetupPath, u"1618")}, WizardPage::Start},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(TextToUtf8(c.setupExit));
+    const ScopedRegistryValue state(HKEY_CURRENT_USER, u"Software\\Kelvo\\Installation",
+                                    u"ResumeState", 0);
+    const ScopedRegistryValue entry(HKEY_CURRENT_USER,
+                                    u"Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce",
+                                    u"KelvoInstallation", 0);
     Medium medium;
     medium.AddStub(kSetupPath);
     medium.AddStub(kSql64Path);
@@ -238,7 +263,12 @@ TEST(InstallFailure, RestartStartedOrAnotherInstallationStartsNothingMore) {
     InstallRun run(medium, {{u"KELVO_STUB_SETUP_EXIT", c.setupExit}});
     run.ToStartPage({.programFiles = true, .sql = SqlChoice{.databasePath = medium / u"Daten"}});
     EXPECT_EQ(run.Install(), c.boxes);
-    EXPECT_EQ(run.Wizard().Page(), WizardPage::Start);
+    if (c.page == WizardPage::None) {
+      ASSERT_TRUE(run.Wizard().WaitForExit());
+      EXPECT_EQ(run.Wizard().ExitCode(), 1641u);
+    } else {
+      EXPECT_EQ(run.Wizard().Page(), c.page);
+    }
     EXPECT_EQ(StartedNames(run.Log()), std::vector<Text>{u"Setup.exe"});
   }
 }

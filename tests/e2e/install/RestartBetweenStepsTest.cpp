@@ -19,11 +19,7 @@ const std::wstring kGoOn = L"&Ohne Neustart fortfahren (auf eigenes Risiko)";
 const std::wstring kStop = L"Jetzt &beenden und nach dem nächsten Neustart fortfahren";
 
 std::optional<Text> UserValue(const Text& key, const Text& name) {
-  const auto raw = RawRegistryValue(HKEY_CURRENT_USER, key, name, 0);
-  if (!raw || raw->first != REG_SZ) return std::nullopt;
-  Text text(reinterpret_cast<const char16_t*>(raw->second.data()), raw->second.size() / 2);
-  while (!text.empty() && text.back() == u'\0') text.pop_back();
-  return text;
+  return RegistryText(HKEY_CURRENT_USER, key, name, 0);
 }
 
 // A person's click on the dialog's button with this caption.

@@ -13,11 +13,7 @@ const Text kStateKey = u"Software\\Kelvo\\Installation";
 const Text kRunOnceKey = u"Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
 
 std::optional<Text> UserValue(const Text& key, const Text& name) {
-  const auto raw = RawRegistryValue(HKEY_CURRENT_USER, key, name, 0);
-  if (!raw || raw->first != REG_SZ) return std::nullopt;
-  Text text(reinterpret_cast<const char16_t*>(raw->second.data()), raw->second.size() / 2);
-  while (!text.empty() && text.back() == u'\0') text.pop_back();
-  return text;
+  return RegistryText(HKEY_CURRENT_USER, key, name, 0);
 }
 
 std::vector<Text> ProgramsRun(const std::vector<StubRecord>& records) {

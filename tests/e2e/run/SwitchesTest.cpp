@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/run/RunFixture.h"
+#include "support/RegistryFixtures.h"
 #include "support/SeenBox.h"
 #include "support/WindowFinder.h"
 #include "unit/wizard/CaseName.h"
@@ -23,6 +24,12 @@ class QuietRun : public testing::TestWithParam<QuietCase> {};
 
 TEST_P(QuietRun, EndsWithItsCodeAndNeverShowsAWindow) {
   const QuietCase& c = GetParam();
+  // A run that goes on after a restart leaves its state and entry; they are put back.
+  const ScopedRegistryValue state(HKEY_CURRENT_USER, u"Software\\Kelvo\\Installation",
+                                  u"ResumeState", 0);
+  const ScopedRegistryValue entry(HKEY_CURRENT_USER,
+                                  u"Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce",
+                                  u"KelvoInstallation", 0);
   Medium medium;
   AddInstallers(medium);
   if (!c.setupPresent) medium.Remove(u"Setup\\Setup.exe");
@@ -50,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Run, QuietRun, testing::Values(
             {kSetup}},
   QuietCase{"SqlFails", u"/quiet /datadir=%M%", {{u"KELVO_STUB_SQLEXPR_X64_DEU_EXIT", u"1603"}},
             1603, {kSetup, kSql64}},
-  QuietCase{"SqlCrashesAfterRestart", u"/quiet /datadir=%M%",
+  QuietCase{"SqlCrashesAfterRestart", u"/quiet /datadir=%M% /skip=pending-restart",
             {{u"KELVO_STUB_SETUP_EXIT", u"3010"},
              {u"KELVO_STUB_SQLEXPR_X64_DEU_EXIT", u"3221225477"}}, 1603, {kSetup, kSql64}},
   QuietCase{"SetupMissing", u"/quiet /sql=no", {}, 1603, {}, false},

@@ -14,17 +14,7 @@ const Text kRename =
 const Text kSetup = u"D:\\Kelvo\\Setup\\Setup.exe";
 const Text kSql = u"D:\\Kelvo\\SqlExpressX64\\SQLEXPR_x64_DEU.exe";
 
-struct CheckedRig : UnattendedRig {
-  CheckedRig() { runLog.Open({u"C:\\Temp\\k.log", u"C:\\Temp", medium}, files); }
-  std::vector<Text> Started() const {
-    std::vector<Text> started;
-    for (const LaunchRequest& request : launcher.requests) started.push_back(request.file);
-    return started;
-  }
-  bool Logged(const std::string& line) const {
-    return logFile.bytes.find(line) != std::string::npos;
-  }
-};
+using CheckedRig = UnattendedRig;
 
 struct UnattendedCase {
   const char* name;

@@ -16,15 +16,6 @@ ScriptedLaunch Ended(std::uint32_t code) {
 }
 
 struct PauseRig : UnattendedRig {
-  PauseRig() { runLog.Open({u"C:\\Temp\\k.log", u"C:\\Temp", medium}, files); }
-  std::vector<Text> Started() const {
-    std::vector<Text> started;
-    for (const LaunchRequest& request : launcher.requests) started.push_back(request.file);
-    return started;
-  }
-  bool Logged(const std::string& line) const {
-    return logFile.bytes.find(line) != std::string::npos;
-  }
   bool Restarted() const {
     return std::find(log.events.begin(), log.events.end(), "restart:started") != log.events.end();
   }

@@ -49,6 +49,16 @@ struct UnattendedRig : WizardRig {
     files.files = {OnMedium(u"Setup\\Setup.exe"), OnMedium(u"SqlExpress\\SQLEXPR_x86_DEU.exe"),
                    OnMedium(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe")};
     files.dirs = {OnMedium(u"SqlExpress"), OnMedium(u"SqlExpressX64"), u"D:"};
+    runLog.Open({u"C:\\Temp\\k.log", u"C:\\Temp", medium}, files);
+  }
+  // The programs started, in order.
+  std::vector<Text> Started() const {
+    std::vector<Text> started;
+    for (const LaunchRequest& request : launcher.requests) started.push_back(request.file);
+    return started;
+  }
+  bool Logged(const std::string& line) const {
+    return logFile.bytes.find(line) != std::string::npos;
   }
   // Both halves of an unattended run, as the program calls them around showing its window.
   static void Run(Wizard& wizard, const std::vector<Text>& arguments) {
