@@ -1,5 +1,6 @@
-// Walks through a real run of the wizard and saves a picture of the window at every page, and of
-// the finished page after a run in which both installers failed, as BMP files in the folder given
+// Walks through a real run of the wizard and saves a picture of the window at every page, of the
+// finished page after a run in which both installers failed, and of the checks' findings and the
+// restart question, as BMP files in the folder given
 // as the first argument; a second argument (ENG, IT) walks in that language, with its name before
 // each file name. Used by scripts/make-screenshots.sh.
 #include <windows.h>
@@ -10,6 +11,7 @@
 
 #include "support/InstallRoute.h"
 #include "support/Medium.h"
+#include "support/RegistryFixtures.h"
 #include "support/SqlSetupLogs.h"
 #include "support/WizardProcess.h"
 #include "win32/WideText.h"
@@ -76,6 +78,45 @@ void SaveFailedRun(const std::wstring& file, const kelvo::Text& language) {
   SaveWindow(run.Wizard().Window(), file);
 }
 
+// What the checks found before the run (too little space, and a password the system gave no
+// answer on), and the question after the setup program asked for a restart.
+void SaveChecksAndRestart(const std::wstring& out, const kelvo::Text& language) {
+  // The run saved for after the restart is put back out of the registry.
+  const ScopedRegistryValue state(HKEY_CURRENT_USER, u"Software\\Kelvo\\Installation",
+                                  u"ResumeState", 0);
+  const ScopedRegistryValue entry(HKEY_CURRENT_USER,
+                                  u"Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce",
+                                  u"KelvoInstallation", 0);
+  const struct {
+    const wchar_t* file;
+    Environment environment;
+    std::string settings;
+    const char16_t* title;
+  } shots[] = {
+      {L"4b-checks.bmp",
+       {{u"KELVO_TEST_PASSWORD_POLICY", u""}},
+       "[Checks]\r\nMinimumFreeSpaceMB=999999999\r\n",
+       u"Fehler"},
+      {L"4c-restart-offer.bmp", {{u"KELVO_STUB_SETUP_EXIT", u"3010"}}, {}, u"Auswahl"},
+  };
+  for (const auto& shot : shots) {
+    Medium medium;
+    medium.AddStub(u"Setup\\Setup.exe");
+    medium.AddStub(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
+    medium.AddFolder(u"Daten");
+    if (!shot.settings.empty()) medium.WriteFile(u"KelvoInstall.ini", shot.settings);
+    InstallRun run(medium, shot.environment);
+    if (language != u"DEU") run.Wizard().PickLanguage(language);
+    run.ToStartPage(
+        {.programFiles = true, .sql = kelvo::test::SqlChoice{.databasePath = medium / u"Daten"}});
+    ::PostMessageW(run.Wizard().Control(id::kInstall), BM_CLICK, 0, 0);
+    if (HWND dialog = run.Wizard().WaitForDialog(shot.title, 10000)) {
+      SaveWindow(dialog, out + shot.file);
+      ::PostMessageW(dialog, WM_CLOSE, 0, 0);
+    }
+  }
+}
+
 // Every page of a good run; false when the wizard did not come up.
 bool SaveGoodRun(const std::wstring& out, const std::wstring& language) {
   // A folder an operator would choose for the database, not one inside the temporary medium;
@@ -131,5 +172,6 @@ int wmain(int argc, wchar_t** argv) {
       std::wstring(argv[1]) + L"\\" + (language == L"DEU" ? L"" : language + L"-");
   if (!SaveGoodRun(out, language)) return 1;
   SaveFailedRun(out + L"5b-finished-failed.bmp", kelvo::win32::FromWide(language.c_str()));
+  SaveChecksAndRestart(out, kelvo::win32::FromWide(language.c_str()));
   return 0;
 }
