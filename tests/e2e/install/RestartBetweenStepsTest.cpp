@@ -96,21 +96,22 @@ TEST(RestartBetweenSteps, TheOperatorChoosesAndTheRunGoesOnAfterTheRestart) {
 
 // Under Wine the system cannot say whether its password policy takes the SA password: the
 // built-in one fails the usual rule, which is a warning the operator may go on from.
-TEST(ChecksDialog, AWarningIsShownBeforeAnythingRunsAndTheOperatorGoesOnWithTheMouse) {
+TEST(ChecksDialog, AFindingIsShownBeforeAnythingRunsAndTheOperatorAnswersByMouseOrKey) {
   ASSERT_TRUE(RealInputAvailable());
   const struct {
     const char* name;
     Text policy;
     std::vector<std::wstring> buttons;
-    std::wstring press;
+    std::wstring press;  // clicked; empty: the operator presses Enter
     std::size_t started;
   } cases[] = {
-      {"no answer: a warning",
-       u"",
-       {L"&Trotzdem fortfahren", L"&Zurück"},
-       L"&Trotzdem fortfahren",
-       2},
+      // clang-format off
+      {"no answer: a warning", u"", {L"&Trotzdem fortfahren", L"&Zurück"},
+       L"&Trotzdem fortfahren", 2},
+      {"no answer: Enter goes on", u"", {L"&Trotzdem fortfahren", L"&Zurück"}, L"", 2},
       {"refused: blocking", u"refuse", {L"&Zurück"}, L"&Zurück", 0},
+      {"refused: Enter goes back", u"refuse", {L"&Zurück"}, L"", 0},
+      // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -128,7 +129,12 @@ TEST(ChecksDialog, AWarningIsShownBeforeAnythingRunsAndTheOperatorGoesOnWithTheM
     EXPECT_TRUE(seen.Shows(L"Vor der Installation des Datenbankservers wurde Folgendes gefunden"));
     EXPECT_EQ(seen.buttons, c.buttons);
     EXPECT_TRUE(run.Log().empty()) << "nothing runs before the operator has chosen";
-    ClickButtonOf(findings, c.press);
+    if (c.press.empty()) {
+      ::SetForegroundWindow(findings);
+      PressKeys("Return");
+    } else {
+      ClickButtonOf(findings, c.press);
+    }
     ASSERT_TRUE(WaitForWindowGone(findings));
     if (c.started) {
       EXPECT_TRUE(WaitUntil([&] { return run.Wizard().Page() == WizardPage::Finished; }));
