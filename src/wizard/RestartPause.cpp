@@ -43,10 +43,13 @@ bool Wizard::GoOnAfterRestartRequest(const PlanStep& step, RestartHandling handl
 }
 
 Switches Wizard::ChoicesAsSwitches() const {
+  // An unattended run keeps its switches as given: started again with the same ones by a
+  // deployment tool, it must find them equal.
   Switches switches = options_;
   switches.mode = mode_;
   switches.resume = false;
   switches.language = s_.view.LanguageText();
+  if (mode_ != RunMode::Interactive) return switches;
   switches.programFiles = s_.view.Checked(CheckBox::chkProgrammdateien);
   switches.sql = !s_.view.Checked(CheckBox::chkSQLServer) ? SqlChoice::None
                  : s_.view.ServerVersion() == 0           ? SqlChoice::X86

@@ -72,6 +72,23 @@ TEST(RestartPause, AnUnattendedRunSavesItselfEndsWith3010AndGoesOnFromItsNextSte
   }
 }
 
+// A deployment tool starts the same command again: its switches, as given, find the saved run,
+// also where the folder is written with a variable or the 64-bit server falls back to 32-bit.
+TEST(RestartPause, TheSameCommandAgainFindsTheSavedRun) {
+  const std::vector<Text> arguments = {u"/passive", u"/datadir=%DATA%\\SQL"};
+  PauseRig rig;
+  rig.system.environment[u"DATA"] = u"D:";
+  rig.system.is64Bit = false;
+  rig.launcher.script = {Ended(3010)};
+  Wizard wizard = rig.Make();
+  UnattendedRig::Run(wizard, arguments);
+  ASSERT_TRUE(rig.resumeStore.state);
+  const ResumeChoice again = ChooseResume(ParseSwitches(arguments).switches, rig.resumeStore.state,
+                                          rig.medium, rig.summaries.Now());
+  ASSERT_TRUE(again.state);
+  EXPECT_EQ(again.state->done, std::vector<StepKind>{StepKind::ProgramFiles});
+}
+
 TEST(RestartPause, SkippingThePendingRestartGoesOnAtOnce) {
   PauseRig rig;
   rig.launcher.script = {Ended(3010), Ended(0)};
