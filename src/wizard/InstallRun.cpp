@@ -126,6 +126,7 @@ void Wizard::EndRun(RunEnd end) {
   // The run is over: nothing is left for a restart to go on with.
   s_.resumeStore.Clear();
   resumed_ = false;
+  doneBeforeRestart_.clear();
   const bool completed = end == RunEnd::Completed;
   const Text failed = outcome_.FailedStepList();
   s_.log.Write(Text(completed ? u"Run ended" : u"Run stopped early") +
@@ -187,6 +188,17 @@ Wizard::RunEnd Wizard::RunSteps(const RunPlan& plan) {
     }
   }
   return RunEnd::Completed;
+}
+
+Text Wizard::ElapsedPattern() const {
+  Text pattern = s_.strings.Load(res::kElapsed);
+  Text done;
+  for (const StepKind kind : doneBeforeRestart_) {
+    done += (done.empty() ? Text() : u", ") + s_.strings.Load(TextsOf(kind).nameId);
+  }
+  if (!done.empty())
+    pattern += u" \u2013 " + FillArguments(s_.strings.Load(res::kDoneBeforeRestart), {done});
+  return pattern;
 }
 
 bool Wizard::Done(StepKind kind) const {
@@ -284,7 +296,7 @@ bool Wizard::RunStep(const PlanStep& step, StepNumber number) {
                                       {DecimalText(static_cast<std::int64_t>(number.position)),
                                        DecimalText(static_cast<std::int64_t>(number.count)),
                                        s_.strings.Load(texts.progressId)}),
-                        s_.strings.Load(res::kElapsed));
+                        ElapsedPattern());
     s_.view.ProcessMessages();
     s_.log.Write(u"Start: " + step.program + u"\nWorking directory: " + step.folder +
                  u"\nParameters: " + step.maskedParameters);

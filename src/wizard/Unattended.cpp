@@ -70,6 +70,7 @@ void Wizard::TakeRunOptions(const Switches& switches) {
 void Wizard::ResumeFrom(const ResumeState& state) {
   resumed_ = true;
   done_ = state.done;
+  doneBeforeRestart_ = state.done;
   Text done;
   for (const StepKind kind : state.done) {
     done += (done.empty() ? Text() : u", ") +

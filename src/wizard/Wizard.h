@@ -171,6 +171,8 @@ class Wizard {
   enum class FindingsAnswer { Back, GoOn, Restart };
   FindingsAnswer AskAboutFindings(const std::vector<Finding>& findings);
   bool Done(StepKind kind) const;
+  // The wait panel's time line, and after a restart the steps done before it.
+  Text ElapsedPattern() const;
 
   // RestartPause.cpp: a step asked for a restart and steps remain. False when the run pauses
   // for it (saved, and the machine restarting or the operator told).
@@ -205,6 +207,8 @@ class Wizard {
   // The switches beyond the pages' choices: /skip, /forcerestart, /config, /log.
   Switches options_;
   bool resumed_ = false;  // the run goes on after a restart
+  // Its steps that ran before the restart, which the wait panel names as done.
+  std::vector<StepKind> doneBeforeRestart_;
   // The step of this run that asked for a restart, until the run has dealt with it.
   Text restartAskedBy_;
   // The steps that have run, in this run or before its restart.

@@ -66,6 +66,12 @@ TEST(RestartPause, AnUnattendedRunSavesItselfEndsWith3010AndGoesOnFromItsNextSte
     EXPECT_EQ(after.Started(), std::vector<Text>{kSql});
     EXPECT_EQ(resumed.ExitCode(), 0);
     EXPECT_TRUE(after.Logged("Step 1 of 2 done before the restart: D:\\Kelvo\\Setup\\Setup.exe"));
+    // The wait panel names the step done before the restart beside the time.
+    EXPECT_EQ(after.view.steps,
+              std::vector<Text>{u"Schritt 2 von 2: Der Microsoft SQL-Server wird installiert …"});
+    EXPECT_EQ(
+        TextToUtf8(after.view.elapsedPattern),
+        "Verstrichene Zeit: [s] (insgesamt [s]) – Vor dem Neustart erledigt: Programmdateien");
     // The run is over: nothing is left to start at the next logon.
     EXPECT_FALSE(after.resumeStore.state);
     EXPECT_FALSE(after.resumeStore.runOnce);
