@@ -45,7 +45,10 @@ TEST(Plan, IntoAFileNamesEveryStepAndStartsCreatesAndShowsNothing) {
         "1. Program files\r\n   Program: " + md + "\\Setup\\Setup.exe\r\n",
         "   Working folder: " + md + "\\SqlExpressX64\r\n",
         std::string("/Q /INSTANCENAME=SQLEXPRESS /SAPWD=******** "),
-        "Folders that would be created:\r\n   " + md + "\\Daten\r\n"}) {
+        "Folders that would be created:\r\n   " + md + "\\Daten\r\n",
+        std::string("Checks of the computer before the database server:\r\n   pending-restart: "
+                    "no restart is pending\r\n"),
+        std::string("If a program asks for a restart and others follow: ends with 3010")}) {
     EXPECT_NE(plan.find(expected), std::string::npos) << expected << "\nin:\n" << plan;
   }
   EXPECT_EQ(plan.find("Geheim"), std::string::npos);
