@@ -110,8 +110,8 @@ int RunWizard() {
 
   // Built-in logins must never stand in for an administrator's own unseen.
   if (!settings.unreadable.empty()) {
-    log.Write(u"Settings file: " + settingsFile + u" cannot be read (" + settings.unreadable +
-              u"); nothing is run");
+    log.Write(Concat({u"Settings file: ", settingsFile, u" cannot be read (", settings.unreadable,
+                      u"); nothing is run"}));
     if (!noWindow) {
       win32::ModuleStringSource strings;
       MessageDialogs(loggedPresenter, strings)

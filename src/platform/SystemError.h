@@ -13,7 +13,7 @@ struct SystemError {
   explicit operator bool() const { return code != 0; }
   // "error 5: Access is denied."
   Text Describe() const {
-    return u"error " + DecimalText(code) + (message.empty() ? Text() : u": " + message);
+    return Concat({u"error ", DecimalText(code), message.empty() ? u"" : u": ", message});
   }
 };
 

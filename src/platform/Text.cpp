@@ -1,5 +1,7 @@
 #include "platform/Text.h"
 
+#include <algorithm>
+
 namespace kelvo {
 
 namespace {
@@ -149,6 +151,47 @@ TextView TrimBlanks(TextView text) {
 Text DecimalText(std::int64_t value) {
   const std::string digits = std::to_string(value);
   return Text(digits.begin(), digits.end());
+}
+
+std::optional<std::uint64_t> DecimalNumber(TextView text) {
+  if (text.empty()) return std::nullopt;
+  std::uint64_t value = 0;
+  for (const char16_t c : text) {
+    if (c < u'0' || c > u'9') return std::nullopt;
+    const std::uint64_t digit = c - u'0';
+    if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
+    value = value * 10 + digit;
+  }
+  return value;
+}
+
+Text Concat(std::initializer_list<TextView> pieces) {
+  std::size_t size = 0;
+  for (const TextView piece : pieces) size += piece.size();
+  Text text;
+  text.reserve(size);
+  for (const TextView piece : pieces) text += piece;
+  return text;
+}
+
+Text Joined(const std::vector<Text>& items, TextView separator) {
+  Text joined;
+  for (const Text& item : items) {
+    if (!joined.empty()) joined += separator;
+    joined += item;
+  }
+  return joined;
+}
+
+std::vector<Text> SplitText(TextView text, char16_t separator) {
+  std::vector<Text> pieces;
+  if (text.empty()) return pieces;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find(separator, start), text.size());
+    pieces.emplace_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return pieces;
 }
 
 char16_t AsciiUpper(char16_t c) {

@@ -1,8 +1,11 @@
 #pragma once
 // Texts are UTF-16 code units throughout; on Windows they pass to the API as wchar_t unchanged.
 #include <cstdint>
+#include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kelvo {
 
@@ -27,6 +30,15 @@ TextView TrimBlanks(TextView text);
 
 // Decimal text of a number, as the messages show codes.
 Text DecimalText(std::int64_t value);
+// The number a text of decimal digits alone spells; none when empty or too large.
+std::optional<std::uint64_t> DecimalNumber(TextView text);
+
+// The pieces one after the other: one call instead of a temporary text for each "+".
+Text Concat(std::initializer_list<TextView> pieces);
+// The items with the separator between each two.
+Text Joined(const std::vector<Text>& items, TextView separator);
+// The pieces between the separators; none for an empty text.
+std::vector<Text> SplitText(TextView text, char16_t separator);
 
 // ASCII-only case folding: a..z become A..Z, every other code unit stays.
 char16_t AsciiUpper(char16_t c);

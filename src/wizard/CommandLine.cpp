@@ -76,7 +76,7 @@ std::size_t CommandLineLength(const Text& program, const Text& parameters) {
 }
 
 Text ConfigurationCommandLine(const Text& user, const Text& password) {
-  return u"/U=" + QuoteArgument(user) + u" /P=" + QuoteArgument(password);
+  return Concat({u"/U=", QuoteArgument(user), u" /P=", QuoteArgument(password)});
 }
 
 }  // namespace kelvo

@@ -38,8 +38,9 @@ Text NotStartedReason(const Text& why, const StringSource& strings) {
 }
 
 Text ErrorReason(const SystemError& error, const StringSource& strings) {
-  return FillArguments(strings.Load(res::kReasonError), {DecimalText(error.code)}) +
-         (error.message.empty() ? Text() : u" (" + error.message + u")");
+  return Concat({FillArguments(strings.Load(res::kReasonError), {DecimalText(error.code)}),
+                 error.message.empty() ? u"" : u" (", error.message,
+                 error.message.empty() ? u"" : u")"});
 }
 
 }  // namespace kelvo

@@ -11,7 +11,7 @@ namespace {
 constexpr TextView kBreak = u"<BR>";
 
 Text StepLines(const FailedStep& step, const StringSource& strings) {
-  Text lines = u"- <b>" + HtmlEscaped(step.name) + u"</b>: " + HtmlEscaped(step.reason);
+  Text lines = Concat({u"- <b>", HtmlEscaped(step.name), u"</b>: ", HtmlEscaped(step.reason)});
   if (!step.ownReason.empty()) {
     lines += kBreak;
     lines += FillArguments(strings.Load(res::kSummaryReason),

@@ -14,10 +14,10 @@ bool Wizard::StartConfiguration() {
   for (const TextView subFolder :
        {u"\\Brenholt\\Kelvo", u"\\Brenholt\\Tarvok", u"\\Brenholt\\Quendo"}) {
     const Text directory = folder + Text(subFolder);
-    const Text program = directory + u"\\" + command;
+    const Text program = Concat({directory, u"\\", command});
     if (!s_.files.FileExists(program)) continue;
-    s_.log.Write(u"Configuration program: " + program + u" " +
-                 ConfigurationCommandLine(s_.settings.configUser, Text(kMaskedSecret)));
+    s_.log.Write(Concat({u"Configuration program: ", program, u" ",
+                         ConfigurationCommandLine(s_.settings.configUser, Text(kMaskedSecret))}));
     const LaunchResult result = LMDStarter1.Execute(
         {.file = program,
          .parameters = ConfigurationCommandLine(s_.settings.configUser, s_.settings.configPassword),
@@ -27,7 +27,7 @@ bool Wizard::StartConfiguration() {
     }
     return true;
   }
-  s_.log.Write(u"Configuration program not found below " + folder + u"\\Brenholt");
+  s_.log.Write(Concat({u"Configuration program not found below ", folder, u"\\Brenholt"}));
   s_.dialogs.ShowMessageDlg(command + s_.strings.Load(res::kConfigNotFound), {}, mtError, mbOK, 0);
   return false;
 }
@@ -39,8 +39,8 @@ bool Wizard::ConfigurationWantedAfterFailure() {
       s_.dialogs.ShowTaskDlg(s_.strings.Load(res::kConfigAfterFailureInstruction), {},
                              s_.strings.Load(res::kConfigAfterFailureContent), {}, {}, tiWarning,
                              cbYes | cbNo, kResultNo) == kResultYes;
-  s_.log.Write(Text(u"Configuration program after the failed run: the operator chose ") +
-               (wanted ? u"to start it" : u"not to start it"));
+  s_.log.Write(Concat({u"Configuration program after the failed run: the operator chose ",
+                       wanted ? u"to start it" : u"not to start it"}));
   return wanted;
 }
 

@@ -35,7 +35,8 @@ StepTexts TextsOf(StepKind kind) {
 
 // The program as the failure texts name it, and what closes them after the resource string.
 Text MessageName(const PlanStep& step) {
-  return step.kind == StepKind::SqlServer ? u"\"" + step.mediumName + u"\"" : step.mediumName;
+  return step.kind == StepKind::SqlServer ? Concat({u"\"", step.mediumName, u"\""})
+                                          : step.mediumName;
 }
 Text MessageTail(const PlanStep& step) {
   return step.kind == StepKind::SqlServer ? step.mediumName + u"\"!" : Text();
@@ -129,9 +130,9 @@ void Wizard::EndRun(RunEnd end) {
   doneBeforeRestart_.clear();
   const bool completed = end == RunEnd::Completed;
   const Text failed = outcome_.FailedStepList();
-  s_.log.Write(Text(completed ? u"Run ended" : u"Run stopped early") +
-               (failed.empty() ? Text() : u"; failed: " + failed) +
-               (outcome_.RestartNeeded() ? u"; restart needed" : u""));
+  s_.log.Write(
+      Concat({completed ? u"Run ended" : u"Run stopped early", failed.empty() ? u"" : u"; failed: ",
+              failed, outcome_.RestartNeeded() ? u"; restart needed" : u""}));
   // Told once, also after a run that stopped early.
   TellRestart(completed);
   if (completed) ShowFinishedPage();
@@ -141,9 +142,9 @@ void Wizard::LogChoices() {
   const bool server = s_.view.Checked(CheckBox::chkSQLServer);
   Text serverChoice = u"no";
   if (server) serverChoice = s_.view.ServerVersion() == 0 ? u"32-bit" : u"64-bit";
-  s_.log.Write(u"Run: program files=" + YesNo(s_.view.Checked(CheckBox::chkProgrammdateien)) +
-               u", database server=" + serverChoice +
-               (server ? u", database folder=" + s_.view.DatabasePath() : Text()));
+  s_.log.Write(Concat({u"Run: program files=", YesNo(s_.view.Checked(CheckBox::chkProgrammdateien)),
+                       u", database server=", serverChoice, server ? u", database folder=" : u"",
+                       server ? s_.view.DatabasePath() : Text()}));
 }
 
 void Wizard::TellRestart(bool completed) {
@@ -160,9 +161,9 @@ Wizard::RunEnd Wizard::RunSteps(const RunPlan& plan) {
     const PlanStep& step = plan.steps[i];
     const StepNumber number{i + 1, plan.steps.size()};
     if (Done(step.kind)) {
-      s_.log.Write(u"Step " + DecimalText(static_cast<std::int64_t>(number.position)) + u" of " +
-                   DecimalText(static_cast<std::int64_t>(number.count)) +
-                   u" done before the restart: " + step.program);
+      s_.log.Write(Concat({u"Step ", DecimalText(static_cast<std::int64_t>(number.position)),
+                           u" of ", DecimalText(static_cast<std::int64_t>(number.count)),
+                           u" done before the restart: ", step.program}));
       continue;
     }
     if (step.kind == StepKind::SqlServer && SkipServerForExistingInstance()) continue;
@@ -213,8 +214,8 @@ bool Wizard::SkipServerForExistingInstance() {
       s_.dialogs.ShowTaskDlg(s_.strings.Load(res::kSqlInstanceInstruction), {Text(kSqlInstance)},
                              s_.strings.Load(res::kSqlInstanceContent), {}, {}, tiQuestion,
                              cbYes | cbNo, kResultYes) == kResultYes;
-  s_.log.Write(u"SQL Server instance " + Text(kSqlInstance) + u" already registered: " +
-               (skip ? u"database server skipped" : u"installing anyway"));
+  s_.log.Write(Concat({u"SQL Server instance ", kSqlInstance, u" already registered: ",
+                       skip ? u"database server skipped" : u"installing anyway"}));
   return skip;
 }
 
@@ -252,10 +253,11 @@ bool Wizard::CreateRequiredFolders(const PlanStep& step) {
       s_.log.Write(u"Folder created: " + folder);
       continue;
     }
-    FailStep(step,
-             u"Folder not created: " + failure.folder + u" (" + failure.error.Describe() + u")",
-             FillArguments(s_.strings.Load(res::kReasonFolderNotCreated),
-                           {failure.folder, ErrorReason(failure.error, s_.strings)}));
+    FailStep(
+        step,
+        Concat({u"Folder not created: ", failure.folder, u" (", failure.error.Describe(), u")"}),
+        FillArguments(s_.strings.Load(res::kReasonFolderNotCreated),
+                      {failure.folder, ErrorReason(failure.error, s_.strings)}));
     ShowNavigationDialog(res::kErrorInstruction, res::kCreateDirFailedContent,
                          res::kCreateDirFailedExpanded, tiError, cbOK);
     return false;
@@ -276,13 +278,13 @@ bool Wizard::RunStep(const PlanStep& step, StepNumber number) {
   if (length > kMaxCommandLineLength) {
     const Text lengthText = DecimalText(static_cast<std::int64_t>(length));
     const Text limitText = DecimalText(static_cast<std::int64_t>(kMaxCommandLineLength));
-    return StopRun(
-        step,
-        u"Not started: " + step.program + u" (command line of " + lengthText + u" characters)",
-        NotStartedReason(
-            FillArguments(s_.strings.Load(res::kReasonCommandLineTooLong), {lengthText, limitText}),
-            s_.strings),
-        res::kCommandLineTooLong, {MessageName(step), lengthText, limitText});
+    return StopRun(step,
+                   Concat({u"Not started: ", step.program, u" (command line of ", lengthText,
+                           u" characters)"}),
+                   NotStartedReason(FillArguments(s_.strings.Load(res::kReasonCommandLineTooLong),
+                                                  {lengthText, limitText}),
+                                    s_.strings),
+                   res::kCommandLineTooLong, {MessageName(step), lengthText, limitText});
   }
   if (!CreateRequiredFolders(step)) return false;
   if (step.kind == StepKind::ProgramFiles && mode_ != RunMode::Interactive &&
@@ -298,8 +300,8 @@ bool Wizard::RunStep(const PlanStep& step, StepNumber number) {
                                        s_.strings.Load(texts.progressId)}),
                         ElapsedPattern());
     s_.view.ProcessMessages();
-    s_.log.Write(u"Start: " + step.program + u"\nWorking directory: " + step.folder +
-                 u"\nParameters: " + step.maskedParameters);
+    s_.log.Write(Concat({u"Start: ", step.program, u"\nWorking directory: ", step.folder,
+                         u"\nParameters: ", step.maskedParameters}));
     // An installer's own summary of this step is one written from now on.
     const std::uint64_t started = s_.summaries.Now();
     const LaunchResult result = LMDStarter1.Execute({.file = step.program,
@@ -308,16 +310,17 @@ bool Wizard::RunStep(const PlanStep& step, StepNumber number) {
                                                      .wait = true,
                                                      .unattended = mode_ != RunMode::Interactive});
     if (result.pathTooLong) {
-      return StopRun(step, u"Not started: " + step.program + u" (path too long to start)",
+      return StopRun(step, Concat({u"Not started: ", step.program, u" (path too long to start)"}),
                      NotStartedReason(s_.strings.Load(res::kReasonPathTooLong), s_.strings),
                      res::kMediumPathTooLong, {MessageName(step)});
     }
     if (result.error) {
-      const Text message = s_.strings.Load(res::kErrorPrefix) + DecimalText(result.error.code) +
-                           s_.strings.Load(texts.startFailedId) + MessageTail(step) +
-                           (result.error.message.empty() ? Text() : u"\r\n" + result.error.message);
+      const Text message =
+          Concat({s_.strings.Load(res::kErrorPrefix), DecimalText(result.error.code),
+                  s_.strings.Load(texts.startFailedId), MessageTail(step),
+                  result.error.message.empty() ? u"" : u"\r\n", result.error.message});
       return StopRunNotStarted(
-          step, u"Not started: " + step.program + u" (" + result.error.Describe() + u")",
+          step, Concat({u"Not started: ", step.program, u" (", result.error.Describe(), u")"}),
           NotStartedReason(ErrorReason(result.error, s_.strings), s_.strings), message);
     }
     const bool goOn = ReportStepEnd(step, result.exitCode.value_or(0), started);
@@ -326,7 +329,7 @@ bool Wizard::RunStep(const PlanStep& step, StepNumber number) {
   } catch (const std::exception& error) {
     const int textId = step.kind == StepKind::SqlServer ? res::kSqlException : res::kSetupException;
     const Text what = Utf8ToText(error.what());
-    return StopRunNotStarted(step, u"Not started: " + step.program + u" (" + what + u")",
+    return StopRunNotStarted(step, Concat({u"Not started: ", step.program, u" (", what, u")"}),
                              NotStartedReason(what, s_.strings),
                              s_.strings.Load(textId) + MessageTail(step));
   }
@@ -336,8 +339,8 @@ bool Wizard::ReportStepEnd(const PlanStep& step, std::uint32_t code, std::uint64
   const ExitReading reading = ReadExitCode(code, step.exitCodes);
   // It has run: after a restart it is not run again.
   done_.push_back(step.kind);
-  s_.log.Write(u"End: " + step.program + u", exit code " + ExitCodeText(code) + u" (" +
-               ExitCodeMeaning(reading) + u")");
+  s_.log.Write(Concat({u"End: ", step.program, u", exit code ", ExitCodeText(code), u" (",
+                       ExitCodeMeaning(reading), u")"}));
   switch (reading) {
     case ExitReading::Success:
       return true;

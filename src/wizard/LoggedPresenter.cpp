@@ -27,7 +27,7 @@ Text AnswerEntry(int answer) {
 }  // namespace
 
 int LoggedPresenter::ShowMessageBox(const MessageBoxSpec& box) {
-  log_.Write(u"Message [" + box.caption + u"]: " + box.text);
+  log_.Write(Concat({u"Message [", box.caption, u"]: ", box.text}));
   const int answer =
       unattended_ ? DefaultAnswer(box.defaultId, box.buttons) : shown_.ShowMessageBox(box);
   if (box.buttons.size() > 1) log_.Write(AnswerEntry(answer));
@@ -35,8 +35,9 @@ int LoggedPresenter::ShowMessageBox(const MessageBoxSpec& box) {
 }
 
 int LoggedPresenter::ShowTaskDialog(const TaskDialogSpec& dialog) {
-  log_.Write(u"Message [" + dialog.title + u"]: " +
-             Joined({&dialog.instruction, &dialog.content, &dialog.expandedText, &dialog.footer}));
+  log_.Write(Concat(
+      {u"Message [", dialog.title, u"]: ",
+       Joined({&dialog.instruction, &dialog.content, &dialog.expandedText, &dialog.footer})}));
   const int answer =
       unattended_ ? DefaultAnswer(dialog.defaultId, dialog.buttons) : shown_.ShowTaskDialog(dialog);
   if (dialog.buttons.size() > 1) log_.Write(AnswerEntry(answer));

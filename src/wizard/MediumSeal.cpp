@@ -15,7 +15,7 @@ constexpr std::size_t kMaxSealBytes = 4 * 1024 * 1024;
 bool Wizard::CheckMediumSeal(const RunPlan& plan) {
   const Text sealPath = OnMedium(kSealFileName);
   if (!plan.mediumSealed) {
-    s_.log.Write(u"Medium check: no " + Text(kSealFileName) + u"; the medium is not checked");
+    s_.log.Write(Concat({u"Medium check: no ", kSealFileName, u"; the medium is not checked"}));
     return true;
   }
   const auto stop = [&](const Text& logLine, int textId, const std::vector<Text>& args) {
@@ -34,7 +34,7 @@ bool Wizard::CheckMediumSeal(const RunPlan& plan) {
                   : file.status != FileReadStatus::Ok     ? file.error
                   : seal.errors.empty()                   ? Text(u"it lists no file")
                                                           : seal.errors.front();
-    return stop(Text(kSealFileName) + u" cannot be used (" + reason + u")", res::kMediumSealBroken,
+    return stop(Concat({kSealFileName, u" cannot be used (", reason, u")"}), res::kMediumSealBroken,
                 {Text(kSealFileName), reason});
   }
   std::vector<Text> folders;
@@ -46,16 +46,16 @@ bool Wizard::CheckMediumSeal(const RunPlan& plan) {
   const auto finding =
       CheckMedium(s_.mediumFiles, s_.medium, needed, [this] { s_.view.ProcessMessages(); });
   if (!finding) {
-    s_.log.Write(u"Medium check: " + DecimalText(static_cast<std::int64_t>(needed.size())) +
-                 u" files match " + Text(kSealFileName));
+    s_.log.Write(Concat({u"Medium check: ", DecimalText(static_cast<std::int64_t>(needed.size())),
+                         u" files match ", kSealFileName}));
     return true;
   }
   if (finding->kind == MediumFinding::Kind::Missing) {
-    return stop(finding->path + u" missing or unreadable (" + finding->detail + u")",
+    return stop(Concat({finding->path, u" missing or unreadable (", finding->detail, u")"}),
                 res::kMediumFileMissing, {finding->path});
   }
-  return stop(finding->path + u" changed (" + finding->detail + u")", res::kMediumFileChanged,
-              {finding->path, Text(kSealFileName)});
+  return stop(Concat({finding->path, u" changed (", finding->detail, u")"}),
+              res::kMediumFileChanged, {finding->path, Text(kSealFileName)});
 }
 
 bool Wizard::SealMedium() {
@@ -63,17 +63,17 @@ bool Wizard::SealMedium() {
   const std::vector<SealEntry> entries = SealOf(
       s_.mediumFiles, s_.medium, [] {}, error);
   if (error) {
-    s_.log.Write(u"Seal: not written, a file cannot be read (" + error.Describe() + u")");
+    s_.log.Write(Concat({u"Seal: not written, a file cannot be read (", error.Describe(), u")"}));
     return false;
   }
   const Text path = OnMedium(kSealFileName);
   error = s_.mediumFiles.Write(path, SealText(entries));
   if (error) {
-    s_.log.Write(u"Seal: " + path + u" cannot be written (" + error.Describe() + u")");
+    s_.log.Write(Concat({u"Seal: ", path, u" cannot be written (", error.Describe(), u")"}));
     return false;
   }
-  s_.log.Write(u"Seal: " + path + u" written, " +
-               DecimalText(static_cast<std::int64_t>(entries.size())) + u" files");
+  s_.log.Write(Concat({u"Seal: ", path, u" written, ",
+                       DecimalText(static_cast<std::int64_t>(entries.size())), u" files"}));
   return true;
 }
 

@@ -69,7 +69,7 @@ void Wizard::btnWeiterSQLServerClick() {
 }
 
 Text Wizard::OnMedium(TextView relative) const {
-  return s_.medium + u"\\" + Text(relative);
+  return Concat({s_.medium, u"\\", relative});
 }
 
 // The 64-bit server cannot be installed on 32-bit Windows.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/StableSort.h"
 #include "wizard/EventBindings.h"
 #include "wizard/HtmlText.h"
 
@@ -32,8 +33,7 @@ std::vector<const ControlDefinition*> BarButtonsOf(const FormDefinition& form,
       buttons.push_back(&control);
     }
   }
-  std::stable_sort(buttons.begin(), buttons.end(),
-                   [](const auto* a, const auto* b) { return a->bounds.left < b->bounds.left; });
+  StableSort(buttons, [](const auto* a, const auto* b) { return a->bounds.left < b->bounds.left; });
   return buttons;
 }
 

@@ -97,14 +97,14 @@ Text PlanText(const RunPlan& plan, const StringSource& strings, const FileSystem
   int number = 0;
   for (const PlanStep& step : plan.steps) {
     const bool sql = step.kind == StepKind::SqlServer;
-    writer.Line(DecimalText(++number) + u". " +
-                strings.Load(sql ? res::kStepSqlServer : res::kStepProgramFiles));
+    writer.Line(Concat({DecimalText(++number), u". ",
+                        strings.Load(sql ? res::kStepSqlServer : res::kStepProgramFiles)}));
     writer.Line(writer.Say(res::kPlanProgram, {step.program}), true);
     writer.Line(writer.Say(res::kPlanFolder, {step.folder}), true);
     writer.Line(
         writer.Say(res::kPlanCommandLine,
-                   {u"\"" + step.program + u"\"" +
-                    (step.maskedParameters.empty() ? Text() : u" " + step.maskedParameters)}),
+                   {Concat({u"\"", step.program, u"\"", step.maskedParameters.empty() ? u"" : u" ",
+                            step.maskedParameters})}),
         true);
     writer.Line({});
     for (const Text& folder : step.requiredFolders) {

@@ -13,8 +13,8 @@ constexpr int kStopId = 103;
 }  // namespace
 
 bool Wizard::GoOnAfterRestartRequest(const PlanStep& step, RestartHandling handling) {
-  s_.log.Write(u"Check: " + Text(check::kPendingRestart) + u": " + step.mediumName +
-               u" asked for a restart");
+  s_.log.Write(Concat(
+      {u"Check: ", check::kPendingRestart, u": ", step.mediumName, u" asked for a restart"}));
   switch (handling) {
     case RestartHandling::GoOn:
       s_.log.Write(u"Restart: skipped (/skip=pending-restart); the run goes on without one");
@@ -66,11 +66,11 @@ bool Wizard::SaveRunForRestart() {
   // The mode is named too: without a readable state the entry's start still knows it.
   const Text mode = ModeSwitch(mode_);
   const Text command =
-      u"\"" + s_.programFile + u"\" /resume" + (mode.empty() ? Text() : u" " + mode);
+      Concat({u"\"", s_.programFile, u"\" /resume", mode.empty() ? u"" : u" ", mode});
   SystemError error = s_.resumeStore.Save(ResumeStateText(state));
   if (!error) error = s_.resumeStore.AddRunOnce(command);
   if (error) {
-    s_.log.Write(u"Run not saved for after the restart (" + error.Describe() + u")");
+    s_.log.Write(Concat({u"Run not saved for after the restart (", error.Describe(), u")"}));
     s_.resumeStore.Clear();
     s_.view.ProcessMessages();
     s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kStateNotSaved), {error.Describe()}, mtError,
@@ -79,12 +79,13 @@ bool Wizard::SaveRunForRestart() {
   }
   Text done;
   for (const StepKind kind : done_) {
-    done +=
-        (done.empty() ? Text() : u", ") +
-        s_.strings.Load(kind == StepKind::SqlServer ? res::kStepSqlServer : res::kStepProgramFiles);
+    done += Concat({done.empty() ? u"" : u", ",
+                    s_.strings.Load(kind == StepKind::SqlServer ? res::kStepSqlServer
+                                                                : res::kStepProgramFiles)});
   }
-  s_.log.Write(u"Run saved for after the restart; done: " + (done.empty() ? u"nothing" : done) +
-               u"; RunOnce entry: " + command);
+  s_.log.Write(Concat({u"Run saved for after the restart; done: ",
+                       done.empty() ? TextView(u"nothing") : TextView(done), u"; RunOnce entry: ",
+                       command}));
   return true;
 }
 
@@ -100,7 +101,7 @@ void Wizard::PauseForRestart(bool restartNow) {
       outcome_.StoppedWith(exit_code::kRestartInitiated);
       return;
     }
-    s_.log.Write(u"Restart not started (" + error.Describe() + u")");
+    s_.log.Write(Concat({u"Restart not started (", error.Describe(), u")"}));
     s_.view.ProcessMessages();
     s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kRestartNotStarted), {error.Describe()}, mtError,
                               mbOK, 0);

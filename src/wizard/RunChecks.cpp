@@ -20,7 +20,7 @@ Text Sentence(const Finding& finding, const StringSource& strings) {
   if (!finding.phraseIds.empty()) {
     Text phrases;
     for (const int id : finding.phraseIds) {
-      phrases += (phrases.empty() ? Text() : u", ") + strings.Load(id);
+      phrases += Concat({phrases.empty() ? u"" : u", ", strings.Load(id)});
     }
     args.push_back(phrases);
   }
@@ -47,9 +47,10 @@ CheckFacts Wizard::GatherCheckFacts(const RunPlan& plan) {
       s_.settings.FromFile(&Settings::saPassword) ? u"from KelvoInstall.ini" : u"built-in";
   facts.minimumFreeSpaceMB = plan.minimumFreeSpaceMB;
   if (!s_.settings.minimumFreeSpaceMB.empty() && !ParseMegabytes(s_.settings.minimumFreeSpaceMB)) {
-    s_.log.Write(u"Settings file: [Checks] MinimumFreeSpaceMB=" + s_.settings.minimumFreeSpaceMB +
-                 u" is no number of MB; " +
-                 DecimalText(static_cast<std::int64_t>(plan.minimumFreeSpaceMB)) + u" is used");
+    s_.log.Write(
+        Concat({u"Settings file: [Checks] MinimumFreeSpaceMB=", s_.settings.minimumFreeSpaceMB,
+                u" is no number of MB; ",
+                DecimalText(static_cast<std::int64_t>(plan.minimumFreeSpaceMB)), u" is used"}));
   }
   return facts;
 }
@@ -58,10 +59,10 @@ std::vector<Finding> Wizard::FindingsNotSkipped(std::vector<Finding> findings) {
   std::vector<Finding> kept;
   for (Finding& finding : findings) {
     const bool skipped = options_.Skips(finding.name);
-    s_.log.Write(u"Check: " + Text(finding.name) + u": " + finding.detail +
-                 (skipped                                   ? u" (skipped: /skip)"
-                  : finding.weight == CheckWeight::Blocking ? u" (blocking)"
-                                                            : u" (warning)"));
+    s_.log.Write(Concat({u"Check: ", finding.name, u": ", finding.detail,
+                         skipped                                   ? u" (skipped: /skip)"
+                         : finding.weight == CheckWeight::Blocking ? u" (blocking)"
+                                                                   : u" (warning)"}));
     if (!skipped) kept.push_back(std::move(finding));
   }
   return kept;
@@ -119,15 +120,15 @@ Wizard::FindingsAnswer Wizard::AskAboutFindings(const std::vector<Finding>& find
   for (const Finding& finding : findings) {
     if (first || finding.weight != group) {
       group = finding.weight;
-      content += (first ? Text() : u"\n\n") + s_.strings.Load(group == CheckWeight::Blocking
-                                                                  ? res::kChecksBlocking
-                                                                  : res::kChecksWarnings);
+      content += Concat({first ? u"" : u"\n\n",
+                         s_.strings.Load(group == CheckWeight::Blocking ? res::kChecksBlocking
+                                                                        : res::kChecksWarnings)});
       first = false;
     }
-    content += u"\n\u2022 " + Sentence(finding, s_.strings);
-    details += (details.empty() ? Text() : u"\n") + Text(finding.name) + u": " + finding.detail;
+    content += Concat({u"\n\u2022 ", Sentence(finding, s_.strings)});
+    details += Concat({details.empty() ? u"" : u"\n", finding.name, u": ", finding.detail});
   }
-  if (blocking) content += u"\n\n" + s_.strings.Load(res::kChecksFixFirst);
+  if (blocking) content += Concat({u"\n\n", s_.strings.Load(res::kChecksFixFirst)});
   std::vector<DialogButton> buttons;
   if (Holds(findings, check::kPendingRestart)) {
     buttons.push_back({s_.strings.Load(res::kChecksRestart), kRestartId});

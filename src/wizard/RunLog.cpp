@@ -35,13 +35,13 @@ constexpr int kDefaultNameTries = 20;
 }  // namespace
 
 Text DefaultLogName(const LocalTime& t) {
-  return u"KelvoInstall_" + Digits(t.year, 4) + Digits(t.month, 2) + Digits(t.day, 2) + u"_" +
-         Digits(t.hour, 2) + Digits(t.minute, 2) + Digits(t.second, 2) + u".log";
+  return Concat({u"KelvoInstall_", Digits(t.year, 4), Digits(t.month, 2), Digits(t.day, 2), u"_",
+                 Digits(t.hour, 2), Digits(t.minute, 2), Digits(t.second, 2), u".log"});
 }
 
 Text TimeStamp(const LocalTime& t) {
-  return Digits(t.year, 4) + u"-" + Digits(t.month, 2) + u"-" + Digits(t.day, 2) + u" " +
-         Digits(t.hour, 2) + u":" + Digits(t.minute, 2) + u":" + Digits(t.second, 2);
+  return Concat({Digits(t.year, 4), u"-", Digits(t.month, 2), u"-", Digits(t.day, 2), u" ",
+                 Digits(t.hour, 2), u":", Digits(t.minute, 2), u":", Digits(t.second, 2)});
 }
 
 void WriteLogHeader(RunLog& log, const LogHeader& header) {
@@ -74,11 +74,12 @@ bool RunLog::Open(const LogPlace& place, const FileSystem& files) {
     const Text full = files.FullPath(place.asked);
     SystemError error;
     if (LiesIn(full, files.FullPath(place.medium)) && files.FileExists(full)) {
-      note = u"Log: " + place.asked + u" is a file of the installation medium; not overwritten";
+      note = Concat(
+          {u"Log: ", place.asked, u" is a file of the installation medium; not overwritten"});
     } else if (OpenAt(place.asked, LogFile::Existing::Replace, &error)) {
       return true;
     } else {
-      note = u"Log: " + place.asked + u" cannot be written (" + error.Describe() + u")";
+      note = Concat({u"Log: ", place.asked, u" cannot be written (", error.Describe(), u")"});
     }
   }
   Text folder = place.defaultFolder;
@@ -86,9 +87,9 @@ bool RunLog::Open(const LogPlace& place, const FileSystem& files) {
   const LocalTime now = clock_.Now();
   const Text name = DefaultLogName(now);
   for (int attempt = 1; attempt <= kDefaultNameTries; ++attempt) {
-    const Text path = folder + (attempt == 1 ? name
-                                             : name.substr(0, name.size() - 4) + u"_" +
-                                                   DecimalText(attempt) + u".log");
+    const Text path = attempt == 1 ? folder + name
+                                   : Concat({folder, TextView(name).substr(0, name.size() - 4),
+                                             u"_", DecimalText(attempt), u".log"});
     if (OpenAt(path, LogFile::Existing::Keep, nullptr)) {
       if (!note.empty()) Write(note + u"; this log is written here instead");
       return true;

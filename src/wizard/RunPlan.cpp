@@ -28,9 +28,9 @@ const Text& SetupArguments(const Settings& settings, RunMode mode) {
 PlanStep Step(StepKind kind, const Text& medium, TextView folder, TextView file) {
   PlanStep step;
   step.kind = kind;
-  step.folder = medium + u"\\" + Text(folder);
-  step.program = step.folder + u"\\" + Text(file);
-  step.mediumName = Text(folder) + u"\\" + Text(file);
+  step.folder = Concat({medium, u"\\", folder});
+  step.program = Concat({step.folder, u"\\", file});
+  step.mediumName = Concat({folder, u"\\", file});
   return step;
 }
 

@@ -11,8 +11,9 @@ void Wizard::TakeSetupSummary(FailedStep& failure, std::uint64_t started) {
     return;
   }
   const auto reason = SummaryReason(summary->head, summary->tail);
-  s_.log.Write(u"SQL Server setup summary: " + summary->path + u"\n" +
-               reason.value_or(u"(no exit message, error description or final result)"));
+  s_.log.Write(Concat(
+      {u"SQL Server setup summary: ", summary->path, u"\n",
+       reason ? TextView(*reason) : u"(no exit message, error description or final result)"}));
   if (!reason) return;
   failure.ownReason = *reason;
   failure.ownReasonFile = summary->path;

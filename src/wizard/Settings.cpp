@@ -73,15 +73,17 @@ class IniReader {
     const auto equals = line.find(u'=');
     if (equals == TextView::npos) return Note(number, u"is no \"key=value\" line; ignored");
     const TextView name = TrimBlanks(line.substr(0, equals));
-    if (!inSection_) return Note(number, u"key \"" + Text(name) + u"\" outside a section; ignored");
+    if (!inSection_) {
+      return Note(number, Concat({u"key \"", name, u"\" outside a section; ignored"}));
+    }
     if (!KnownSection(section_)) return;  // noted once, at its header
     const Key* key = FindKey(section_, name);
     if (key == nullptr) {
-      return Note(number, u"unknown key \"" + Text(name) + u"\" in [" + section_ + u"]; ignored");
+      return Note(number, Concat({u"unknown key \"", name, u"\" in [", section_, u"]; ignored"}));
     }
     if (!taken_.insert(key).second) {
-      return Note(number, u"\"" + Text(name) + u"\" repeated in [" + section_ +
-                              u"]; the first value is used");
+      return Note(number, Concat({u"\"", name, u"\" repeated in [", section_,
+                                  u"]; the first value is used"}));
     }
     const TextView value = Unquoted(TrimBlanks(line.substr(equals + 1)));
     if (value.empty()) return;
@@ -90,7 +92,8 @@ class IniReader {
   }
 
   void Note(int number, const Text& what) {
-    settings_.notes.push_back(u"KelvoInstall.ini, line " + DecimalText(number) + u": " + what);
+    settings_.notes.push_back(
+        Concat({u"KelvoInstall.ini, line ", DecimalText(number), u": ", what}));
   }
 
  private:
@@ -103,7 +106,7 @@ class IniReader {
     inSection_ = true;
     section_ = Text(TrimBlanks(line.substr(1, close - 1)));
     if (!KnownSection(section_)) {
-      Note(number, u"unknown section [" + section_ + u"]; its keys are ignored");
+      Note(number, Concat({u"unknown section [", section_, u"]; its keys are ignored"}));
     }
   }
 
@@ -140,9 +143,9 @@ Settings Settings::Load(const FileBytes& file, const SystemInfo& system) {
     case FileReadStatus::Missing:
       return settings;
     case FileReadStatus::TooLarge:
-      settings.unreadable = u"the file is larger than " +
-                            DecimalText(static_cast<std::int64_t>(kMaxSettingsFileBytes)) +
-                            u" bytes";
+      settings.unreadable =
+          Concat({u"the file is larger than ",
+                  DecimalText(static_cast<std::int64_t>(kMaxSettingsFileBytes)), u" bytes"});
       return settings;
     case FileReadStatus::Unreadable:
       settings.unreadable = file.error;

@@ -84,12 +84,10 @@ bool Apply(const Argument& argument, Switches& switches) {
   if (name == u"SKIP") {
     // Names of checks, separated by commas; a misspelt one would skip nothing unnoticed.
     if (!value || value->empty()) return false;
-    for (std::size_t start = 0; start <= value->size();) {
-      const std::size_t end = std::min(value->find(u',', start), value->size());
-      const Text check = Text(TrimBlanks(TextView(*value).substr(start, end - start)));
+    for (const Text& part : SplitText(*value, u',')) {
+      const Text check(TrimBlanks(part));
       if (!IsCheckName(check)) return false;
       switches.skip.push_back(check);
-      start = end + 1;
     }
     return true;
   }

@@ -63,7 +63,7 @@ void Wizard::ShowUnattendedChoices(const Switches& switches) {
 void Wizard::TakeRunOptions(const Switches& switches) {
   options_ = switches;
   for (const Text& check : switches.skip) {
-    s_.log.Write(u"Check " + check + u": findings do not stop the run (/skip)");
+    s_.log.Write(Concat({u"Check ", check, u": findings do not stop the run (/skip)"}));
   }
 }
 
@@ -73,11 +73,11 @@ void Wizard::ResumeFrom(const ResumeState& state) {
   doneBeforeRestart_ = state.done;
   Text done;
   for (const StepKind kind : state.done) {
-    done += (done.empty() ? Text() : u", ") +
-            Text(kind == StepKind::SqlServer ? u"database server" : u"program files");
+    done += Concat({done.empty() ? u"" : u", ",
+                    kind == StepKind::SqlServer ? u"database server" : u"program files"});
   }
-  s_.log.Write(u"Resume: going on with the run saved before the restart; done: " +
-               (done.empty() ? u"nothing" : done));
+  s_.log.Write(Concat({u"Resume: going on with the run saved before the restart; done: ",
+                       done.empty() ? TextView(u"nothing") : TextView(done)}));
 }
 
 void Wizard::ContinueResumedRun(const Switches& switches) {

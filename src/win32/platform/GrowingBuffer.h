@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <optional>
+#include <type_traits>
 
 #include "platform/Text.h"
 #include "win32/WideText.h"
@@ -24,50 +25,24 @@ enum class BufferAnswer {
   CutAtSize,
 };
 
+// One body for every call: only the stack buffer and the call's adapter are per caller.
+using BufferCall = DWORD (*)(void* call, wchar_t* buffer, DWORD size);
+std::optional<Text> TextFromBuffer(BufferAnswer answer, wchar_t* onStack, DWORD stackSize,
+                                   BufferCall adapter, void* call);
+
 // `call(buffer, size)` returns the call's own answer; 0 is a failure unless the last error is
 // ERROR_SUCCESS, which is an empty text. Null for a failure.
 template <std::size_t StackSize = MAX_PATH + 1, typename Call>
 std::optional<Text> TextFromBuffer(BufferAnswer answer, Call&& call) {
   static_assert(StackSize > 1);
   std::array<wchar_t, StackSize> onStack;
-  Text onHeap;
-  wchar_t* buffer = onStack.data();
-  DWORD size = StackSize;
-  // A value that grows between two calls (another thread's environment) gets a few more tries.
-  for (int attempt = 0; attempt < 8; ++attempt) {
-    ::SetLastError(ERROR_SUCCESS);
-    const DWORD result = call(buffer, size);
-    if (result == 0) {
-      if (::GetLastError() != ERROR_SUCCESS) return std::nullopt;
-      return Text();
-    }
-    std::optional<std::size_t> length;
-    DWORD needed = 0;
-    switch (answer) {
-      case BufferAnswer::LengthOrNeededSize:
-        if (result < size) length = result;
-        needed = result;
-        break;
-      case BufferAnswer::SizeWithTerminator:
-        if (result <= size) length = result - 1;
-        needed = result;
-        break;
-      case BufferAnswer::CutAtSize:
-        if (result < size) length = result;
-        needed = size * 2;
-        break;
-    }
-    if (length) {
-      if (buffer == onStack.data()) return FromWide(buffer, *length);
-      onHeap.resize(*length);
-      return onHeap;
-    }
-    // The heap buffer's last character is the text's own terminator.
-    size = needed > size ? needed : size + 1;
-    onHeap.assign(size - 1, u'\0');
-    buffer = WideBuffer(onHeap);
-  }
-  return std::nullopt;
+  using Callable = std::remove_reference_t<Call>;
+  return TextFromBuffer(
+      answer, onStack.data(), static_cast<DWORD>(StackSize),
+      [](void* callable, wchar_t* buffer, DWORD size) -> DWORD {
+        return (*static_cast<Callable*>(callable))(buffer, size);
+      },
+      const_cast<void*>(static_cast<const void*>(&call)));
 }
 
 }  // namespace kelvo::win32

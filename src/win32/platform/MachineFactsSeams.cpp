@@ -2,9 +2,6 @@
 
 #include <windows.h>
 
-#include <charconv>
-#include <string>
-
 #include "platform/Text.h"
 #include "win32/platform/GrowingBuffer.h"
 
@@ -32,12 +29,9 @@ std::optional<PasswordPolicyVerdict> TestPolicyVerdict() {
 }
 
 std::optional<std::uint32_t> TestSectorBytes() {
-  const std::string value = TextToUtf8(Variable(L"KELVO_TEST_SECTOR_BYTES"));
-  std::uint32_t bytes = 0;
-  const char* end = value.data() + value.size();
-  const auto [stop, error] = std::from_chars(value.data(), end, bytes);
-  if (value.empty() || error != std::errc() || stop != end) return std::nullopt;
-  return bytes;
+  const auto bytes = DecimalNumber(Variable(L"KELVO_TEST_SECTOR_BYTES"));
+  if (!bytes || *bytes > UINT32_MAX) return std::nullopt;
+  return static_cast<std::uint32_t>(*bytes);
 }
 
 }  // namespace kelvo::win32

@@ -33,10 +33,10 @@ Text ModuleFileVersion(HMODULE module) {
   const auto fixed =
       FixedFileInfo(::LockResource(::LoadResource(module, found)), ::SizeofResource(module, found));
   if (!fixed) return {};
-  return DecimalText(HIWORD(fixed->dwFileVersionMS)) + u"." +
-         DecimalText(LOWORD(fixed->dwFileVersionMS)) + u"." +
-         DecimalText(HIWORD(fixed->dwFileVersionLS)) + u"." +
-         DecimalText(LOWORD(fixed->dwFileVersionLS));
+  return Concat({DecimalText(HIWORD(fixed->dwFileVersionMS)), u".",
+                 DecimalText(LOWORD(fixed->dwFileVersionMS)), u".",
+                 DecimalText(HIWORD(fixed->dwFileVersionLS)), u".",
+                 DecimalText(LOWORD(fixed->dwFileVersionLS))});
 }
 
 }  // namespace kelvo::win32

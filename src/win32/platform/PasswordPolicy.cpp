@@ -49,7 +49,7 @@ constexpr wchar_t kLibrary[] = L"netapi32.dll";
 // "NERR_PasswordTooShort (2245)" for the statuses a password change can have, else "status <n>".
 Text PasswordStatusName(NET_API_STATUS status) {
   for (const StatusName& known : kStatusNames) {
-    if (known.status == status) return Text(known.name) + u" (" + DecimalText(status) + u")";
+    if (known.status == status) return Concat({known.name, u" (", DecimalText(status), u")"});
   }
   return u"status " + DecimalText(status);
 }

@@ -12,7 +12,7 @@ HMODULE SystemLibrary(const wchar_t* fileName) {
       BufferAnswer::LengthOrNeededSize,
       [](wchar_t* buffer, DWORD size) { return ::GetSystemDirectoryW(buffer, size); });
   if (!folder || folder->empty()) return nullptr;
-  return ::LoadLibraryW(Wide(*folder + u"\\" + FromWide(fileName)));
+  return ::LoadLibraryW(Wide(Concat({*folder, u"\\", FromWide(fileName)})));
 }
 
 }  // namespace kelvo::win32

@@ -20,8 +20,9 @@ namespace {
 
 void Collect(const Text& folder, const Text& prefix, bool deep, std::vector<Text>& names) {
   WIN32_FIND_DATAW found{};
-  const UniqueFindHandle search(::FindFirstFileExW(Wide(LongPathForm(folder + u"\\*")), FindExInfoBasic,
-                                             &found, FindExSearchNameMatch, nullptr, 0));
+  const UniqueFindHandle search(::FindFirstFileExW(Wide(LongPathForm(folder + u"\\*")),
+                                                   FindExInfoBasic, &found, FindExSearchNameMatch,
+                                                   nullptr, 0));
   if (!search) return;
   do {
     const Text name = FromWide(found.cFileName);
@@ -30,7 +31,7 @@ void Collect(const Text& folder, const Text& prefix, bool deep, std::vector<Text
       names.push_back(prefix + name);
     } else if (deep && (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) == 0) {
       // A link could lead out of the medium or round in a circle: not followed.
-      Collect(folder + u"\\" + name, prefix + name + u"\\", deep, names);
+      Collect(Concat({folder, u"\\", name}), Concat({prefix, name, u"\\"}), deep, names);
     }
   } while (::FindNextFileW(search.get(), &found));
 }

@@ -54,8 +54,8 @@ Text WindowsDescription() {
   info.dwOSVersionInfoSize = sizeof info;
   Text text = u"Windows";
   if (getVersion != nullptr && getVersion(&info) == 0) {
-    text += u" " + DecimalText(info.dwMajorVersion) + u"." + DecimalText(info.dwMinorVersion) +
-            u"." + DecimalText(info.dwBuildNumber);
+    text += Concat({u" ", DecimalText(info.dwMajorVersion), u".", DecimalText(info.dwMinorVersion),
+                    u".", DecimalText(info.dwBuildNumber)});
   }
   return text + (Win32SystemInfo().Is64BitWindows() ? u", 64-bit" : u", 32-bit");
 }

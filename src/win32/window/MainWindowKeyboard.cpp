@@ -1,7 +1,6 @@
 // The wizard window and the operator's keyboard: tab order, focus, access letters and the keys
 // that press the bar buttons and the links.
-#include <algorithm>
-
+#include "platform/StableSort.h"
 #include "win32/window/MainWindow.h"
 #include "wizard/PageKeys.h"
 
@@ -15,8 +14,7 @@ void MainWindow::ArrangeTabOrder(std::string_view page) const {
       ordered.push_back(&control);
   }
   // The last one moved to the top comes first: the highest tab order goes up first.
-  std::stable_sort(ordered.begin(), ordered.end(),
-                   [](const auto* a, const auto* b) { return a->tabOrder > b->tabOrder; });
+  StableSort(ordered, [](const auto* a, const auto* b) { return a->tabOrder > b->tabOrder; });
   for (const auto* control : ordered) {
     ::SetWindowPos(controls_.at(control->name)->Window(), HWND_TOP, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);

@@ -9,22 +9,26 @@ namespace {
 
 constexpr std::uint64_t kBytesPerMB = 1024 * 1024;
 
-Text Joined(const std::vector<Text>& items, TextView separator) {
-  Text joined;
-  for (const Text& item : items) joined += (joined.empty() ? Text() : Text(separator)) + item;
-  return joined;
-}
-
 Text Number(std::uint64_t value) {
   return DecimalText(static_cast<std::int64_t>(value));
 }
 
+// Every finding is made here: each check is left with its condition and its texts.
+Finding& Add(std::vector<Finding>& findings, TextView name, CheckWeight weight, int sentenceId,
+             std::initializer_list<TextView> sentenceArgs, Text detail) {
+  Finding& finding = findings.emplace_back();
+  finding.name = name;
+  finding.weight = weight;
+  finding.sentenceId = sentenceId;
+  finding.sentenceArgs.assign(sentenceArgs.begin(), sentenceArgs.end());
+  finding.detail = std::move(detail);
+  return finding;
+}
+
 void CheckPendingRestart(const CheckFacts& facts, std::vector<Finding>& findings) {
   if (facts.pendingRestart.empty()) return;
-  findings.push_back({.name = check::kPendingRestart,
-                      .weight = CheckWeight::Blocking,
-                      .sentenceId = res::kCheckPendingRestart,
-                      .detail = Joined(facts.pendingRestart, u"; ")});
+  Add(findings, check::kPendingRestart, CheckWeight::Blocking, res::kCheckPendingRestart, {},
+      Joined(facts.pendingRestart, u"; "));
 }
 
 void CheckFreeSpace(const CheckFacts& facts, std::vector<Finding>& findings) {
@@ -32,18 +36,16 @@ void CheckFreeSpace(const CheckFacts& facts, std::vector<Finding>& findings) {
   if (facts.databaseVolume.root != facts.systemVolume.root) {
     volumes.push_back(&facts.databaseVolume);
   }
+  const Text required = Number(facts.minimumFreeSpaceMB);
   for (const VolumeFacts* volume : volumes) {
     if (!volume->known || !volume->freeBytes) continue;
     const std::uint64_t freeMB = *volume->freeBytes / kBytesPerMB;
     if (freeMB >= facts.minimumFreeSpaceMB) continue;
-    findings.push_back(
-        {.name = check::kFreeSpace,
-         .weight = CheckWeight::Blocking,
-         .sentenceId = res::kCheckFreeSpace,
-         .sentenceArgs = {volume->root, Number(freeMB), Number(facts.minimumFreeSpaceMB)},
-         .detail = volume->root + u": " + Number(freeMB) + u" MB free, " +
-                   Number(facts.minimumFreeSpaceMB) +
-                   u" MB required ([Checks] MinimumFreeSpaceMB)"});
+    const Text free = Number(freeMB);
+    Add(findings, check::kFreeSpace, CheckWeight::Blocking, res::kCheckFreeSpace,
+        {volume->root, free, required},
+        Concat({volume->root, u": ", free, u" MB free, ", required,
+                u" MB required ([Checks] MinimumFreeSpaceMB)"}));
   }
 }
 
@@ -74,93 +76,74 @@ void CheckDataFolder(const CheckFacts& facts, std::vector<Finding>& findings) {
       {facts.databaseVolume.network, res::kFolderNetwork, u"network location"},
       {IsDriveRoot(facts.databaseFolder), res::kFolderDriveRoot, u"a drive's root"},
   };
-  Finding finding{.name = check::kDataFolder,
-                  .weight = CheckWeight::Blocking,
-                  .sentenceId = res::kCheckDataFolder,
-                  .sentenceArgs = {facts.databaseFolder},
-                  .detail = facts.databaseFolder + u":"};
-  bool found = false;
+  std::vector<int> phraseIds;
+  Text detail = Concat({facts.databaseFolder, u":"});
   for (const Problem& problem : problems) {
     if (!problem.present) continue;
-    finding.phraseIds.push_back(problem.phraseId);
-    finding.detail += (found ? u", " : u" ") + Text(problem.detail);
-    found = true;
+    detail += Concat({phraseIds.empty() ? u" " : u", ", problem.detail});
+    phraseIds.push_back(problem.phraseId);
   }
+  if (phraseIds.empty()) return;
   if (!facts.folder.existing.empty() && facts.folder.existing != facts.databaseFolder &&
       (facts.folder.compressed || facts.folder.encrypted)) {
-    finding.detail += u" (attributes of " + facts.folder.existing + u")";
+    detail += Concat({u" (attributes of ", facts.folder.existing, u")"});
   }
-  if (found) findings.push_back(std::move(finding));
+  Add(findings, check::kDataFolder, CheckWeight::Blocking, res::kCheckDataFolder,
+      {facts.databaseFolder}, std::move(detail))
+      .phraseIds = std::move(phraseIds);
 }
 
 void CheckInstanceLeftover(const CheckFacts& facts, std::vector<Finding>& findings) {
   const Text service = InstanceServiceName(kSqlInstance);
   if (facts.instanceServiceExists && !facts.instanceRegistered) {
-    findings.push_back({.name = check::kInstanceLeftover,
-                        .weight = CheckWeight::Blocking,
-                        .sentenceId = res::kCheckServiceLeftover,
-                        .sentenceArgs = {service, Text(kSqlInstance)},
-                        .detail = u"service " + service + u" exists; no instance " +
-                                  Text(kSqlInstance) + u" is registered"});
+    Add(findings, check::kInstanceLeftover, CheckWeight::Blocking, res::kCheckServiceLeftover,
+        {service, kSqlInstance},
+        Concat({u"service ", service, u" exists; no instance ", kSqlInstance, u" is registered"}));
   }
   if (!facts.folder.databaseFiles.empty()) {
     const Text files = Joined(facts.folder.databaseFiles, u", ");
-    findings.push_back({.name = check::kInstanceLeftover,
-                        .weight = CheckWeight::Warning,
-                        .sentenceId = res::kCheckDatabaseFiles,
-                        .sentenceArgs = {facts.databaseFolder, files},
-                        .detail = facts.databaseFolder + u" holds " + files});
+    Add(findings, check::kInstanceLeftover, CheckWeight::Warning, res::kCheckDatabaseFiles,
+        {facts.databaseFolder, files}, Concat({facts.databaseFolder, u" holds ", files}));
   }
 }
 
 void CheckSaPassword(const CheckFacts& facts, std::vector<Finding>& findings) {
-  const Text which = u"the SA password (" + facts.passwordOrigin + u")";
+  const Text which = Concat({u"the SA password (", facts.passwordOrigin, u")"});
   switch (facts.passwordPolicy.answer) {
     case PasswordPolicyAnswer::Accepted:
       return;
     case PasswordPolicyAnswer::Refused:
-      findings.push_back({.name = check::kSaPassword,
-                          .weight = CheckWeight::Blocking,
-                          .sentenceId = res::kCheckPasswordRefused,
-                          .detail = u"the machine's password policy refuses " + which + u": " +
-                                    facts.passwordPolicy.detail});
+      Add(findings, check::kSaPassword, CheckWeight::Blocking, res::kCheckPasswordRefused, {},
+          Concat({u"the machine's password policy refuses ", which, u": ",
+                  facts.passwordPolicy.detail}));
       return;
     case PasswordPolicyAnswer::NoAnswer:
       break;
   }
   // The SQL installer enforces the policy only where it is on: only a warning.
   if (!facts.passwordComplexityFailure) return;
-  findings.push_back(
-      {.name = check::kSaPassword,
-       .weight = CheckWeight::Warning,
-       .sentenceId = res::kCheckPasswordWeak,
-       .detail = u"no answer from the password policy (" + facts.passwordPolicy.detail + u"); " +
-                 which + u" fails the usual complexity rule: " + *facts.passwordComplexityFailure});
+  Add(findings, check::kSaPassword, CheckWeight::Warning, res::kCheckPasswordWeak, {},
+      Concat({u"no answer from the password policy (", facts.passwordPolicy.detail, u"); ", which,
+              u" fails the usual complexity rule: ", *facts.passwordComplexityFailure}));
 }
 
 void CheckSectorSize(const CheckFacts& facts, std::vector<Finding>& findings) {
   const auto& sector = facts.databaseVolume.physicalSectorBytes;
   if (!sector || *sector <= kLargestSectorBytes) return;
-  findings.push_back({.name = check::kSectorSize,
-                      .weight = CheckWeight::Blocking,
-                      .sentenceId = res::kCheckSectorSize,
-                      .sentenceArgs = {facts.databaseVolume.root, Number(*sector)},
-                      .detail = facts.databaseVolume.root + u": physical sector size " +
-                                Number(*sector) + u" bytes, over " + Number(kLargestSectorBytes)});
+  const Text bytes = Number(*sector);
+  Add(findings, check::kSectorSize, CheckWeight::Blocking, res::kCheckSectorSize,
+      {facts.databaseVolume.root, bytes},
+      Concat({facts.databaseVolume.root, u": physical sector size ", bytes, u" bytes, over ",
+              Number(kLargestSectorBytes)}));
 }
 
 }  // namespace
 
 std::optional<std::uint64_t> ParseMegabytes(TextView text) {
   text = TrimBlanks(text);
-  // Twelve digits are more MB than any disk holds, and cannot overflow.
-  if (text.empty() || text.size() > 12) return std::nullopt;
-  std::uint64_t value = 0;
-  for (const char16_t c : text) {
-    if (c < u'0' || c > u'9') return std::nullopt;
-    value = value * 10 + static_cast<std::uint64_t>(c - u'0');
-  }
-  return value;
+  // Twelve digits are more MB than any disk holds.
+  if (text.size() > 12) return std::nullopt;
+  return DecimalNumber(text);
 }
 
 Text InstanceServiceName(TextView instance) {

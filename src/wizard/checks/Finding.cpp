@@ -9,9 +9,15 @@ bool IsCheckName(TextView name) {
 }
 
 void SortBlockingFirst(std::vector<Finding>& findings) {
-  std::stable_partition(findings.begin(), findings.end(), [](const Finding& finding) {
-    return finding.weight == CheckWeight::Blocking;
-  });
+  // A plain copy in two passes: std::stable_partition brings in its buffered merge.
+  std::vector<Finding> sorted;
+  sorted.reserve(findings.size());
+  for (const CheckWeight weight : {CheckWeight::Blocking, CheckWeight::Warning}) {
+    for (Finding& finding : findings) {
+      if (finding.weight == weight) sorted.push_back(std::move(finding));
+    }
+  }
+  findings = std::move(sorted);
 }
 
 bool AnyBlocking(const std::vector<Finding>& findings) {

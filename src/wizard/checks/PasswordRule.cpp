@@ -26,13 +26,15 @@ int CharacterClasses(TextView password) {
 std::optional<Text> ComplexityFailure(TextView password, TextView account) {
   std::optional<Text> failure;
   const auto add = [&failure](const Text& reason) {
-    failure = failure ? *failure + u"; " + reason : reason;
+    failure = failure ? Concat({*failure, u"; ", reason}) : reason;
   };
   if (password.size() < kComplexPasswordLength) {
-    add(u"fewer than " + DecimalText(kComplexPasswordLength) + u" characters");
+    add(Concat({u"fewer than ", DecimalText(kComplexPasswordLength), u" characters"}));
   }
   const int classes = CharacterClasses(password);
-  if (classes < 3) add(u"characters of " + DecimalText(classes) + u" of the 4 classes, not 3");
+  if (classes < 3) {
+    add(Concat({u"characters of ", DecimalText(classes), u" of the 4 classes, not 3"}));
+  }
   // Windows skips account names of less than three characters.
   if (account.size() >= 3 && AsciiUpper(password).find(AsciiUpper(account)) != Text::npos) {
     add(u"contains the account's name");

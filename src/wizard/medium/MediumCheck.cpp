@@ -9,13 +9,13 @@ std::vector<SealEntry> SealOf(const MediumFiles& files, const Text& medium,
     if (SealedTopLevelFile(name)) paths.push_back(name);
   }
   for (const TextView folder : kSealedFolders) {
-    for (const Text& name : files.FilesIn(medium + u"\\" + Text(folder), true)) {
-      paths.push_back(Text(folder) + u"\\" + name);
+    for (const Text& name : files.FilesIn(Concat({medium, u"\\", folder}), true)) {
+      paths.push_back(Concat({folder, u"\\", name}));
     }
   }
   std::vector<SealEntry> entries;
   for (const Text& path : paths) {
-    const auto digest = files.Sha256(medium + u"\\" + path, progress, error);
+    const auto digest = files.Sha256(Concat({medium, u"\\", path}), progress, error);
     if (!digest) return {};
     entries.push_back({*digest, path});
   }
@@ -27,11 +27,11 @@ std::optional<MediumFinding> CheckMedium(const MediumFiles& files, const Text& m
                                          const std::function<void()>& progress) {
   for (const SealEntry& entry : entries) {
     SystemError error;
-    const auto digest = files.Sha256(medium + u"\\" + entry.path, progress, error);
+    const auto digest = files.Sha256(Concat({medium, u"\\", entry.path}), progress, error);
     if (!digest) return MediumFinding{MediumFinding::Kind::Missing, entry.path, error.Describe()};
     if (*digest != entry.digest) {
       return MediumFinding{MediumFinding::Kind::Differs, entry.path,
-                           u"SHA-256 " + *digest + u", sealed " + entry.digest};
+                           Concat({u"SHA-256 ", *digest, u", sealed ", entry.digest})};
     }
   }
   return std::nullopt;

@@ -67,7 +67,8 @@ ParsedSeal ParseSeal(std::string_view bytes) {
     Text path = hex ? WithSeparator(line.substr(kDigestLength + 2), u'/', u'\\') : Text();
     if (path.starts_with(u".\\")) path.erase(0, 2);
     if (!hex || !SafeRelative(path)) {
-      seal.errors.push_back(u"line " + DecimalText(number) + u": no \"<SHA-256>  <file>\" line");
+      seal.errors.push_back(
+          Concat({u"line ", DecimalText(number), u": no \"<SHA-256>  <file>\" line"}));
       continue;
     }
     seal.entries.push_back({Lower(line.substr(0, kDigestLength)), std::move(path)});

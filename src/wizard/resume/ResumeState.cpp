@@ -1,7 +1,6 @@
 #include "wizard/resume/ResumeState.h"
 
 #include <algorithm>
-#include <set>
 
 namespace kelvo {
 
@@ -48,15 +47,8 @@ std::optional<Text> Unescaped(TextView value) {
 }
 
 std::optional<std::uint64_t> Number(TextView text) {
-  if (text.empty() || text.size() > 20) return std::nullopt;
-  std::uint64_t value = 0;
-  for (const char16_t c : text) {
-    if (c < u'0' || c > u'9') return std::nullopt;
-    const std::uint64_t digit = c - u'0';
-    if (value > (UINT64_MAX - digit) / 10) return std::nullopt;
-    value = value * 10 + digit;
-  }
-  return value;
+  if (text.size() > 20) return std::nullopt;
+  return DecimalNumber(text);
 }
 
 Text Flag(bool value) {
@@ -72,7 +64,25 @@ std::optional<bool> ParseFlag(TextView text) {
 constexpr TextView kModes[] = {u"interactive", u"passive", u"quiet"};
 constexpr TextView kSqlChoices[] = {u"x64", u"x86", u"no"};
 constexpr TextView kSteps[] = {u"program-files", u"sql-server"};
-constexpr std::size_t kKeyCount = 12;
+// The keys in the order the state is written.
+enum Key : std::size_t {
+  kMedium,
+  kSaved,
+  kMode,
+  kLanguage,
+  kProgram,
+  kSql,
+  kDataFolder,
+  kConfig,
+  kLog,
+  kForceRestart,
+  kSkip,
+  kDone,
+  kKeyCount
+};
+constexpr TextView kKeys[kKeyCount] = {u"medium",  u"saved",        u"mode",    u"language",
+                                       u"program", u"sql",          u"datadir", u"config",
+                                       u"log",     u"forcerestart", u"skip",    u"done"};
 
 template <typename Enum, std::size_t N>
 std::optional<Enum> Named(TextView text, const TextView (&names)[N]) {
@@ -82,48 +92,55 @@ std::optional<Enum> Named(TextView text, const TextView (&names)[N]) {
   return std::nullopt;
 }
 
-std::vector<Text> Split(TextView text, char16_t separator) {
-  std::vector<Text> parts;
-  if (text.empty()) return parts;
-  for (std::size_t start = 0; start <= text.size();) {
-    const std::size_t end = std::min(text.find(separator, start), text.size());
-    parts.emplace_back(text.substr(start, end - start));
-    start = end + 1;
-  }
-  return parts;
-}
-
 class StateReader {
  public:
   explicit StateReader(ResumeState& state) : state_(state) {}
 
   bool Take(TextView key, const Text& value) {
+    const auto index =
+        static_cast<Key>(std::find(std::begin(kKeys), std::end(kKeys), key) - std::begin(kKeys));
     // Each key once: a second one would make the state mean two things.
-    if (!seen_.insert(Text(key)).second) return false;
+    if (index == kKeyCount || seen_[index]) return false;
+    seen_[index] = true;
     Switches& s = state_.switches;
-    if (key == u"medium") return Set(state_.medium, value);
-    if (key == u"saved") return Set(state_.savedAt, Number(value));
-    if (key == u"mode") return Set(s.mode, Named<RunMode>(value, kModes));
-    if (key == u"language") return Set(s.language, value);
-    if (key == u"program") return Set(s.programFiles, ParseFlag(value));
-    if (key == u"sql") return Set(s.sql, Named<SqlChoice>(value, kSqlChoices));
-    if (key == u"datadir") return Set(s.dataFolder, value);
-    if (key == u"config") return Set(s.startConfiguration, ParseFlag(value));
-    if (key == u"log") return Set(s.logFile, value);
-    if (key == u"forcerestart") return Set(s.forceRestart, ParseFlag(value));
-    if (key == u"skip") return Set(s.skip, Split(value, u','));
-    if (key == u"done") {
-      for (const Text& step : Split(value, u',')) {
-        const auto kind = Named<StepKind>(step, kSteps);
-        if (!kind) return false;
-        state_.done.push_back(*kind);
-      }
-      return true;
+    switch (index) {
+      case kMedium:
+        return Set(state_.medium, value);
+      case kSaved:
+        return Set(state_.savedAt, Number(value));
+      case kMode:
+        return Set(s.mode, Named<RunMode>(value, kModes));
+      case kLanguage:
+        return Set(s.language, value);
+      case kProgram:
+        return Set(s.programFiles, ParseFlag(value));
+      case kSql:
+        return Set(s.sql, Named<SqlChoice>(value, kSqlChoices));
+      case kDataFolder:
+        return Set(s.dataFolder, value);
+      case kConfig:
+        return Set(s.startConfiguration, ParseFlag(value));
+      case kLog:
+        return Set(s.logFile, value);
+      case kForceRestart:
+        return Set(s.forceRestart, ParseFlag(value));
+      case kSkip:
+        return Set(s.skip, SplitText(value, u','));
+      case kDone:
+        for (const Text& step : SplitText(value, u',')) {
+          const auto kind = Named<StepKind>(step, kSteps);
+          if (!kind) return false;
+          state_.done.push_back(*kind);
+        }
+        return true;
+      case kKeyCount:
+        break;
     }
     return false;
   }
   bool Complete() const {
-    return seen_.size() == kKeyCount && !state_.medium.empty() && state_.savedAt != 0;
+    return std::find(std::begin(seen_), std::end(seen_), false) == std::end(seen_) &&
+           !state_.medium.empty() && state_.savedAt != 0;
   }
 
  private:
@@ -139,7 +156,7 @@ class StateReader {
   }
 
   ResumeState& state_;
-  std::set<Text> seen_;
+  bool seen_[kKeyCount] = {};
 };
 
 }  // namespace
@@ -152,31 +169,29 @@ Text ResumeStateText(const ResumeState& state) {
   const Switches& s = state.switches;
   Text done;
   for (const StepKind kind : state.done) {
-    done += (done.empty() ? Text() : u",") + Text(kSteps[static_cast<std::size_t>(kind)]);
+    done += Concat({done.empty() ? u"" : u",", kSteps[static_cast<std::size_t>(kind)]});
   }
-  Text skip;
-  for (const Text& check : s.skip) skip += (skip.empty() ? Text() : u",") + check;
-  const std::pair<TextView, Text> lines[] = {
-      {u"medium", state.medium},
-      {u"saved", DecimalText(static_cast<std::int64_t>(state.savedAt))},
-      {u"mode", Text(kModes[static_cast<std::size_t>(s.mode)])},
-      {u"language", s.language},
-      {u"program", Flag(s.programFiles)},
-      {u"sql", Text(kSqlChoices[static_cast<std::size_t>(s.sql)])},
-      {u"datadir", s.dataFolder},
-      {u"config", Flag(s.startConfiguration)},
-      {u"log", s.logFile},
-      {u"forcerestart", Flag(s.forceRestart)},
-      {u"skip", skip},
-      {u"done", done},
-  };
+  const Text values[kKeyCount] = {state.medium,
+                                  DecimalText(static_cast<std::int64_t>(state.savedAt)),
+                                  Text(kModes[static_cast<std::size_t>(s.mode)]),
+                                  s.language,
+                                  Flag(s.programFiles),
+                                  Text(kSqlChoices[static_cast<std::size_t>(s.sql)]),
+                                  s.dataFolder,
+                                  Flag(s.startConfiguration),
+                                  s.logFile,
+                                  Flag(s.forceRestart),
+                                  Joined(s.skip, u","),
+                                  done};
   Text text(kFirstLine);
-  for (const auto& [key, value] : lines) text += u"\n" + Text(key) + u"=" + Escaped(value);
+  for (std::size_t key = 0; key < kKeyCount; ++key) {
+    text += Concat({u"\n", kKeys[key], u"=", Escaped(values[key])});
+  }
   return text + u"\n";
 }
 
 std::optional<ResumeState> ParseResumeState(TextView text) {
-  std::vector<Text> lines = Split(text, u'\n');
+  std::vector<Text> lines = SplitText(text, u'\n');
   if (lines.empty() || lines.front() != kFirstLine) return std::nullopt;
   ResumeState state;
   StateReader reader(state);
@@ -193,7 +208,7 @@ std::optional<ResumeState> ParseResumeState(TextView text) {
 
 Text ResumeRefusal(const ResumeState& state, TextView medium, std::uint64_t now) {
   if (AsciiUpper(state.medium) != AsciiUpper(medium)) {
-    return u"it was saved by the wizard on another medium (" + state.medium + u")";
+    return Concat({u"it was saved by the wizard on another medium (", state.medium, u")"});
   }
   if (state.savedAt > now + kClockSlack) return u"it was saved at a later time than now";
   if (now > state.savedAt && now - state.savedAt > kResumeStateLifetime) {
