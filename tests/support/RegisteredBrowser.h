@@ -1,10 +1,8 @@
 #pragma once
 // A stub program registered as the https handler, so that a test sees which address the wizard
 // asks the shell to open.
-#include <optional>
-#include <string>
-
 #include "platform/Text.h"
+#include "support/RegistryFixtures.h"
 
 namespace kelvo::test {
 
@@ -12,12 +10,9 @@ namespace kelvo::test {
 class RegisteredBrowser {
  public:
   explicit RegisteredBrowser(const Text& program);
-  ~RegisteredBrowser();
-  RegisteredBrowser(const RegisteredBrowser&) = delete;
-  RegisteredBrowser& operator=(const RegisteredBrowser&) = delete;
 
  private:
-  std::optional<std::wstring> earlier_;
+  ScopedRegistryValue command_;
 };
 
 }  // namespace kelvo::test

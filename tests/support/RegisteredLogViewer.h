@@ -1,10 +1,8 @@
 #pragma once
 // A stub program registered as the program that opens .log files, so that a test sees which
 // file the wizard asks the shell to open.
-#include <optional>
-#include <string>
-
 #include "platform/Text.h"
+#include "support/RegistryFixtures.h"
 
 namespace kelvo::test {
 
@@ -12,12 +10,10 @@ namespace kelvo::test {
 class RegisteredLogViewer {
  public:
   explicit RegisteredLogViewer(const Text& program);
-  ~RegisteredLogViewer();
-  RegisteredLogViewer(const RegisteredLogViewer&) = delete;
-  RegisteredLogViewer& operator=(const RegisteredLogViewer&) = delete;
 
  private:
-  std::optional<std::wstring> earlierType_;
+  ScopedRegistryValue command_;  // of the test's own file type, made for the test's time
+  ScopedRegistryValue type_;     // the file type .log names
 };
 
 }  // namespace kelvo::test

@@ -11,7 +11,7 @@
 
 #include "support/InstallRoute.h"
 #include "support/Medium.h"
-#include "support/RegistryFixtures.h"
+#include "support/SavedRun.h"
 #include "support/SqlSetupLogs.h"
 #include "support/WizardProcess.h"
 #include "win32/WideText.h"
@@ -82,11 +82,7 @@ void SaveFailedRun(const std::wstring& file, const kelvo::Text& language) {
 // answer on), and the question after the setup program asked for a restart.
 void SaveChecksAndRestart(const std::wstring& out, const kelvo::Text& language) {
   // The run saved for after the restart is put back out of the registry.
-  const ScopedRegistryValue state(HKEY_CURRENT_USER, u"Software\\Kelvo\\Installation",
-                                  u"ResumeState", 0);
-  const ScopedRegistryValue entry(HKEY_CURRENT_USER,
-                                  u"Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce",
-                                  u"KelvoInstallation", 0);
+  const SavedRunRestored savedRun;
   const struct {
     const wchar_t* file;
     Environment environment;

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "support/InstallRoute.h"
-#include "support/RegistryFixtures.h"
+#include "support/SavedRun.h"
 
 namespace kelvo::test {
 namespace {
@@ -251,11 +251,7 @@ TEST(InstallFailure, RestartStartedOrAnotherInstallationStartsNothingMore) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(TextToUtf8(c.setupExit));
-    const ScopedRegistryValue state(HKEY_CURRENT_USER, u"Software\\Kelvo\\Installation",
-                                    u"ResumeState", 0);
-    const ScopedRegistryValue entry(HKEY_CURRENT_USER,
-                                    u"Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce",
-                                    u"KelvoInstallation", 0);
+    const SavedRunRestored savedRun;
     Medium medium;
     medium.AddStub(kSetupPath);
     medium.AddStub(kSql64Path);

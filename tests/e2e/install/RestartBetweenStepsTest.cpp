@@ -5,22 +5,16 @@
 #include "support/DialogView.h"
 #include "support/InstallRoute.h"
 #include "support/RealInput.h"
-#include "support/RegistryFixtures.h"
+#include "support/SavedRun.h"
 #include "support/WindowFinder.h"
 #include "support/WizardDialogs.h"
 
 namespace kelvo::test {
 namespace {
 
-const Text kStateKey = u"Software\\Kelvo\\Installation";
-const Text kRunOnceKey = u"Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
 const std::wstring kRestartNow = L"Jetzt &neu starten und danach fortfahren";
 const std::wstring kGoOn = L"&Ohne Neustart fortfahren (auf eigenes Risiko)";
 const std::wstring kStop = L"Jetzt &beenden und nach dem nächsten Neustart fortfahren";
-
-std::optional<Text> UserValue(const Text& key, const Text& name) {
-  return RegistryText(HKEY_CURRENT_USER, key, name, 0);
-}
 
 // A person's click on the dialog's button with this caption.
 void ClickButtonOf(HWND dialog, const std::wstring& caption) {
@@ -42,8 +36,7 @@ TEST(RestartBetweenSteps, TheOperatorChoosesAndTheRunGoesOnAfterTheRestart) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const ScopedRegistryValue state(HKEY_CURRENT_USER, kStateKey, u"ResumeState", 0);
-    const ScopedRegistryValue entry(HKEY_CURRENT_USER, kRunOnceKey, u"KelvoInstallation", 0);
+    const SavedRunRestored savedRun;
     Medium medium;
     medium.AddStub(u"Setup\\Setup.exe");
     medium.AddStub(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
@@ -76,7 +69,7 @@ TEST(RestartBetweenSteps, TheOperatorChoosesAndTheRunGoesOnAfterTheRestart) {
       EXPECT_EQ(run.Wizard().ExitCode(), c.exitCode);
       EXPECT_EQ(run.Log().size(), 1u) << "only the setup program ran";
     }
-    const auto command = UserValue(kRunOnceKey, u"KelvoInstallation");
+    const auto command = SavedRunEntry();
     ASSERT_TRUE(command);
     EXPECT_EQ(*command, u"\"" + medium.Path() + u"\\KelvoInstall.exe\" /resume");
 
@@ -89,8 +82,8 @@ TEST(RestartBetweenSteps, TheOperatorChoosesAndTheRunGoesOnAfterTheRestart) {
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].ProgramName(), u"Setup.exe");
     EXPECT_EQ(all[1].ProgramName(), u"SQLEXPR_x64_DEU.exe");
-    EXPECT_FALSE(UserValue(kStateKey, u"ResumeState"));
-    EXPECT_FALSE(UserValue(kRunOnceKey, u"KelvoInstallation"));
+    EXPECT_FALSE(SavedRunState());
+    EXPECT_FALSE(SavedRunEntry());
   }
 }
 

@@ -4,17 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "e2e/run/RunFixture.h"
-#include "support/RegistryFixtures.h"
+#include "support/SavedRun.h"
 
 namespace kelvo::test {
 namespace {
-
-const Text kStateKey = u"Software\\Kelvo\\Installation";
-const Text kRunOnceKey = u"Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce";
-
-std::optional<Text> UserValue(const Text& key, const Text& name) {
-  return RegistryText(HKEY_CURRENT_USER, key, name, 0);
-}
 
 std::vector<Text> ProgramsRun(const std::vector<StubRecord>& records) {
   std::vector<Text> names;
@@ -26,8 +19,7 @@ TEST(ResumeAfterRestart, AQuietRunGoesOnWithTheStepLeftAndNeverRunsADoneOneAgain
   for (const bool asTheEntrySays : {true, false}) {
     SCOPED_TRACE(asTheEntrySays ? "started as the RunOnce entry says" : "the same command again");
     // Whatever a test leaves in the operator's hive is put back.
-    const ScopedRegistryValue state(HKEY_CURRENT_USER, kStateKey, u"ResumeState", 0);
-    const ScopedRegistryValue entry(HKEY_CURRENT_USER, kRunOnceKey, u"KelvoInstallation", 0);
+    const SavedRunRestored savedRun;
     Medium medium;
     AddInstallers(medium);
     const Text arguments = u"/quiet \"/datadir=%M%\\Daten\" /log=%M%\\first.log";
@@ -36,10 +28,10 @@ TEST(ResumeAfterRestart, AQuietRunGoesOnWithTheStepLeftAndNeverRunsADoneOneAgain
       EXPECT_EQ(first.WaitForEnd(), 3010u);
       EXPECT_EQ(ProgramsRun(first.Log()), std::vector<Text>{u"Setup.exe"});
     }
-    const auto command = UserValue(kRunOnceKey, u"KelvoInstallation");
+    const auto command = SavedRunEntry();
     ASSERT_TRUE(command);
     EXPECT_EQ(*command, u"\"" + medium.Path() + u"\\KelvoInstall.exe\" /resume /quiet");
-    const auto saved = UserValue(kStateKey, u"ResumeState");
+    const auto saved = SavedRunState();
     ASSERT_TRUE(saved);
     EXPECT_NE(saved->find(u"\ndone=program-files\n"), Text::npos);
     EXPECT_EQ(saved->find(u"QelBurow"), Text::npos);
@@ -56,18 +48,17 @@ TEST(ResumeAfterRestart, AQuietRunGoesOnWithTheStepLeftAndNeverRunsADoneOneAgain
     }
     const std::vector<Text> all = ProgramsRun(ReadStubLog(medium / u"stubs.log"));
     EXPECT_EQ(all, (std::vector<Text>{u"Setup.exe", u"SQLEXPR_x64_DEU.exe"}));
-    EXPECT_FALSE(UserValue(kStateKey, u"ResumeState"));
-    EXPECT_FALSE(UserValue(kRunOnceKey, u"KelvoInstallation"));
+    EXPECT_FALSE(SavedRunState());
+    EXPECT_FALSE(SavedRunEntry());
   }
 }
 
 TEST(ResumeAfterRestart, AStateFromAnotherMediumIsLoggedRemovedAndNotTaken) {
-  const ScopedRegistryValue entry(HKEY_CURRENT_USER, kRunOnceKey, u"KelvoInstallation", 0);
-  ScopedRegistryValue state(HKEY_CURRENT_USER, kStateKey, u"ResumeState", 0);
-  state.SetText(REG_SZ,
-                u"Kelvo-Installation resume state 1\nmedium=X:\\Anderes Medium\nsaved=1\n"
-                u"mode=quiet\nlanguage=\nprogram=1\nsql=x64\ndatadir=D:\\Daten\nconfig=0\n"
-                u"log=\nforcerestart=0\nskip=\ndone=program-files\n");
+  SavedRunRestored savedRun;
+  savedRun.PlantState(
+      u"Kelvo-Installation resume state 1\nmedium=X:\\Anderes Medium\nsaved=1\n"
+      u"mode=quiet\nlanguage=\nprogram=1\nsql=x64\ndatadir=D:\\Daten\nconfig=0\n"
+      u"log=\nforcerestart=0\nskip=\ndone=program-files\n");
   Medium medium;
   AddInstallers(medium);
   SwitchedRun run(medium, u"/resume /quiet /log=%M%\\run.log");
@@ -77,7 +68,7 @@ TEST(ResumeAfterRestart, AStateFromAnotherMediumIsLoggedRemovedAndNotTaken) {
                 .find("Resume: the saved run is ignored and removed: it was saved by the wizard "
                       "on another medium (X:\\Anderes Medium)"),
             std::string::npos);
-  EXPECT_FALSE(UserValue(kStateKey, u"ResumeState"));
+  EXPECT_FALSE(SavedRunState());
 }
 
 }  // namespace

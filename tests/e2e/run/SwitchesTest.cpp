@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/run/RunFixture.h"
-#include "support/RegistryFixtures.h"
+#include "support/SavedRun.h"
 #include "support/SeenBox.h"
 #include "support/WindowFinder.h"
 #include "unit/wizard/CaseName.h"
@@ -25,11 +25,7 @@ class QuietRun : public testing::TestWithParam<QuietCase> {};
 TEST_P(QuietRun, EndsWithItsCodeAndNeverShowsAWindow) {
   const QuietCase& c = GetParam();
   // A run that goes on after a restart leaves its state and entry; they are put back.
-  const ScopedRegistryValue state(HKEY_CURRENT_USER, u"Software\\Kelvo\\Installation",
-                                  u"ResumeState", 0);
-  const ScopedRegistryValue entry(HKEY_CURRENT_USER,
-                                  u"Software\\Microsoft\\Windows\\CurrentVersion\\RunOnce",
-                                  u"KelvoInstallation", 0);
+  const SavedRunRestored savedRun;
   Medium medium;
   AddInstallers(medium);
   if (!c.setupPresent) medium.Remove(u"Setup\\Setup.exe");
