@@ -174,7 +174,12 @@ Wizard::RunEnd Wizard::RunSteps(const RunPlan& plan) {
                     [this](const PlanStep& later) { return !Done(later.kind); });
     if (!goOn) {
       // The program has started the restart itself: the rest runs after it.
-      if (!restartAskedBy_.empty() && stepsRemain && SaveRunForRestart()) {
+      if (!restartAskedBy_.empty() && stepsRemain) {
+        if (!SaveRunForRestart()) {
+          // The restart comes, but nothing goes on after it: a failure, not 1641.
+          outcome_.StoppedWith(exit_code::kFailed);
+          return RunEnd::StoppedEarly;
+        }
         if (mode_ == RunMode::Interactive) {
           s_.view.ProcessMessages();
           s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kContinueAfterRestart), {}, mtInformation,

@@ -101,10 +101,15 @@ void Wizard::PauseForRestart(bool restartNow) {
       outcome_.StoppedWith(exit_code::kRestartInitiated);
       return;
     }
+    // Nothing goes on by itself: a tool that read 3010 would count the run as installed.
     s_.log.Write(Concat({u"Restart not started (", error.Describe(), u")"}));
+    // Unattended, no logon follows that would take the state; the operator is told to restart.
+    if (mode_ != RunMode::Interactive) s_.resumeStore.Clear();
     s_.view.ProcessMessages();
     s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kRestartNotStarted), {error.Describe()}, mtError,
                               mbOK, 0);
+    outcome_.StoppedWith(exit_code::kFailed);
+    return;
   } else {
     s_.view.ProcessMessages();
     s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kContinueAfterRestart), {}, mtInformation, mbOK,

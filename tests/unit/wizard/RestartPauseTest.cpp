@@ -117,6 +117,58 @@ TEST(RestartPause, AStateThatCannotBeSavedIsAFailureAndLeavesNoEntry) {
   EXPECT_TRUE(rig.Logged("Run not saved for after the restart (error 5: Access is denied.)"));
 }
 
+// A pause that cannot hold (no state after a child's own restart, a restart the system refuses)
+// is a failure: never 1641 or 3010, which tools take as "installed".
+TEST(RestartPause, APauseThatCannotHoldEndsWith1603) {
+  const struct {
+    const char* name;
+    std::uint32_t setupCode;
+    bool saveFails;
+    bool restartFails;
+    std::vector<Text> arguments;
+    std::string logged;
+    bool stateKept;
+  } cases[] = {
+      {"the setup restarts, no state", 1641, true, false, {u"/quiet", u"/datadir=D:\\SQL"},
+       "Run not saved for after the restart (error 5: Access is denied.)", false},
+      {"forced restart refused", 3010, false, true,
+       {u"/quiet", u"/datadir=D:\\SQL", u"/forcerestart"},
+       "Restart not started (error 1314: A required privilege is not held by the client.)", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PauseRig rig;
+    rig.launcher.script = {Ended(c.setupCode)};
+    if (c.saveFails) rig.resumeStore.saveError = {5, u"Access is denied."};
+    if (c.restartFails) {
+      rig.resumeStore.restartError = {1314, u"A required privilege is not held by the client."};
+    }
+    Wizard wizard = rig.Make();
+    UnattendedRig::Run(wizard, c.arguments);
+    EXPECT_EQ(rig.Started(), std::vector<Text>{kSetup});
+    EXPECT_EQ(wizard.ExitCode(), 1603);
+    EXPECT_TRUE(rig.Logged(c.logged));
+    EXPECT_EQ(rig.resumeStore.state.has_value(), c.stateKept);
+    EXPECT_EQ(rig.resumeStore.runOnce.has_value(), c.stateKept);
+  }
+}
+
+// With a window the operator is told to restart; the entry stays to go on after that restart.
+TEST(RestartPause, ARefusedRestartWithAWindowKeepsTheRunButEndsWith1603) {
+  PauseRig rig;
+  rig.launcher.script = {Ended(3010)};
+  rig.resumeStore.restartError = {1314, u"A required privilege is not held by the client."};
+  rig.presenter.taskAnswers = {kRestartNow};
+  rig.view.page = Page::tsStart;
+  rig.view.boxes = {{CheckBox::chkProgrammdateien, true}, {CheckBox::chkSQLServer, true}};
+  rig.view.databasePath = u"D:\\SQL";
+  Wizard wizard = rig.Make();
+  wizard.btnStartClick();
+  EXPECT_EQ(wizard.ExitCode(), 1603);
+  EXPECT_TRUE(rig.resumeStore.state);
+  EXPECT_TRUE(rig.resumeStore.runOnce);
+}
+
 TEST(RestartPause, TheOperatorRestartsNowOrStopsAndTheWindowCloses) {
   const struct {
     const char* name;
