@@ -18,6 +18,9 @@ class ResumeStore {
   virtual SystemError AddRunOnce(const Text& commandLine) = 0;
   // Removes the state and the RunOnce entry; either may be missing.
   virtual void Clear() = 0;
+  // A mark of this Windows session, the same until the system restarts, made at its first use;
+  // empty when none can be kept.
+  virtual Text Session() = 0;
   // Starts the system's restart, planned, for an application's installation.
   virtual SystemError RestartSystem() = 0;
 };

@@ -328,6 +328,7 @@ bool Wizard::RunStep(const PlanStep& step, StepNumber number) {
           step, Concat({u"Not started: ", step.program, u" (", result.error.Describe(), u")"}),
           NotStartedReason(ErrorReason(result.error, s_.strings), s_.strings), message);
     }
+    LogStepChildren(step, result);
     const bool goOn = ReportStepEnd(step, result.exitCode.value_or(0), started);
     s_.view.ProcessMessages();
     return goOn;
@@ -337,6 +338,18 @@ bool Wizard::RunStep(const PlanStep& step, StepNumber number) {
     return StopRunNotStarted(step, Concat({u"Not started: ", step.program, u" (", what, u")"}),
                              NotStartedReason(what, s_.strings),
                              s_.strings.Load(textId) + MessageTail(step));
+  }
+}
+
+void Wizard::LogStepChildren(const PlanStep& step, const LaunchResult& result) {
+  if (result.childrenUnwatched) {
+    s_.log.Write(Concat({u"Programs started by ", step.program, u" are not waited for (",
+                         result.childrenUnwatched.Describe(), u")"}));
+  }
+  if (result.childrenOutlivedMs) {
+    s_.log.Write(Concat({u"Programs started by ", step.program, u" ran on for ",
+                         DecimalText(static_cast<std::int64_t>(*result.childrenOutlivedMs)),
+                         u" ms after it ended; the step ended with the last of them"}));
   }
 }
 

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "dialogs/ReplaceTokens.h"
 #include "wizard/ResourceStrings.h"
 #include "wizard/Wizard.h"
@@ -62,7 +64,11 @@ bool Wizard::SaveRunForRestart() {
   const ResumeState state{.medium = s_.medium,
                           .savedAt = s_.summaries.Now(),
                           .switches = ChoicesAsSwitches(),
-                          .done = done_};
+                          .done = done_,
+                          .session = s_.resumeStore.Session(),
+                          .restartAskedBy = restartAskedBy_,
+                          .restarts = restarts_,
+                          .restartedFor = restartedFor_};
   // The mode is named too: without a readable state the entry's start still knows it.
   const Text mode = ModeSwitch(mode_);
   const Text command =
@@ -90,6 +96,16 @@ bool Wizard::SaveRunForRestart() {
 }
 
 void Wizard::PauseForRestart(bool restartNow) {
+  // Counted before the state is saved: after the restart, what is still pending is known to
+  // have survived it.
+  if (restartNow) {
+    ++restarts_;
+    for (const Text& reason : pendingRestart_) {
+      if (std::find(restartedFor_.begin(), restartedFor_.end(), reason) == restartedFor_.end()) {
+        restartedFor_.push_back(reason);
+      }
+    }
+  }
   if (!SaveRunForRestart()) {
     outcome_.StoppedWith(exit_code::kFailed);
     return;

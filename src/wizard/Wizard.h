@@ -155,6 +155,8 @@ class Wizard {
   // Logged and counted as failed, with its reason for the finished page.
   void FailStep(const PlanStep& step, const Text& logLine, const Text& reason);
   bool SkipServerForExistingInstance();
+  // Programs the step started that outlived it, or could not be waited for.
+  void LogStepChildren(const PlanStep& step, const LaunchResult& result);
   // False when the code stops the run; `started` is the moment the step's program was started.
   bool ReportStepEnd(const PlanStep& step, std::uint32_t code, std::uint64_t started);
   void LogChoices();
@@ -169,7 +171,9 @@ class Wizard {
   // Every finding logged; those the administrator skipped are left out.
   std::vector<Finding> FindingsNotSkipped(std::vector<Finding> findings);
   enum class FindingsAnswer { Back, GoOn, Restart };
-  FindingsAnswer AskAboutFindings(const std::vector<Finding>& findings);
+  // `restartOffered` is false when a restart would not help: what is pending survived the
+  // wizard's own restart.
+  FindingsAnswer AskAboutFindings(const std::vector<Finding>& findings, bool restartOffered);
   bool Done(StepKind kind) const;
   // The wait panel's time line, and after a restart the steps done before it.
   Text ElapsedPattern() const;
@@ -213,6 +217,14 @@ class Wizard {
   Text restartAskedBy_;
   // The steps that have run, in this run or before its restart.
   std::vector<StepKind> done_;
+  // Taken in the session it was saved in: the restart it waits for, as a pending-restart
+  // record; empty when the restart has happened.
+  Text restartOwed_;
+  // The restarts the wizard started for this run, and the records it started them for.
+  std::uint32_t restarts_ = 0;
+  std::vector<Text> restartedFor_;
+  // The pending-restart records of this run's checks, which a restart now is started for.
+  std::vector<Text> pendingRestart_;
   bool busy_ = false;
   RunOutcome outcome_;
 

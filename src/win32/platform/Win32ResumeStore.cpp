@@ -6,6 +6,7 @@
 #include "win32/WideText.h"
 #include "win32/platform/LastError.h"
 #include "win32/platform/RegistryValue.h"
+#include "win32/platform/SessionMarker.h"
 
 namespace kelvo::win32 {
 
@@ -70,6 +71,10 @@ void Win32ResumeStore::Clear() {
   ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kStateKey, kStateValue);
   ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kRunOnceKey, kRunOnceValue);
   DeleteKeyIfEmpty(kStateKey);
+}
+
+Text Win32ResumeStore::Session() {
+  return SessionMarker();
 }
 
 SystemError Win32ResumeStore::RestartSystem() {

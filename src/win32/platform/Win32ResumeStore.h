@@ -10,6 +10,7 @@ class Win32ResumeStore : public ResumeStore {
   SystemError Save(const Text& state) override;
   SystemError AddRunOnce(const Text& commandLine) override;
   void Clear() override;
+  Text Session() override;
   SystemError RestartSystem() override;
 };
 

@@ -78,11 +78,20 @@ enum Key : std::size_t {
   kForceRestart,
   kSkip,
   kDone,
+  // Written since the restart's own bookkeeping; a state without them is still taken.
+  kSession,
+  kRestartAskedBy,
+  kRestarts,
+  kRestartedFor,
   kKeyCount
 };
-constexpr TextView kKeys[kKeyCount] = {u"medium",  u"saved",        u"mode",    u"language",
-                                       u"program", u"sql",          u"datadir", u"config",
-                                       u"log",     u"forcerestart", u"skip",    u"done"};
+constexpr std::size_t kRequiredKeys = kSession;
+constexpr TextView kKeys[kKeyCount] = {u"medium",  u"saved",        u"mode",     u"language",
+                                       u"program", u"sql",          u"datadir",  u"config",
+                                       u"log",     u"forcerestart", u"skip",     u"done",
+                                       u"session", u"restartfor",   u"restarts", u"restartedfor"};
+// The records a restart was started for, one value: a tab never stands in a registry name.
+constexpr char16_t kReasonSeparator = u'\t';
 
 template <typename Enum, std::size_t N>
 std::optional<Enum> Named(TextView text, const TextView (&names)[N]) {
@@ -133,13 +142,27 @@ class StateReader {
           state_.done.push_back(*kind);
         }
         return true;
+      case kSession:
+        return Set(state_.session, value);
+      case kRestartAskedBy:
+        return Set(state_.restartAskedBy, value);
+      case kRestarts: {
+        const auto count = Number(value);
+        if (!count || *count > 0xFFFFFFFFu) return false;
+        state_.restarts = static_cast<std::uint32_t>(*count);
+        return true;
+      }
+      case kRestartedFor:
+        if (!value.empty()) state_.restartedFor = SplitText(value, kReasonSeparator);
+        return true;
       case kKeyCount:
         break;
     }
     return false;
   }
   bool Complete() const {
-    return std::find(std::begin(seen_), std::end(seen_), false) == std::end(seen_) &&
+    return std::find(std::begin(seen_), std::begin(seen_) + kRequiredKeys, false) ==
+               std::begin(seen_) + kRequiredKeys &&
            !state_.medium.empty() && state_.savedAt != 0;
   }
 
@@ -182,7 +205,11 @@ Text ResumeStateText(const ResumeState& state) {
                                   s.logFile,
                                   Flag(s.forceRestart),
                                   Joined(s.skip, u","),
-                                  done};
+                                  done,
+                                  state.session,
+                                  state.restartAskedBy,
+                                  DecimalText(static_cast<std::int64_t>(state.restarts)),
+                                  Joined(state.restartedFor, TextView(&kReasonSeparator, 1))};
   Text text(kFirstLine);
   for (std::size_t key = 0; key < kKeyCount; ++key) {
     text += Concat({u"\n", kKeys[key], u"=", Escaped(values[key])});

@@ -20,6 +20,14 @@ struct ResumeState {
   // The choices, as switches: the run goes on as if started with them.
   Switches switches;
   std::vector<StepKind> done;
+  // The Windows session it was saved in: the same one until the system restarts.
+  Text session;
+  // The step that asked for the restart the run waits for; empty when the checks found it.
+  Text restartAskedBy;
+  // The restarts the wizard started for this run, and the pending-restart records it started
+  // them for.
+  std::uint32_t restarts = 0;
+  std::vector<Text> restartedFor;
 
   bool Done(StepKind kind) const;
 };

@@ -135,8 +135,10 @@ class FakeResumeStore : public ResumeStore {
   std::optional<Text> runOnce;
   SystemError saveError;
   SystemError restartError;
+  Text session = u"session 1";
 
   std::optional<Text> Load() const override { return state; }
+  Text Session() override { return session; }
   SystemError Save(const Text& text) override {
     if (!saveError) state = text;
     return saveError;

@@ -58,6 +58,7 @@ TEST(RestartPause, AnUnattendedRunSavesItselfEndsWith3010AndGoesOnFromItsNextSte
     ASSERT_TRUE(state);
     EXPECT_EQ(state->done, std::vector<StepKind>{StepKind::ProgramFiles});
     PauseRig after;
+    after.resumeStore.session = u"session 2";
     after.resumeStore.state = first.resumeStore.state;
     after.resumeStore.runOnce = first.resumeStore.runOnce;
     Wizard resumed = after.Make();
@@ -129,11 +130,20 @@ TEST(RestartPause, APauseThatCannotHoldEndsWith1603) {
     std::string logged;
     bool stateKept;
   } cases[] = {
-      {"the setup restarts, no state", 1641, true, false, {u"/quiet", u"/datadir=D:\\SQL"},
-       "Run not saved for after the restart (error 5: Access is denied.)", false},
-      {"forced restart refused", 3010, false, true,
+      {"the setup restarts, no state",
+       1641,
+       true,
+       false,
+       {u"/quiet", u"/datadir=D:\\SQL"},
+       "Run not saved for after the restart (error 5: Access is denied.)",
+       false},
+      {"forced restart refused",
+       3010,
+       false,
+       true,
        {u"/quiet", u"/datadir=D:\\SQL", u"/forcerestart"},
-       "Restart not started (error 1314: A required privilege is not held by the client.)", false},
+       "Restart not started (error 1314: A required privilege is not held by the client.)",
+       false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -23,6 +23,10 @@ ResumeState Saved() {
   state.switches.skip = {u"sa-password", u"free-space"};
   state.switches.forceRestart = true;
   state.done = {StepKind::ProgramFiles};
+  state.session = u"133000000000000000-4242";
+  state.restartAskedBy = u"Setup\\Setup.exe";
+  state.restarts = 2;
+  state.restartedFor = {u"HKLM\\A\\RebootPending", u"HKLM\\B\\Pending; renamed"};
   return state;
 }
 
@@ -43,6 +47,21 @@ TEST(ResumeState, ComesBackAsItWasSaved) {
   EXPECT_TRUE(s.forceRestart);
   EXPECT_TRUE(back->Done(StepKind::ProgramFiles));
   EXPECT_FALSE(back->Done(StepKind::SqlServer));
+  EXPECT_EQ(back->session, u"133000000000000000-4242");
+  EXPECT_EQ(back->restartAskedBy, u"Setup\\Setup.exe");
+  EXPECT_EQ(back->restarts, 2u);
+  EXPECT_EQ(back->restartedFor, Saved().restartedFor);
+}
+
+// A state written before the restart's bookkeeping is still taken, as one whose restart happened.
+TEST(ResumeState, AStateWithoutTheRestartsBookkeepingIsStillTaken) {
+  const Text text = ResumeStateText(Saved());
+  const Text older = text.substr(0, text.find(u"\nsession=") + 1);
+  const auto back = ParseResumeState(older);
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->session.empty());
+  EXPECT_EQ(back->restarts, 0u);
+  EXPECT_TRUE(back->restartedFor.empty());
 }
 
 TEST(ResumeState, HoldsNoSecretAndOneLinePerValue) {
