@@ -35,6 +35,7 @@ TEST(ResumeAfterRestart, AQuietRunGoesOnWithTheStepLeftAndNeverRunsADoneOneAgain
     ASSERT_TRUE(saved);
     EXPECT_NE(saved->find(u"\ndone=program-files\n"), Text::npos);
     EXPECT_EQ(saved->find(u"QelBurow"), Text::npos);
+    EndWindowsSession();
 
     if (asTheEntrySays) {
       // Windows starts the entry at logon in the user's own folder.
