@@ -3,6 +3,7 @@
 #include "dialogs/ReplaceTokens.h"
 #include "wizard/ResourceStrings.h"
 #include "wizard/Wizard.h"
+#include "wizard/resume/MediumIdentity.h"
 
 namespace kelvo {
 
@@ -61,14 +62,16 @@ Switches Wizard::ChoicesAsSwitches() const {
 }
 
 bool Wizard::SaveRunForRestart() {
-  const ResumeState state{.medium = s_.medium,
-                          .savedAt = s_.summaries.Now(),
-                          .switches = ChoicesAsSwitches(),
-                          .done = done_,
-                          .session = s_.resumeStore.Session(),
-                          .restartAskedBy = restartAskedBy_,
-                          .restarts = restarts_,
-                          .restartedFor = restartedFor_};
+  const ResumeState state{
+      .medium = s_.medium,
+      .mediumIdentity = MediumIdentity(s_.mediumFiles, s_.medium, s_.programFile),
+      .savedAt = s_.summaries.Now(),
+      .switches = ChoicesAsSwitches(),
+      .done = done_,
+      .session = s_.resumeStore.Session(),
+      .restartAskedBy = restartAskedBy_,
+      .restarts = restarts_,
+      .restartedFor = restartedFor_};
   // The mode is named too: without a readable state the entry's start still knows it.
   const Text mode = ModeSwitch(mode_);
   const Text command =
@@ -76,7 +79,8 @@ bool Wizard::SaveRunForRestart() {
   SystemError error = s_.resumeStore.Save(ResumeStateText(state));
   if (!error) error = s_.resumeStore.AddRunOnce(command);
   if (error) {
-    s_.log.Write(Concat({u"Run not saved for after the restart (", error.Describe(), u")"}));
+    s_.log.Write(Concat({u"Run not saved for after the restart (", error.Describe(), u")"}),
+                 LogSeverity::Error);
     s_.resumeStore.Clear();
     s_.view.ProcessMessages();
     s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kStateNotSaved), {error.Describe()}, mtError,
@@ -118,7 +122,7 @@ void Wizard::PauseForRestart(bool restartNow) {
       return;
     }
     // Nothing goes on by itself: a tool that read 3010 would count the run as installed.
-    s_.log.Write(Concat({u"Restart not started (", error.Describe(), u")"}));
+    s_.log.Write(Concat({u"Restart not started (", error.Describe(), u")"}), LogSeverity::Error);
     // Unattended, no logon follows that would take the state; the operator is told to restart.
     if (mode_ != RunMode::Interactive) s_.resumeStore.Clear();
     s_.view.ProcessMessages();
@@ -135,7 +139,18 @@ void Wizard::PauseForRestart(bool restartNow) {
 }
 
 bool Wizard::MediumStillThere(const RunPlan& plan) {
-  if (mode_ != RunMode::Interactive) return true;
+  if (mode_ != RunMode::Interactive) {
+    // Nobody can bring the medium back: the saved run waits for the next start that finds it.
+    for (const PlanStep& step : plan.steps) {
+      if (Done(step.kind) || s_.files.FileExists(step.program)) continue;
+      s_.log.Write(Concat({u"Missing after the restart: ", step.program,
+                           u"; the saved run is kept for the next start"}),
+                   LogSeverity::Error);
+      outcome_.FailedBeforeRun();
+      return false;
+    }
+    return true;
+  }
   for (const PlanStep& step : plan.steps) {
     while (!Done(step.kind) && !s_.files.FileExists(step.program)) {
       s_.log.Write(u"Missing after the restart: " + step.program);

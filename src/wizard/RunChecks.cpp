@@ -60,10 +60,14 @@ std::vector<Finding> Wizard::FindingsNotSkipped(std::vector<Finding> findings) {
   std::vector<Finding> kept;
   for (Finding& finding : findings) {
     const bool skipped = options_.Skips(finding.name);
-    s_.log.Write(Concat({u"Check: ", finding.name, u": ", finding.detail,
-                         skipped                                   ? u" (skipped: /skip)"
-                         : finding.weight == CheckWeight::Blocking ? u" (blocking)"
-                                                                   : u" (warning)"}));
+    const TextView weight = skipped                                   ? u"skipped"
+                            : finding.weight == CheckWeight::Blocking ? u"blocking"
+                                                                      : u"warning";
+    s_.log.Write(Concat({u"Check: ", finding.name, u": ", finding.detail, u" (", weight,
+                         skipped ? u": /skip)" : u")"}),
+                 !skipped && finding.weight == CheckWeight::Blocking ? LogSeverity::Error
+                                                                     : LogSeverity::Warning);
+    result_.checks.push_back({.name = finding.name, .weight = weight, .detail = finding.detail});
     if (!skipped) kept.push_back(std::move(finding));
   }
   return kept;

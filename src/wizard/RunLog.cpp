@@ -22,17 +22,16 @@ Text Quoted(const Text& argument) {
   return quoted + u"\"";
 }
 
-// The medium holds the installers and the language data: a log must never overwrite them.
+// Two runs in one second (a second start that ends with 1618) get a file each.
+constexpr int kDefaultNameTries = 20;
+
+}  // namespace
+
 bool LiesIn(const Text& path, const Text& folder) {
   if (folder.empty()) return false;
   const Text prefix = AsciiUpper(folder) + (folder.back() == u'\\' ? u"" : u"\\");
   return AsciiUpper(path).starts_with(prefix);
 }
-
-// Two runs in one second (a second start that ends with 1618) get a file each.
-constexpr int kDefaultNameTries = 20;
-
-}  // namespace
 
 Text DefaultLogName(const LocalTime& t) {
   return Concat({u"KelvoInstall_", Digits(t.year, 4), Digits(t.month, 2), Digits(t.day, 2), u"_",
@@ -98,8 +97,12 @@ bool RunLog::Open(const LogPlace& place, const FileSystem& files) {
   return false;
 }
 
-void RunLog::Write(const Text& entry) {
+void RunLog::Write(const Text& entry, LogSeverity severity) {
   if (path_.empty()) return;
+  if (format_ == LogFormat::CmTrace) {
+    file_.Append(TextToUtf8(CmTraceLine(entry, clock_.Now(), severity, thread_)));
+    return;
+  }
   Text line = TimeStamp(clock_.Now()) + u"  ";
   for (const char16_t c : entry) {
     if (c == u'\r') continue;

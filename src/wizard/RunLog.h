@@ -6,6 +6,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/RunLogFile.h"
+#include "wizard/CmTraceFormat.h"
 
 namespace kelvo {
 
@@ -20,6 +21,10 @@ struct LogPlace {
   Text defaultFolder;  // the folder for temporary files
   Text medium;         // the program's folder: its files are never overwritten by the log
 };
+
+// Whether the path lies in the folder. The medium holds the installers and the language data:
+// no file the wizard writes may overwrite them.
+bool LiesIn(const Text& path, const Text& folder);
 
 // "yyyy-MM-dd HH:mm:ss".
 Text TimeStamp(const LocalTime& time);
@@ -48,8 +53,14 @@ class RunLog {
   // The path of the open log; empty when there is none.
   const Text& Path() const { return path_; }
 
-  // One entry; a line break in the text continues it on a line that starts with a tab.
-  void Write(const Text& entry);
+  // Plain lines, or CMTrace's, whose lines name this thread.
+  void SetFormat(LogFormat format, std::uint32_t thread) {
+    format_ = format;
+    thread_ = thread;
+  }
+  // One entry; in the plain format a line break in the text continues it on a line that starts
+  // with a tab. The severity shows in the CMTrace format only.
+  void Write(const Text& entry, LogSeverity severity = LogSeverity::Info);
 
  private:
   LogFile& file_;
@@ -57,6 +68,8 @@ class RunLog {
   bool OpenAt(const Text& path, LogFile::Existing existing, SystemError* error);
 
   Text path_;
+  LogFormat format_ = LogFormat::Plain;
+  std::uint32_t thread_ = 0;
 };
 
 }  // namespace kelvo

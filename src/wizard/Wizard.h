@@ -19,6 +19,7 @@
 #include "wizard/RunLog.h"
 #include "wizard/RunOutcome.h"
 #include "wizard/RunPlan.h"
+#include "wizard/RunResult.h"
 #include "wizard/Settings.h"
 #include "wizard/Switches.h"
 #include "wizard/checks/CheckRules.h"
@@ -110,6 +111,8 @@ class Wizard {
 
   // The process's exit code for what has happened so far.
   int ExitCode() const { return outcome_.ExitCode(); }
+  // What the last run came to, for the run's record and result file.
+  const RunResult& Result() const { return result_; }
 
  private:
   class RunClosing;
@@ -188,7 +191,8 @@ class Wizard {
   // The choices as switches, for the run after the restart.
   Switches ChoicesAsSwitches() const;
   // After a restart, the programs still to run must be reachable; the operator is asked to
-  // bring the medium back. False when the operator gives up.
+  // bring the medium back. False when the operator gives up, or, unattended, when one is
+  // missing (a failure that keeps the saved run).
   bool MediumStillThere(const RunPlan& plan);
 
   // RunReport.cpp: the SQL installer's own reason for its failure, from the summary it wrote
@@ -227,6 +231,7 @@ class Wizard {
   std::vector<Text> pendingRestart_;
   bool busy_ = false;
   RunOutcome outcome_;
+  RunResult result_;
 
  public:
   ProcessStarter LMDStarter1;

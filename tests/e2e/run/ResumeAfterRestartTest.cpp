@@ -54,7 +54,7 @@ TEST(ResumeAfterRestart, AQuietRunGoesOnWithTheStepLeftAndNeverRunsADoneOneAgain
   }
 }
 
-TEST(ResumeAfterRestart, AStateFromAnotherMediumIsLoggedRemovedAndNotTaken) {
+TEST(ResumeAfterRestart, AStateFromAnotherMediumIsLoggedLeftAloneAndNotTaken) {
   SavedRunRestored savedRun;
   savedRun.PlantState(
       u"Kelvo-Installation resume state 1\nmedium=X:\\Anderes Medium\nsaved=1\n"
@@ -66,10 +66,10 @@ TEST(ResumeAfterRestart, AStateFromAnotherMediumIsLoggedRemovedAndNotTaken) {
   EXPECT_EQ(run.WaitForEnd(), 1603u);
   EXPECT_TRUE(run.Log().empty());
   EXPECT_NE(ReadBytes(medium / u"run.log")
-                .find("Resume: the saved run is ignored and removed: it was saved by the wizard "
-                      "on another medium (X:\\Anderes Medium)"),
+                .find("Resume: the saved run is left for the wizard of its own medium "
+                      "(X:\\Anderes Medium); this start is on another one"),
             std::string::npos);
-  EXPECT_FALSE(SavedRunState());
+  EXPECT_TRUE(SavedRunState()) << "it waits for the start of its own medium";
 }
 
 }  // namespace

@@ -91,7 +91,7 @@ TEST(RestartPause, TheSameCommandAgainFindsTheSavedRun) {
   UnattendedRig::Run(wizard, arguments);
   ASSERT_TRUE(rig.resumeStore.state);
   const ResumeChoice again = ChooseResume(ParseSwitches(arguments).switches, rig.resumeStore.state,
-                                          rig.medium, rig.summaries.Now());
+                                          {rig.medium, u""}, rig.summaries.Now());
   ASSERT_TRUE(again.state);
   EXPECT_EQ(again.state->done, std::vector<StepKind>{StepKind::ProgramFiles});
 }
@@ -241,6 +241,30 @@ TEST(RestartPause, AfterTheRestartTheOperatorIsAskedForAMissingMedium) {
     EXPECT_EQ(rig.Started(), answer == 4 ? std::vector<Text>{kSql} : std::vector<Text>{});
     EXPECT_EQ(rig.view.page, answer == 4 ? Page::tsFertig : Page::tsStart);
   }
+}
+
+// Unattended, a medium that is not there for a moment keeps the saved run for the next start.
+TEST(RestartPause, AnUnattendedRunMissingItsMediumKeepsTheSavedRunAndEndsWith1603) {
+  PauseRig rig;
+  rig.files.files.erase(kSql);
+  ResumeState state;
+  state.medium = rig.medium;
+  state.savedAt = 1;
+  state.switches.mode = RunMode::Quiet;
+  state.switches.dataFolder = u"D:\\SQL";
+  state.done = {StepKind::ProgramFiles};
+  rig.resumeStore.state = ResumeStateText(state);
+  rig.resumeStore.runOnce = u"\"D:\\Kelvo\\KelvoInstall.exe\" /resume /quiet";
+  Wizard wizard = rig.Make();
+  wizard.ResumeFrom(state);
+  UnattendedRig::Run(wizard, {u"/quiet", u"/datadir=D:\\SQL"});
+  EXPECT_TRUE(rig.Started().empty());
+  EXPECT_EQ(wizard.ExitCode(), 1603);
+  EXPECT_TRUE(
+      rig.Logged("Missing after the restart: D:\\Kelvo\\SqlExpressX64\\SQLEXPR_x64_DEU.exe; "
+                 "the saved run is kept for the next start"));
+  EXPECT_EQ(rig.resumeStore.state, ResumeStateText(state));
+  EXPECT_TRUE(rig.resumeStore.runOnce);
 }
 
 }  // namespace
