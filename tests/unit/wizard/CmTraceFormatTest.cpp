@@ -19,8 +19,14 @@ const std::regex kLine(
     R"(thread="(\d+)" file="">\r\n)");
 
 TEST(CmTraceFormat, EachEntryIsOneLineTheViewersRead) {
-  const LocalTime time{.year = 2026, .month = 3, .day = 7, .hour = 9, .minute = 5, .second = 2,
-                       .millisecond = 7, .biasMinutes = -60};
+  const LocalTime time{.year = 2026,
+                       .month = 3,
+                       .day = 7,
+                       .hour = 9,
+                       .minute = 5,
+                       .second = 2,
+                       .millisecond = 7,
+                       .biasMinutes = -60};
   const struct {
     const char* name;
     Text entry;
