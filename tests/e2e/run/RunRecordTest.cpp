@@ -16,13 +16,15 @@ namespace {
 
 const Text kRecordKey = u"SOFTWARE\\Kelvo\\KelvoInstall";
 
-// The record's values are put back as they were, and the key too when a run made it.
+// The record's values are gone before the run and put back as they were after it, and the key
+// too when the test made it.
 class RecordRestored {
  public:
   RecordRestored() {
     for (const Text name : {u"State", u"ExitCode", u"Finished", u"Log", u"Version"}) {
       values_.push_back(std::make_unique<ScopedRegistryValue>(HKEY_LOCAL_MACHINE, kRecordKey, name,
                                                               KEY_WOW64_64KEY));
+      values_.back()->Remove();
     }
   }
 
