@@ -72,5 +72,42 @@ TEST(ResumeAfterRestart, AStateFromAnotherMediumIsLoggedLeftAloneAndNotTaken) {
   EXPECT_TRUE(SavedRunState()) << "it waits for the start of its own medium";
 }
 
+// A USB stick under another drive letter: a medium of the same program and layout at another
+// path goes on with the saved run; a medium with other files leaves it alone.
+TEST(ResumeAfterRestart, TheSameMediumAtAnotherPathGoesOnAndAnotherLeavesTheRunAlone) {
+  const SavedRunRestored savedRun;
+  Medium first;
+  AddInstallers(first);
+  {
+    SwitchedRun run(first, u"/quiet \"/datadir=%M%\\Daten\"",
+                    {{u"KELVO_STUB_SETUP_EXIT", u"3010"}});
+    EXPECT_EQ(run.WaitForEnd(), 3010u);
+  }
+  EndWindowsSession();
+  Medium other;
+  AddInstallers(other);
+  other.WriteFile(u"Setup\\data2.cab", "more");
+  {
+    SwitchedRun run(other, u"/resume /quiet /log=%M%\\other.log");
+    EXPECT_EQ(run.WaitForEnd(), 1603u);
+    EXPECT_TRUE(run.Log().empty());
+  }
+  EXPECT_NE(ReadBytes(other / u"other.log")
+                .find("Resume: the saved run is left for the wizard of its own medium (" +
+                      TextToUtf8(first.Path()) + "); this start is on another one"),
+            std::string::npos);
+  ASSERT_TRUE(SavedRunState());
+
+  Medium moved;
+  AddInstallers(moved);
+  WizardProcess after(moved / u"KelvoInstall.exe", u"C:\\windows",
+                      WithStubLog(moved / u"stubs.log", {}), u"/resume /quiet");
+  ASSERT_TRUE(after.WaitForExit(60000));
+  EXPECT_EQ(after.ExitCode(), 0u);
+  EXPECT_EQ(ProgramsRun(ReadStubLog(moved / u"stubs.log")),
+            std::vector<Text>{u"SQLEXPR_x64_DEU.exe"});
+  EXPECT_FALSE(SavedRunState());
+}
+
 }  // namespace
 }  // namespace kelvo::test
