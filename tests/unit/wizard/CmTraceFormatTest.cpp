@@ -14,9 +14,9 @@ namespace {
 
 // The line as the viewers parse it; the message may span lines.
 const std::regex kLine(
-    R"(<!\[LOG\[([\s\S]*?)\]LOG\]!><time="(\d\d):(\d\d):(\d\d)\.(\d\d\d)([+-]\d{3,})" )"
-    R"(date="(\d\d)-(\d\d)-(\d{4})" component="KelvoInstall" context="" type="([123])" )"
-    R"(thread="(\d+)" file="">\r\n)");
+    R"re(<!\[LOG\[([\s\S]*?)\]LOG\]!><time="(\d\d):(\d\d):(\d\d)\.(\d\d\d)([+-]\d{3,})" )re"
+    R"re(date="(\d\d)-(\d\d)-(\d{4})" component="KelvoInstall" context="" type="([123])" )re"
+    R"re(thread="(\d+)" file="">\r\n)re");
 
 TEST(CmTraceFormat, EachEntryIsOneLineTheViewersRead) {
   const LocalTime time{.year = 2026,
