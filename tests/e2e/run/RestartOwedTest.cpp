@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/run/RunFixture.h"
+#include "support/JsonReader.h"
 #include "support/RegistryFixtures.h"
 #include "support/SavedRun.h"
 
@@ -22,16 +23,18 @@ TEST(RestartOwed, TheSameCommandBeforeTheRestartStartsNothingAndAfterItOnlyTheSe
   const SavedRunRestored savedRun;
   Medium medium;
   AddInstallers(medium);
-  const Text command = u"/quiet \"/datadir=%M%\\Daten\" /log=%M%\\run.log";
+  // The same command each time, but for its log: the wizard never overwrites a file of the
+  // medium, so each run logs beside it under a name of its own.
+  const Text command = u"/quiet \"/datadir=%M%\\Daten\" /log=%M%\\";
   {
-    SwitchedRun first(medium, command, {{u"KELVO_STUB_SETUP_EXIT", u"3010"}});
+    SwitchedRun first(medium, command + u"first.log", {{u"KELVO_STUB_SETUP_EXIT", u"3010"}});
     EXPECT_EQ(first.WaitForEnd(), 3010u);
   }
   {
-    SwitchedRun atOnce(medium, command);
+    SwitchedRun atOnce(medium, command + u"at-once.log");
     EXPECT_EQ(atOnce.WaitForEnd(), 350u);
   }
-  const std::string atOnceLog = ReadBytes(medium / u"run.log");
+  const std::string atOnceLog = ReadBytes(medium / u"at-once.log");
   EXPECT_TRUE(Holds(atOnceLog,
                     "Check: pending-restart: Setup\\Setup.exe asked for a restart before the run "
                     "was saved; Windows has not restarted since (blocking)"))
@@ -41,7 +44,7 @@ TEST(RestartOwed, TheSameCommandBeforeTheRestartStartsNothingAndAfterItOnlyTheSe
 
   EndWindowsSession();
   {
-    SwitchedRun after(medium, command);
+    SwitchedRun after(medium, command + u"after.log");
     EXPECT_EQ(after.WaitForEnd(), 0u);
   }
   const std::vector<StubRecord> all = ReadStubLog(medium / u"stubs.log");
@@ -65,13 +68,17 @@ TEST(RestartOwed, ARecordThatSurvivesTheWizardsRestartEndsWith350WithoutAnotherR
   EXPECT_EQ(*entry, u"\"" + medium.Path() + u"\\KelvoInstall.exe\" /resume /quiet");
 
   EndWindowsSession();
-  // As the RunOnce entry starts it at logon, in the user's own folder; it logs where the saved
-  // run's /log says, anew.
+  // As the RunOnce entry starts it at logon, in the user's own folder. The saved run's log is
+  // a file of the medium by now, so this one goes to the temporary folder: the result file
+  // names it.
   WizardProcess after(medium / u"KelvoInstall.exe", u"C:\\windows",
-                      WithStubLog(medium / u"stubs.log", {}), u"/resume /quiet");
+                      WithStubLog(medium / u"stubs.log", {}),
+                      u"/resume /quiet \"/result=" + (medium / u"after.json") + u"\"");
   ASSERT_TRUE(after.WaitForExit(60000));
   EXPECT_EQ(after.ExitCode(), 350u);
-  const std::string log = ReadBytes(medium / u"first.log");
+  const JsonValue result = JsonReader::Parse(ReadBytes(medium / u"after.json"));
+  EXPECT_EQ(result["state"].String(), "paused");
+  const std::string log = ReadBytes(Utf8ToText(result["log"].String()));
   EXPECT_TRUE(Holds(log, "Restart: still pending after the wizard's own restart: HKLM\\" +
                              TextToUtf8(kServicing)))
       << log;
