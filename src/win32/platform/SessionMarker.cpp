@@ -32,8 +32,11 @@ Text MarkerIn(HKEY root) {
   FILETIME now;
   ::GetSystemTimeAsFileTime(&now);
   const std::uint64_t ticks = (std::uint64_t{now.dwHighDateTime} << 32) | now.dwLowDateTime;
+  // The time alone may repeat within the clock's step; the process and its count do not.
+  static std::int64_t made = 0;
   const Text marker = Concat({DecimalText(static_cast<std::int64_t>(ticks)), u"-",
-                              DecimalText(static_cast<std::int64_t>(::GetCurrentProcessId()))});
+                              DecimalText(static_cast<std::int64_t>(::GetCurrentProcessId())), u"-",
+                              DecimalText(++made)});
   if (::RegSetValueExW(
           key.get(), kMarkerValue, 0, REG_SZ, reinterpret_cast<const BYTE*>(marker.c_str()),
           static_cast<DWORD>((marker.size() + 1) * sizeof(char16_t))) != ERROR_SUCCESS) {
