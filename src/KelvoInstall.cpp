@@ -13,6 +13,7 @@
 #include "win32/platform/ResultFileOutput.h"
 #include "win32/platform/RunRecordStore.h"
 #include "win32/platform/SingleInstance.h"
+#include "win32/platform/SystemAccount.h"
 #include "win32/platform/SystemFunction.h"
 #include "win32/platform/Win32FileSystem.h"
 #include "win32/platform/Win32MachineFacts.h"
@@ -63,7 +64,7 @@ int RunWizard() {
   const Text medium = win32::ProgramFolder();
   // A run saved for a restart goes on with its own switches (/resume), or with the same ones
   // given again by a deployment tool.
-  win32::Win32ResumeStore resumeStore;
+  win32::Win32ResumeStore resumeStore(win32::RunsAsSystem());
   win32::Win32SetupSummaries summaries;
   win32::Win32MediumFiles mediumFiles;
   const std::optional<Text> stored = resumeStore.Load();

@@ -77,7 +77,8 @@ bool Wizard::SaveRunForRestart() {
   const Text command =
       Concat({u"\"", s_.programFile, u"\" /resume", mode.empty() ? u"" : u" ", mode});
   SystemError error = s_.resumeStore.Save(ResumeStateText(state));
-  if (!error) error = s_.resumeStore.AddRunOnce(command);
+  const bool entry = s_.resumeStore.RunsAtLogon();
+  if (!error && entry) error = s_.resumeStore.AddRunOnce(command);
   if (error) {
     s_.log.Write(Concat({u"Run not saved for after the restart (", error.Describe(), u")"}),
                  LogSeverity::Error);
@@ -94,8 +95,11 @@ bool Wizard::SaveRunForRestart() {
                                                                 : res::kStepProgramFiles)});
   }
   s_.log.Write(Concat({u"Run saved for after the restart; done: ",
-                       done.empty() ? TextView(u"nothing") : TextView(done), u"; RunOnce entry: ",
-                       command}));
+                       done.empty() ? TextView(u"nothing") : TextView(done),
+                       entry ? u"; RunOnce entry: " : u"; no RunOnce entry (",
+                       entry ? TextView(command)
+                             : TextView(u"the system's own account has no logon; the deployment "
+                                        u"tool's next start of the same command goes on)")}));
   return true;
 }
 

@@ -136,9 +136,11 @@ class FakeResumeStore : public ResumeStore {
   SystemError saveError;
   SystemError restartError;
   Text session = u"session 1";
+  bool atLogon = true;
 
   std::optional<Text> Load() const override { return state; }
   Text Session() override { return session; }
+  bool RunsAtLogon() const override { return atLogon; }
   SystemError Save(const Text& text) override {
     if (!saveError) state = text;
     return saveError;

@@ -267,5 +267,22 @@ TEST(RestartPause, AnUnattendedRunMissingItsMediumKeepsTheSavedRunAndEndsWith160
   EXPECT_TRUE(rig.resumeStore.runOnce);
 }
 
+// As the system's own account no logon would ever run an entry: the state alone is kept, for
+// the deployment tool's next start of the same command.
+TEST(RestartPause, AsTheSystemsAccountTheRunIsSavedWithoutAnEntry) {
+  PauseRig rig;
+  rig.resumeStore.atLogon = false;
+  rig.launcher.script = {Ended(3010)};
+  Wizard wizard = rig.Make();
+  UnattendedRig::Run(wizard, {u"/quiet", u"/datadir=D:\\SQL"});
+  EXPECT_EQ(wizard.ExitCode(), 3010);
+  EXPECT_TRUE(rig.resumeStore.state);
+  EXPECT_FALSE(rig.resumeStore.runOnce);
+  EXPECT_TRUE(
+      rig.Logged("Run saved for after the restart; done: Programmdateien; no RunOnce "
+                 "entry (the system's own account has no logon; the deployment tool's "
+                 "next start of the same command goes on)"));
+}
+
 }  // namespace
 }  // namespace kelvo::test

@@ -129,5 +129,20 @@ TEST_F(ResumeStoreTest, TheSessionMarkLastsUntilItsVolatileKeyIsGone) {
   EXPECT_NE(second, first);
 }
 
+// Run as the system's own account: the state lies in the machine's hive, and no entry is made.
+TEST_F(ResumeStoreTest, ForTheSystemsAccountTheStateLiesInTheMachinesHive) {
+  ScopedRegistryValue machineState{HKEY_LOCAL_MACHINE, kStateKey, u"ResumeState", 0};
+  machineState.Remove();
+  state.Remove();
+  Win32ResumeStore machine(true);
+  EXPECT_FALSE(machine.RunsAtLogon());
+  EXPECT_TRUE(store.RunsAtLogon());
+  ASSERT_FALSE(machine.Save(u"step=2"));
+  EXPECT_EQ(machine.Load(), u"step=2");
+  EXPECT_FALSE(store.Load()) << "not in the operator's hive";
+  machine.Clear();
+  EXPECT_FALSE(machine.Load());
+}
+
 }  // namespace
 }  // namespace kelvo::win32
