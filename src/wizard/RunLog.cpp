@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "wizard/OutputTarget.h"
+
 namespace kelvo {
 
 namespace {
@@ -20,13 +22,6 @@ Text Quoted(const Text& argument) {
     quoted += c;
   }
   return quoted + u"\"";
-}
-
-// The medium holds the installers and the language data: a log must never overwrite them.
-bool LiesIn(const Text& path, const Text& folder) {
-  if (folder.empty()) return false;
-  const Text prefix = AsciiUpper(folder) + (folder.back() == u'\\' ? u"" : u"\\");
-  return AsciiUpper(path).starts_with(prefix);
 }
 
 // Two runs in one second (a second start that ends with 1618) get a file each.
@@ -73,7 +68,9 @@ bool RunLog::Open(const LogPlace& place, const FileSystem& files) {
   if (!place.asked.empty()) {
     const Text full = files.FullPath(place.asked);
     SystemError error;
-    if (LiesIn(full, files.FullPath(place.medium)) && files.FileExists(full)) {
+    // The medium holds the installers and the language data: a log must never overwrite them.
+    if (CheckOutputTarget(full, files.FullPath(place.medium)) == OutputTargetProblem::OnMedium &&
+        files.FileExists(full)) {
       note = Concat(
           {u"Log: ", place.asked, u" is a file of the installation medium; not overwritten"});
     } else if (OpenAt(place.asked, LogFile::Existing::Replace, &error)) {
