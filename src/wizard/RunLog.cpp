@@ -45,7 +45,10 @@ void WriteLogHeader(RunLog& log, const LogHeader& header) {
   log.Write(u"Medium: " + header.medium);
   log.Write(u"Working directory: " + header.workingDirectory);
   Text arguments;
-  for (const Text& argument : header.arguments) arguments += u" " + Quoted(argument);
+  for (const Text& argument : header.arguments) {
+    arguments += u' ';
+    arguments += Quoted(argument);
+  }
   log.Write(u"Arguments:" + arguments);
   for (const Text& note : header.settingsNotes) log.Write(u"Settings file: " + note);
 }
