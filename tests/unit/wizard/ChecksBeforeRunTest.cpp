@@ -111,6 +111,30 @@ TEST(ChecksBeforeRun, AnUnansweredPolicyShowsNoDialogOnlyALogLine) {
   EXPECT_TRUE(rig.Logged("Checks: nothing stands in the database server's way"));
 }
 
+// The advice to change the password in KelvoInstall.ini: on a sealed medium the seal must follow.
+TEST(ChecksBeforeRun, OnASealedMediumTheAdviceToEditTheSettingsSaysToSealAgain) {
+  for (const bool sealed : {false, true}) {
+    SCOPED_TRACE(sealed ? "sealed" : "not sealed");
+    CheckedRig rig;
+    rig.machine.policy = {PasswordPolicyAnswer::Refused, u"NERR_PasswordTooShort (2245)"};
+    if (sealed) rig.files.files.insert(rig.OnMedium(u"KelvoInstall.sha256"));
+    rig.mediumFiles.contents[rig.OnMedium(u"KelvoInstall.sha256")] =
+        TextToUtf8(FakeMediumFiles::DigestOf("x")) + "  SqlExpressX64/SQLEXPR_x64_DEU.exe\r\n";
+    rig.mediumFiles.contents[rig.OnMedium(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe")] = "x";
+    rig.view.page = Page::tsStart;
+    rig.view.boxes = {{CheckBox::chkSQLServer, true}};
+    rig.view.databasePath = u"D:\\SQL";
+    Wizard wizard = rig.Make();
+    wizard.btnStartClick();
+    ASSERT_EQ(rig.presenter.taskDialogs.size(), 1u);
+    const Text& content = rig.presenter.taskDialogs[0].content;
+    EXPECT_NE(content.find(u"SaPassword ein"), Text::npos);
+    EXPECT_EQ(
+        content.find(u"Versiegeln Sie es danach neu mit \"KelvoInstall.exe /seal\"") != Text::npos,
+        sealed);
+  }
+}
+
 TEST(ChecksBeforeRun, ThePasswordIsAskedOfThePolicyAndNeverLogged) {
   CheckedRig rig;
   rig.settings.saPassword = u"Geheim-99";
