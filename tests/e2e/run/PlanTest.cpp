@@ -122,7 +122,7 @@ TEST(Plan, NeverWrittenOntoTheMediumAndSaysWhy) {
   const std::string setup = ReadBytes(m.medium / u"Setup\\Setup.exe");
   const std::string settings = "[Log]\r\nFile=x.log\r\n";
   m.medium.WriteFile(u"KelvoInstall.ini", settings);
-  for (const std::wstring target : {std::wstring(win32::Wide(m.medium / u"Setup\\Setup.exe")),
+  for (const std::wstring& target : {std::wstring(win32::Wide(m.medium / u"Setup\\Setup.exe")),
                                     std::wstring(L"KelvoInstall.ini"), std::wstring(L"new.txt")}) {
     const PipedRun run =
         RunPiped(m.medium, L"/plan=\"" + target + L"\" /sql=no /log=\"" +
