@@ -2,8 +2,6 @@
 
 #include <initializer_list>
 
-#include "wizard/RunLog.h"
-
 namespace kelvo {
 
 namespace {
@@ -88,14 +86,6 @@ std::string ResultJson(const RunResult& result, int exitCode, const Text& log) {
        Member("log", log.empty() ? "null" : Quoted(log)), Member("steps", List(result.steps, Step)),
        Member("checks", List(result.checks, Check))},
       "\n  ", "\n}\n");
-}
-
-Text ResultFileRefusal(const Text& asked, const Text& medium, const FileSystem& files) {
-  const Text full = files.FullPath(asked);
-  if (LiesIn(full, files.FullPath(medium)) && files.FileExists(full)) {
-    return u"is a file of the installation medium; not overwritten";
-  }
-  return {};
 }
 
 }  // namespace kelvo

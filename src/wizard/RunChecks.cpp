@@ -4,6 +4,7 @@
 #include "wizard/ResourceStrings.h"
 #include "wizard/Wizard.h"
 #include "wizard/checks/PasswordRule.h"
+#include "wizard/medium/Seal.h"
 #include "wizard/resume/RestartRule.h"
 
 namespace kelvo {
@@ -80,6 +81,9 @@ std::optional<Wizard::RunEnd> Wizard::CheckBeforeRun(const RunPlan& plan) {
   pendingRestart_.clear();
   if (!serverStep) return std::nullopt;
   CheckFacts facts = GatherCheckFacts(plan);
+  if (const Text note = UnansweredPasswordNote(facts); !note.empty()) {
+    s_.log.Write(Concat({u"Check: ", check::kSaPassword, u": ", note, u" (noted only)"}));
+  }
   if (!restartOwed_.empty()) facts.pendingRestart.push_back(restartOwed_);
   pendingRestart_ = facts.pendingRestart;
   std::vector<Finding> findings = FindingsNotSkipped(EvaluateChecks(facts));
@@ -145,6 +149,10 @@ Wizard::FindingsAnswer Wizard::AskAboutFindings(const std::vector<Finding>& find
       first = false;
     }
     content += Concat({u"\n\u2022 ", Sentence(finding, s_.strings)});
+    // The advice to edit KelvoInstall.ini: on a sealed medium the seal must follow the edit.
+    if (finding.name == check::kSaPassword && s_.files.FileExists(OnMedium(kSealFileName))) {
+      content += Concat({u" ", s_.strings.Load(res::kSealAgainAfterEdit)});
+    }
     details += Concat({details.empty() ? u"" : u"\n", finding.name, u": ", finding.detail});
   }
   if (blocking) content += Concat({u"\n\n", s_.strings.Load(res::kChecksFixFirst)});

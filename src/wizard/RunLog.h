@@ -22,10 +22,6 @@ struct LogPlace {
   Text medium;         // the program's folder: its files are never overwritten by the log
 };
 
-// Whether the path lies in the folder. The medium holds the installers and the language data:
-// no file the wizard writes may overwrite them.
-bool LiesIn(const Text& path, const Text& folder);
-
 // "yyyy-MM-dd HH:mm:ss".
 Text TimeStamp(const LocalTime& time);
 

@@ -71,12 +71,13 @@ TEST(RestartOwed, ARecordThatSurvivesTheWizardsRestartEndsWith350WithoutAnotherR
   // As the RunOnce entry starts it at logon, in the user's own folder. The saved run's log is
   // a file of the medium by now, so this one goes to the temporary folder: the result file
   // names it.
+  const OutFolder out(medium);
   WizardProcess after(medium / u"KelvoInstall.exe", u"C:\\windows",
                       WithStubLog(medium / u"stubs.log", {}),
-                      u"/resume /quiet \"/result=" + (medium / u"after.json") + u"\"");
+                      u"/resume /quiet \"/result=" + (out / u"after.json") + u"\"");
   ASSERT_TRUE(after.WaitForExit(60000));
   EXPECT_EQ(after.ExitCode(), 350u);
-  const JsonValue result = JsonReader::Parse(ReadBytes(medium / u"after.json"));
+  const JsonValue result = JsonReader::Parse(ReadBytes(out / u"after.json"));
   EXPECT_EQ(result["state"].String(), "paused");
   const std::string log = ReadBytes(Utf8ToText(result["log"].String()));
   EXPECT_TRUE(Holds(log, "Restart: still pending after the wizard's own restart: HKLM\\" +

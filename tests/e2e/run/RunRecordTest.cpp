@@ -64,8 +64,9 @@ TEST(RunRecord, TellsCompletePausedAndFailedRunsApartWithTheResultFileAgreeing) 
     const SavedRunRestored savedRun;
     Medium medium;
     AddInstallers(medium);
+    const OutFolder out(medium);
     SwitchedRun run(medium,
-                    u"/quiet \"/datadir=%M%\\Daten\" /log=%M%\\run.log \"/result=%M%\\r.json\"",
+                    u"/quiet \"/datadir=%M%\\Daten\" /log=%M%\\run.log \"/result=%M%-out\\r.json\"",
                     c.environment);
     EXPECT_EQ(run.WaitForEnd(), c.exitCode);
     EXPECT_EQ(RecordText(u"State"), Utf8ToText(c.state));
@@ -77,7 +78,7 @@ TEST(RunRecord, TellsCompletePausedAndFailedRunsApartWithTheResultFileAgreeing) 
         std::regex_match(TextToUtf8(*finished), std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\d)")));
     EXPECT_TRUE(RecordText(u"Version").value_or(u"").size() > 0);
 
-    const JsonValue json = JsonReader::Parse(ReadBytes(medium / u"r.json"));
+    const JsonValue json = JsonReader::Parse(ReadBytes(out / u"r.json"));
     EXPECT_EQ(json["exitCode"].Number(), c.exitCode);
     EXPECT_EQ(json["state"].String(), c.state);
     EXPECT_EQ(json["restartNeeded"].Bool(), c.restartNeeded);
@@ -91,13 +92,27 @@ TEST(RunRecord, ABadSwitchLeavesTheRecordAloneAndStillWritesTheResultFile) {
   const RecordRestored record;
   Medium medium;
   AddInstallers(medium);
-  SwitchedRun run(medium, u"/quiet /bogus \"/result=%M%\\r.json\"");
+  const OutFolder out(medium);
+  SwitchedRun run(medium, u"/quiet /bogus \"/result=%M%-out\\r.json\"");
   EXPECT_EQ(run.WaitForEnd(), 87u);
   EXPECT_FALSE(RecordText(u"State"));
-  const JsonValue json = JsonReader::Parse(ReadBytes(medium / u"r.json"));
+  const JsonValue json = JsonReader::Parse(ReadBytes(out / u"r.json"));
   EXPECT_EQ(json["exitCode"].Number(), 87);
   EXPECT_EQ(json["state"].String(), "failed");
   EXPECT_TRUE(json["steps"].Items().empty());
+}
+
+// As a plan, the result file never lands on the medium.
+TEST(RunRecord, AResultFileOnTheMediumIsRefusedAndLogged) {
+  Medium medium;
+  AddInstallers(medium);
+  SwitchedRun run(medium, u"/quiet /sql=no /log=%M%\\run.log \"/result=%M%\\r.json\"");
+  EXPECT_EQ(run.WaitForEnd(), 0u);
+  EXPECT_FALSE(Exists(medium / u"r.json"));
+  EXPECT_NE(ReadBytes(medium / u"run.log")
+                .find("Result file: " + TextToUtf8(medium / u"r.json") +
+                      " lies on the installation medium; nothing written"),
+            std::string::npos);
 }
 
 TEST(RunRecord, TheLogInCmTracesFormatHasOneLinePerEntry) {

@@ -106,13 +106,5 @@ TEST(ResultFile, HoldsTheStepsAndChecksOfTheRun) {
   EXPECT_EQ(checks[0]["detail"].String(), "D:\\SQL holds alt.mdf");
 }
 
-TEST(ResultFile, NeverOverwritesAFileOfTheMedium) {
-  FakeFileSystem files;
-  files.files = {u"D:\\Kelvo\\Setup\\Setup.exe"};
-  EXPECT_FALSE(ResultFileRefusal(u"D:\\Kelvo\\Setup\\Setup.exe", u"D:\\Kelvo", files).empty());
-  EXPECT_TRUE(ResultFileRefusal(u"D:\\Kelvo\\result.json", u"D:\\Kelvo", files).empty());
-  EXPECT_TRUE(ResultFileRefusal(u"C:\\Temp\\result.json", u"D:\\Kelvo", files).empty());
-}
-
 }  // namespace
 }  // namespace kelvo::test
