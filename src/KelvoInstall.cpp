@@ -10,7 +10,10 @@
 #include "win32/localizer/SystemLocalizerPlatform.h"
 #include "win32/platform/PlanOutput.h"
 #include "win32/platform/ProgramFolder.h"
+#include "win32/platform/ResultFileOutput.h"
+#include "win32/platform/RunRecordStore.h"
 #include "win32/platform/SingleInstance.h"
+#include "win32/platform/SystemAccount.h"
 #include "win32/platform/SystemFunction.h"
 #include "win32/platform/Win32FileSystem.h"
 #include "win32/platform/Win32MachineFacts.h"
@@ -29,6 +32,7 @@
 #include "wizard/OutputTarget.h"
 #include "wizard/ResourceStrings.h"
 #include "wizard/Wizard.h"
+#include "wizard/resume/MediumIdentity.h"
 
 namespace {
 
@@ -83,14 +87,21 @@ int RunWizard() {
   const Text medium = win32::ProgramFolder();
   // A run saved for a restart goes on with its own switches (/resume), or with the same ones
   // given again by a deployment tool.
-  win32::Win32ResumeStore resumeStore;
+  win32::Win32ResumeStore resumeStore(win32::RunsAsSystem());
   win32::Win32SetupSummaries summaries;
+  win32::Win32MediumFiles mediumFiles;
+  const std::optional<Text> stored = resumeStore.Load();
+  // Only a saved run needs to know the medium beyond its path.
+  const Text identity = stored ? MediumIdentity(mediumFiles, medium, win32::ProgramFile()) : Text();
   const ResumeChoice resume =
-      ChooseResume(parsed.switches, resumeStore.Load(), medium, summaries.Now());
+      ChooseResume(parsed.switches, stored, {medium, identity}, summaries.Now());
   Switches switches = parsed.switches;
   if (resume.state && switches.resume) {
     switches = resume.state->switches;
     switches.resume = true;
+    // What this start reports to its caller is its own.
+    switches.resultFile = parsed.switches.resultFile;
+    switches.logFormat = parsed.switches.logFormat;
   }
   // Nobody may be left to close a box: also for a quiet intent the program does not take.
   const bool noWindow =
@@ -106,7 +117,6 @@ int RunWizard() {
   if (switches.plan) loggedPresenter.SetEcho(win32::WriteErrorLine);
 
   // The settings and language files are read once and checked as read against the seal.
-  win32::Win32MediumFiles mediumFiles;
   const ReadRecord reads(localizerPlatform, mediumFiles);
   const Text settingsFile = Concat({medium, u"\\", kSettingsFileName});
   const Settings settings =
@@ -114,14 +124,22 @@ int RunWizard() {
 
   // A plan creates nothing, not even a log, unless /log= asks for one. Every other run leaves
   // one, a second start too.
+  Text formatNote;
+  log.SetFormat(ChosenLogFormat(switches.logFormat, settings.logFormat, formatNote),
+                ::GetCurrentThreadId());
   if (!switches.plan || !switches.logFile.empty()) {
     const Text asked = switches.logFile.empty() ? settings.logFile : switches.logFile;
     log.Open({system.ExpandEnvironmentVariables(asked), win32::TempFolder(), medium}, files);
   }
   WriteLogHeader(log, {win32::ProgramVersion(), win32::WindowsDescription(), medium,
                        win32::CurrentDirectory(), arguments, settings.notes});
+  if (!formatNote.empty()) log.Write(formatNote, LogSeverity::Warning);
   if (!resume.note.empty()) log.Write(resume.note);
-  const auto finish = [&log](int exitCode) {
+  // What the run came to, for the result file; nothing for an end before the run.
+  RunResult runResult;
+  const Text resultFile = system.ExpandEnvironmentVariables(switches.resultFile);
+  const auto finish = [&](int exitCode) {
+    win32::WriteResultFile(resultFile, runResult, exitCode, medium, files, log);
     log.Write(u"Exit code: " + DecimalText(exitCode));
     return exitCode;
   };
@@ -154,7 +172,7 @@ int RunWizard() {
   bool failedOutside = false;
   if (noWindow) {
     win32::SetFailureSink([&log, &failedOutside](const Text& what) {
-      log.Write(u"Failure: " + what);
+      log.Write(u"Failure: " + what, LogSeverity::Error);
       failedOutside = true;
       ::PostQuitMessage(kStartFailed);
     });
@@ -194,7 +212,13 @@ int RunWizard() {
     icons.Create();
     window.ResolveGlyphs(icons);
 
-    const auto outcome = [&] { return failedOutside ? kStartFailed : wizard.ExitCode(); };
+    // The run's end: its record for detection rules, then its exit code.
+    const auto outcome = [&] {
+      const int exitCode = failedOutside ? kStartFailed : wizard.ExitCode();
+      runResult = wizard.Result();
+      win32::RecordRun(runResult, exitCode, clock.Now(), log);
+      return exitCode;
+    };
     if (arguments.empty()) {
       application.Run(
           window.hwnd(), [&wizard] { wizard.AdvMetroFormShow(); },
@@ -236,7 +260,7 @@ int RunWizard() {
   } catch (const std::exception& error) {
     // Unattended, nobody would close the box: the log and the exit code say it.
     if (!noWindow) throw;
-    log.Write(u"Failure: " + Utf8ToText(error.what()));
+    log.Write(u"Failure: " + Utf8ToText(error.what()), LogSeverity::Error);
     return finish(kStartFailed);
   }
 }

@@ -22,6 +22,11 @@ struct LaunchResult {
   std::optional<std::uint32_t> exitCode;  // after a wait: the program's exit code
   // Not started: no form of the program's path fits what the system can start.
   bool pathTooLong = false;
+  // After a wait: how long the processes it started ran on after it ended, in milliseconds;
+  // none when none did.
+  std::optional<std::uint64_t> childrenOutlivedMs{};
+  // After a wait: why the processes it started could not be waited for; none when they were.
+  SystemError childrenUnwatched{};
 };
 
 class ProcessLauncher {

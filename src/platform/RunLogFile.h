@@ -14,6 +14,9 @@ struct LocalTime {
   int hour = 0;
   int minute = 0;
   int second = 0;
+  int millisecond = 0;
+  // Minutes to add to the local time for UTC, as Windows counts its bias (UTC+1 is -60).
+  int biasMinutes = 0;
 };
 
 class Clock {

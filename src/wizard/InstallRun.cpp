@@ -108,6 +108,7 @@ void Wizard::btnStartClick() {
   if (busy_) return;
   s_.view.SetScreenCursor(ScreenCursor::HourGlass);
   outcome_.BeginRun();
+  result_ = {};
   // Pressed again after a run, all runs anew; only a run saved for a restart keeps its steps.
   if (!resumed_) done_.clear();
   LogChoices();
@@ -121,6 +122,9 @@ void Wizard::btnStartClick() {
 }
 
 void Wizard::EndRun(RunEnd end) {
+  // A saved run that did not start again still waits for its restart.
+  result_.paused = end == RunEnd::SavedForRestart || (end == RunEnd::NotStarted && resumed_);
+  result_.completed = end == RunEnd::Completed;
   if (end == RunEnd::NotStarted) {
     s_.log.Write(u"Run not started");
     return;
@@ -181,7 +185,12 @@ Wizard::RunEnd Wizard::RunSteps(const RunPlan& plan) {
                     [this](const PlanStep& later) { return !Done(later.kind); });
     if (!goOn) {
       // The program has started the restart itself: the rest runs after it.
-      if (!restartAskedBy_.empty() && stepsRemain && SaveRunForRestart()) {
+      if (!restartAskedBy_.empty() && stepsRemain) {
+        if (!SaveRunForRestart()) {
+          // The restart comes, but nothing goes on after it: a failure, not 1641.
+          outcome_.StoppedWith(exit_code::kFailed);
+          return RunEnd::StoppedEarly;
+        }
         if (mode_ == RunMode::Interactive) {
           s_.view.ProcessMessages();
           s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kContinueAfterRestart), {}, mtInformation,
@@ -248,7 +257,12 @@ bool Wizard::StopRunNotStarted(const PlanStep& step, const Text& logLine, const 
 }
 
 void Wizard::FailStep(const PlanStep& step, const Text& logLine, const Text& reason) {
-  s_.log.Write(logLine);
+  s_.log.Write(logLine, LogSeverity::Error);
+  result_.steps.push_back({.kind = step.kind,
+                           .program = step.program,
+                           .exitCode = {},
+                           .outcome = kNotRun,
+                           .reason = logLine});
   outcome_.StepFailed({.name = s_.strings.Load(TextsOf(step.kind).nameId), .reason = reason});
 }
 
@@ -311,6 +325,7 @@ bool Wizard::RunStep(const PlanStep& step, StepNumber number) {
                          u"\nParameters: ", step.maskedParameters}));
     // An installer's own summary of this step is one written from now on.
     const std::uint64_t started = s_.summaries.Now();
+    result_.stepStarted = true;
     const LaunchResult result = LMDStarter1.Execute({.file = step.program,
                                                      .parameters = step.parameters,
                                                      .directory = step.folder,
@@ -330,6 +345,7 @@ bool Wizard::RunStep(const PlanStep& step, StepNumber number) {
           step, Concat({u"Not started: ", step.program, u" (", result.error.Describe(), u")"}),
           NotStartedReason(ErrorReason(result.error, s_.strings), s_.strings), message);
     }
+    LogStepChildren(step, result);
     const bool goOn = ReportStepEnd(step, result.exitCode.value_or(0), started);
     s_.view.ProcessMessages();
     return goOn;
@@ -342,12 +358,33 @@ bool Wizard::RunStep(const PlanStep& step, StepNumber number) {
   }
 }
 
+void Wizard::LogStepChildren(const PlanStep& step, const LaunchResult& result) {
+  if (result.childrenUnwatched) {
+    s_.log.Write(Concat({u"Programs started by ", step.program, u" are not waited for (",
+                         result.childrenUnwatched.Describe(), u")"}),
+                 LogSeverity::Warning);
+  }
+  if (result.childrenOutlivedMs) {
+    s_.log.Write(Concat({u"Programs started by ", step.program, u" ran on for ",
+                         DecimalText(static_cast<std::int64_t>(*result.childrenOutlivedMs)),
+                         u" ms after it ended; the step ended with the last of them"}));
+  }
+}
+
 bool Wizard::ReportStepEnd(const PlanStep& step, std::uint32_t code, std::uint64_t started) {
   const ExitReading reading = ReadExitCode(code, step.exitCodes);
   // It has run: after a restart it is not run again.
   done_.push_back(step.kind);
+  const bool success = reading == ExitReading::Success || reading == ExitReading::RestartRequired ||
+                       reading == ExitReading::RestartInitiated;
   s_.log.Write(Concat({u"End: ", step.program, u", exit code ", ExitCodeText(code), u" (",
-                       ExitCodeMeaning(reading), u")"}));
+                       ExitCodeMeaning(reading), u")"}),
+               success ? LogSeverity::Info : LogSeverity::Error);
+  result_.steps.push_back({.kind = step.kind,
+                           .program = step.program,
+                           .exitCode = code,
+                           .outcome = OutcomeName(reading),
+                           .reason = ExitCodeMeaning(reading)});
   switch (reading) {
     case ExitReading::Success:
       return true;

@@ -1,6 +1,9 @@
+#include <algorithm>
+
 #include "dialogs/ReplaceTokens.h"
 #include "wizard/ResourceStrings.h"
 #include "wizard/Wizard.h"
+#include "wizard/resume/MediumIdentity.h"
 
 namespace kelvo {
 
@@ -59,18 +62,26 @@ Switches Wizard::ChoicesAsSwitches() const {
 }
 
 bool Wizard::SaveRunForRestart() {
-  const ResumeState state{.medium = s_.medium,
-                          .savedAt = s_.summaries.Now(),
-                          .switches = ChoicesAsSwitches(),
-                          .done = done_};
+  const ResumeState state{
+      .medium = s_.medium,
+      .mediumIdentity = MediumIdentity(s_.mediumFiles, s_.medium, s_.programFile),
+      .savedAt = s_.summaries.Now(),
+      .switches = ChoicesAsSwitches(),
+      .done = done_,
+      .session = s_.resumeStore.Session(),
+      .restartAskedBy = restartAskedBy_,
+      .restarts = restarts_,
+      .restartedFor = restartedFor_};
   // The mode is named too: without a readable state the entry's start still knows it.
   const Text mode = ModeSwitch(mode_);
   const Text command =
       Concat({u"\"", s_.programFile, u"\" /resume", mode.empty() ? u"" : u" ", mode});
   SystemError error = s_.resumeStore.Save(ResumeStateText(state));
-  if (!error) error = s_.resumeStore.AddRunOnce(command);
+  const bool entry = s_.resumeStore.RunsAtLogon();
+  if (!error && entry) error = s_.resumeStore.AddRunOnce(command);
   if (error) {
-    s_.log.Write(Concat({u"Run not saved for after the restart (", error.Describe(), u")"}));
+    s_.log.Write(Concat({u"Run not saved for after the restart (", error.Describe(), u")"}),
+                 LogSeverity::Error);
     s_.resumeStore.Clear();
     s_.view.ProcessMessages();
     s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kStateNotSaved), {error.Describe()}, mtError,
@@ -84,12 +95,25 @@ bool Wizard::SaveRunForRestart() {
                                                                 : res::kStepProgramFiles)});
   }
   s_.log.Write(Concat({u"Run saved for after the restart; done: ",
-                       done.empty() ? TextView(u"nothing") : TextView(done), u"; RunOnce entry: ",
-                       command}));
+                       done.empty() ? TextView(u"nothing") : TextView(done),
+                       entry ? u"; RunOnce entry: " : u"; no RunOnce entry (",
+                       entry ? TextView(command)
+                             : TextView(u"the system's own account has no logon; the deployment "
+                                        u"tool's next start of the same command goes on)")}));
   return true;
 }
 
 void Wizard::PauseForRestart(bool restartNow) {
+  // Counted before the state is saved: after the restart, what is still pending is known to
+  // have survived it.
+  if (restartNow) {
+    ++restarts_;
+    for (const Text& reason : pendingRestart_) {
+      if (std::find(restartedFor_.begin(), restartedFor_.end(), reason) == restartedFor_.end()) {
+        restartedFor_.push_back(reason);
+      }
+    }
+  }
   if (!SaveRunForRestart()) {
     outcome_.StoppedWith(exit_code::kFailed);
     return;
@@ -101,10 +125,15 @@ void Wizard::PauseForRestart(bool restartNow) {
       outcome_.StoppedWith(exit_code::kRestartInitiated);
       return;
     }
-    s_.log.Write(Concat({u"Restart not started (", error.Describe(), u")"}));
+    // Nothing goes on by itself: a tool that read 3010 would count the run as installed.
+    s_.log.Write(Concat({u"Restart not started (", error.Describe(), u")"}), LogSeverity::Error);
+    // Unattended, no logon follows that would take the state; the operator is told to restart.
+    if (mode_ != RunMode::Interactive) s_.resumeStore.Clear();
     s_.view.ProcessMessages();
     s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kRestartNotStarted), {error.Describe()}, mtError,
                               mbOK, 0);
+    outcome_.StoppedWith(exit_code::kFailed);
+    return;
   } else {
     s_.view.ProcessMessages();
     s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kContinueAfterRestart), {}, mtInformation, mbOK,
@@ -114,7 +143,18 @@ void Wizard::PauseForRestart(bool restartNow) {
 }
 
 bool Wizard::MediumStillThere(const RunPlan& plan) {
-  if (mode_ != RunMode::Interactive) return true;
+  if (mode_ != RunMode::Interactive) {
+    // Nobody can bring the medium back: the saved run waits for the next start that finds it.
+    for (const PlanStep& step : plan.steps) {
+      if (Done(step.kind) || s_.files.FileExists(step.program)) continue;
+      s_.log.Write(Concat({u"Missing after the restart: ", step.program,
+                           u"; the saved run is kept for the next start"}),
+                   LogSeverity::Error);
+      outcome_.FailedBeforeRun();
+      return false;
+    }
+    return true;
+  }
   for (const PlanStep& step : plan.steps) {
     while (!Done(step.kind) && !s_.files.FileExists(step.program)) {
       s_.log.Write(u"Missing after the restart: " + step.program);

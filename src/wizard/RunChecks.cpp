@@ -5,6 +5,7 @@
 #include "wizard/Wizard.h"
 #include "wizard/checks/PasswordRule.h"
 #include "wizard/medium/Seal.h"
+#include "wizard/resume/RestartRule.h"
 
 namespace kelvo {
 
@@ -60,10 +61,14 @@ std::vector<Finding> Wizard::FindingsNotSkipped(std::vector<Finding> findings) {
   std::vector<Finding> kept;
   for (Finding& finding : findings) {
     const bool skipped = options_.Skips(finding.name);
-    s_.log.Write(Concat({u"Check: ", finding.name, u": ", finding.detail,
-                         skipped                                   ? u" (skipped: /skip)"
-                         : finding.weight == CheckWeight::Blocking ? u" (blocking)"
-                                                                   : u" (warning)"}));
+    const TextView weight = skipped                                   ? u"skipped"
+                            : finding.weight == CheckWeight::Blocking ? u"blocking"
+                                                                      : u"warning";
+    s_.log.Write(Concat({u"Check: ", finding.name, u": ", finding.detail, u" (", weight,
+                         skipped ? u": /skip)" : u")"}),
+                 !skipped && finding.weight == CheckWeight::Blocking ? LogSeverity::Error
+                                                                     : LogSeverity::Warning);
+    result_.checks.push_back({.name = finding.name, .weight = weight, .detail = finding.detail});
     if (!skipped) kept.push_back(std::move(finding));
   }
   return kept;
@@ -73,19 +78,31 @@ std::optional<Wizard::RunEnd> Wizard::CheckBeforeRun(const RunPlan& plan) {
   const bool serverStep = std::any_of(plan.steps.begin(), plan.steps.end(), [this](const auto& s) {
     return s.kind == StepKind::SqlServer && !Done(s.kind);
   });
+  pendingRestart_.clear();
   if (!serverStep) return std::nullopt;
-  const CheckFacts facts = GatherCheckFacts(plan);
+  CheckFacts facts = GatherCheckFacts(plan);
   if (const Text note = UnansweredPasswordNote(facts); !note.empty()) {
     s_.log.Write(Concat({u"Check: ", check::kSaPassword, u": ", note, u" (noted only)"}));
   }
+  if (!restartOwed_.empty()) facts.pendingRestart.push_back(restartOwed_);
+  pendingRestart_ = facts.pendingRestart;
   std::vector<Finding> findings = FindingsNotSkipped(EvaluateChecks(facts));
+  const bool restartPending = Holds(findings, check::kPendingRestart);
+  // Gone on without the restart it waits for: the exit code still asks for it.
+  if (!restartOwed_.empty() && !restartPending) outcome_.RestartAsked();
+  const bool restartHelps = RestartWorthTrying(pendingRestart_, restartedFor_);
+  if (restartPending && !restartHelps) {
+    s_.log.Write(Concat({u"Restart: still pending after the wizard's own restart: ",
+                         Joined(SurvivedRestart(pendingRestart_, restartedFor_), u"; "),
+                         u"; the wizard does not restart for it again"}));
+  }
   if (findings.empty()) {
     s_.log.Write(u"Checks: nothing stands in the database server's way");
     return std::nullopt;
   }
   SortBlockingFirst(findings);
   if (mode_ == RunMode::Interactive) {
-    switch (AskAboutFindings(findings)) {
+    switch (AskAboutFindings(findings, restartHelps)) {
       case FindingsAnswer::GoOn:
         s_.log.Write(u"Checks: the operator goes on despite the warnings");
         return std::nullopt;
@@ -103,7 +120,7 @@ std::optional<Wizard::RunEnd> Wizard::CheckBeforeRun(const RunPlan& plan) {
       std::all_of(findings.begin(), findings.end(), [](const Finding& finding) {
         return finding.weight != CheckWeight::Blocking || finding.name == check::kPendingRestart;
       });
-  if (onlyRestart && options_.forceRestart) {
+  if (onlyRestart && options_.forceRestart && restartHelps) {
     PauseForRestart(true);
     return RunEnd::SavedForRestart;
   }
@@ -116,7 +133,8 @@ std::optional<Wizard::RunEnd> Wizard::CheckBeforeRun(const RunPlan& plan) {
   return RunEnd::NotStarted;
 }
 
-Wizard::FindingsAnswer Wizard::AskAboutFindings(const std::vector<Finding>& findings) {
+Wizard::FindingsAnswer Wizard::AskAboutFindings(const std::vector<Finding>& findings,
+                                                bool restartOffered) {
   const bool blocking = AnyBlocking(findings);
   Text content;
   Text details;
@@ -139,7 +157,7 @@ Wizard::FindingsAnswer Wizard::AskAboutFindings(const std::vector<Finding>& find
   }
   if (blocking) content += Concat({u"\n\n", s_.strings.Load(res::kChecksFixFirst)});
   std::vector<DialogButton> buttons;
-  if (Holds(findings, check::kPendingRestart)) {
+  if (restartOffered && Holds(findings, check::kPendingRestart)) {
     buttons.push_back({s_.strings.Load(res::kChecksRestart), kRestartId});
   }
   if (!blocking) buttons.push_back({s_.strings.Load(res::kChecksGoOn), kGoOnId});

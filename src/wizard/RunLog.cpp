@@ -98,8 +98,12 @@ bool RunLog::Open(const LogPlace& place, const FileSystem& files) {
   return false;
 }
 
-void RunLog::Write(const Text& entry) {
+void RunLog::Write(const Text& entry, LogSeverity severity) {
   if (path_.empty()) return;
+  if (format_ == LogFormat::CmTrace) {
+    file_.Append(TextToUtf8(CmTraceLine(entry, clock_.Now(), severity, thread_)));
+    return;
+  }
   Text line = TimeStamp(clock_.Now()) + u"  ";
   for (const char16_t c : entry) {
     if (c == u'\r') continue;

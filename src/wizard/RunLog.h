@@ -6,6 +6,7 @@
 
 #include "platform/FileSystem.h"
 #include "platform/RunLogFile.h"
+#include "wizard/CmTraceFormat.h"
 
 namespace kelvo {
 
@@ -48,8 +49,14 @@ class RunLog {
   // The path of the open log; empty when there is none.
   const Text& Path() const { return path_; }
 
-  // One entry; a line break in the text continues it on a line that starts with a tab.
-  void Write(const Text& entry);
+  // Plain lines, or CMTrace's, whose lines name this thread.
+  void SetFormat(LogFormat format, std::uint32_t thread) {
+    format_ = format;
+    thread_ = thread;
+  }
+  // One entry; in the plain format a line break in the text continues it on a line that starts
+  // with a tab. The severity shows in the CMTrace format only.
+  void Write(const Text& entry, LogSeverity severity = LogSeverity::Info);
 
  private:
   LogFile& file_;
@@ -57,6 +64,8 @@ class RunLog {
   bool OpenAt(const Text& path, LogFile::Existing existing, SystemError* error);
 
   Text path_;
+  LogFormat format_ = LogFormat::Plain;
+  std::uint32_t thread_ = 0;
 };
 
 }  // namespace kelvo

@@ -9,8 +9,11 @@ namespace kelvo {
 
 namespace {
 
-// The SQL installer's restart code (0x84BE0BC2) and its kin carry 3010 in their low word.
-constexpr std::uint32_t kLowWordMask = 0xFFFF;
+// The SQL installer documents its restart requests as 0x8XXX0BC2 (0x84BE0BC2 the common one):
+// an error severity, its own facility, 3010 in the low word. A crash code (0xC...) or any other
+// high part that happens to end in 0BC2 stays a failure.
+constexpr std::uint32_t kSqlRestartMask = 0xF000FFFF;
+constexpr std::uint32_t kSqlRestartForm = 0x80000000 | kInstallerRestartRequired;
 
 const Text& SetupArguments(const Settings& settings, RunMode mode) {
   static const Text none;
@@ -100,8 +103,7 @@ ExitReading ReadExitCode(std::uint32_t code, ExitCodeDialect dialect) {
     default:
       break;
   }
-  if (dialect == ExitCodeDialect::SqlServerSetup &&
-      (code & kLowWordMask) == kInstallerRestartRequired) {
+  if (dialect == ExitCodeDialect::SqlServerSetup && (code & kSqlRestartMask) == kSqlRestartForm) {
     return ExitReading::RestartRequired;
   }
   return ExitReading::Failure;

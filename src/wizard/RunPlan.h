@@ -21,6 +21,8 @@ struct PlanChoices {
 };
 
 enum class StepKind { ProgramFiles, SqlServer };
+// The steps by the names the saved run and the result file use, in the order of StepKind.
+inline constexpr TextView kStepKindNames[] = {u"program-files", u"sql-server"};
 
 // Where the SQL installer puts its server; a second install under this name fails.
 inline constexpr TextView kSqlInstance = u"SQLEXPRESS";

@@ -20,6 +20,7 @@ constexpr Key kKeys[] = {
     {u"Configuration", u"User", &Settings::configUser},
     {u"Configuration", u"Password", &Settings::configPassword, true},
     {u"Log", u"File", &Settings::logFile},
+    {u"Log", u"Format", &Settings::logFormat},
     {u"Setup", u"QuietArguments", &Settings::setupQuietArguments},
     {u"Setup", u"PassiveArguments", &Settings::setupPassiveArguments},
     {u"Checks", u"MinimumFreeSpaceMB", &Settings::minimumFreeSpaceMB},

@@ -17,6 +17,7 @@ struct Settings {
   Text configUser = u"Admin";      // [Configuration] User
   Text configPassword = u"vonka";  // [Configuration] Password
   Text logFile;                    // [Log] File: the run log's path; empty: the default place
+  Text logFormat;                  // [Log] Format: plain or cmtrace; empty: plain
   // [Setup] QuietArguments / PassiveArguments: the setup program's switches for an unattended
   // run, as its installer technology wants them; empty: it is started without any.
   Text setupQuietArguments;

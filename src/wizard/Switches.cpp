@@ -1,5 +1,7 @@
 #include "wizard/Switches.h"
 
+#include "wizard/CmTraceFormat.h"
+
 #include <algorithm>
 
 #include "wizard/checks/Finding.h"
@@ -66,6 +68,16 @@ bool Apply(const Argument& argument, Switches& switches) {
     if (!value || value->empty()) return false;
     (name == u"LOG" ? switches.logFile : switches.dataFolder) = *value;
     return true;
+  }
+  if (name == u"RESULT") {
+    if (!value || value->empty()) return false;
+    switches.resultFile = *value;
+    return true;
+  }
+  if (name == u"LOGFORMAT") {
+    if (!value) return false;
+    switches.logFormat = ParseLogFormat(*value);
+    return switches.logFormat.has_value();
   }
   if (name == u"PROGRAM") {
     switches.programFiles = false;

@@ -10,6 +10,7 @@ namespace kelvo {
 
 enum class RunMode { Interactive, Passive, Quiet };
 enum class SqlChoice { X64, X86, None };
+enum class LogFormat { Plain, CmTrace };
 
 struct Switches {
   RunMode mode = RunMode::Interactive;
@@ -17,16 +18,18 @@ struct Switches {
   Text language;                   // /lang=: a language file's extension; empty: as today
   SqlChoice sql = SqlChoice::X64;  // /sql=: the page's start value unless given
   bool sqlGiven = false;
-  Text dataFolder;                  // /datadir=
-  bool programFiles = true;         // /program=no clears it
-  bool startConfiguration = false;  // /config=yes
-  Text logFile;                     // /log=
-  bool plan = false;                // /plan: write what the run would do, do nothing
-  Text planFile;                    // /plan=<file>; empty: standard output
-  bool seal = false;                // /seal: write the medium's seal beside the program
-  std::vector<Text> skip;           // /skip=: checks whose findings do not stop the run
-  bool forceRestart = false;        // /forcerestart: an unattended run may restart the machine
-  bool resume = false;              // /resume: go on with the run saved for a restart
+  Text dataFolder;                     // /datadir=
+  bool programFiles = true;            // /program=no clears it
+  bool startConfiguration = false;     // /config=yes
+  Text logFile;                        // /log=
+  std::optional<LogFormat> logFormat;  // /logformat=plain|cmtrace; none: the settings' or plain
+  Text resultFile;                     // /result=: the run's outcome as JSON
+  bool plan = false;                   // /plan: write what the run would do, do nothing
+  Text planFile;                       // /plan=<file>; empty: standard output
+  bool seal = false;                   // /seal: write the medium's seal beside the program
+  std::vector<Text> skip;              // /skip=: checks whose findings do not stop the run
+  bool forceRestart = false;           // /forcerestart: an unattended run may restart the machine
+  bool resume = false;                 // /resume: go on with the run saved for a restart
 
   bool Skips(TextView check) const;
 

@@ -2,6 +2,7 @@
 #include "wizard/PlanText.h"
 #include "wizard/ResourceStrings.h"
 #include "wizard/Wizard.h"
+#include "wizard/resume/RestartRule.h"
 
 namespace kelvo {
 
@@ -78,6 +79,12 @@ void Wizard::ResumeFrom(const ResumeState& state) {
   }
   s_.log.Write(Concat({u"Resume: going on with the run saved before the restart; done: ",
                        done.empty() ? TextView(u"nothing") : TextView(done)}));
+  restarts_ = state.restarts;
+  restartedFor_ = state.restartedFor;
+  restartOwed_ = OwedRestart(state, s_.resumeStore.Session());
+  if (!restartOwed_.empty()) {
+    s_.log.Write(u"Resume: saved in this Windows session; the restart it waits for is still owed");
+  }
 }
 
 void Wizard::ContinueResumedRun(const Switches& switches) {

@@ -19,6 +19,7 @@
 #include "wizard/RunLog.h"
 #include "wizard/RunOutcome.h"
 #include "wizard/RunPlan.h"
+#include "wizard/RunResult.h"
 #include "wizard/Settings.h"
 #include "wizard/Switches.h"
 #include "wizard/checks/CheckRules.h"
@@ -112,6 +113,8 @@ class Wizard {
 
   // The process's exit code for what has happened so far.
   int ExitCode() const { return outcome_.ExitCode(); }
+  // What the last run came to, for the run's record and result file.
+  const RunResult& Result() const { return result_; }
 
  private:
   class RunClosing;
@@ -158,6 +161,8 @@ class Wizard {
   // Logged and counted as failed, with its reason for the finished page.
   void FailStep(const PlanStep& step, const Text& logLine, const Text& reason);
   bool SkipServerForExistingInstance();
+  // Programs the step started that outlived it, or could not be waited for.
+  void LogStepChildren(const PlanStep& step, const LaunchResult& result);
   // False when the code stops the run; `started` is the moment the step's program was started.
   bool ReportStepEnd(const PlanStep& step, std::uint32_t code, std::uint64_t started);
   void LogChoices();
@@ -172,7 +177,9 @@ class Wizard {
   // Every finding logged; those the administrator skipped are left out.
   std::vector<Finding> FindingsNotSkipped(std::vector<Finding> findings);
   enum class FindingsAnswer { Back, GoOn, Restart };
-  FindingsAnswer AskAboutFindings(const std::vector<Finding>& findings);
+  // `restartOffered` is false when a restart would not help: what is pending survived the
+  // wizard's own restart.
+  FindingsAnswer AskAboutFindings(const std::vector<Finding>& findings, bool restartOffered);
   bool Done(StepKind kind) const;
   // The wait panel's time line, and after a restart the steps done before it.
   Text ElapsedPattern() const;
@@ -187,7 +194,8 @@ class Wizard {
   // The choices as switches, for the run after the restart.
   Switches ChoicesAsSwitches() const;
   // After a restart, the programs still to run must be reachable; the operator is asked to
-  // bring the medium back. False when the operator gives up.
+  // bring the medium back. False when the operator gives up, or, unattended, when one is
+  // missing (a failure that keeps the saved run).
   bool MediumStillThere(const RunPlan& plan);
 
   // RunReport.cpp: the SQL installer's own reason for its failure, from the summary it wrote
@@ -218,8 +226,17 @@ class Wizard {
   Text restartAskedBy_;
   // The steps that have run, in this run or before its restart.
   std::vector<StepKind> done_;
+  // Taken in the session it was saved in: the restart it waits for, as a pending-restart
+  // record; empty when the restart has happened.
+  Text restartOwed_;
+  // The restarts the wizard started for this run, and the records it started them for.
+  std::uint32_t restarts_ = 0;
+  std::vector<Text> restartedFor_;
+  // The pending-restart records of this run's checks, which a restart now is started for.
+  std::vector<Text> pendingRestart_;
   bool busy_ = false;
   RunOutcome outcome_;
+  RunResult result_;
 
  public:
   ProcessStarter LMDStarter1;

@@ -5,6 +5,10 @@
 // <Program Files>\Microsoft SQL Server\160\Setup Bootstrap\Log\Summary.txt, below the 64-bit
 // Program Files folder for a program whose name holds "X64".
 //
+// As a bootstrapper does, it can start its real installer and end at once:
+// KELVO_STUB_<BASENAME>_CHILD_MS starts a copy of itself with /stub-child, which runs that many
+// milliseconds, records itself as every run does and exits with 0.
+//
 // One record per run, appended in one write, UTF-8, ended by an empty line:
 //   program=<own full path>      directory=<working directory>   commandLine=<raw command line>
 //   arg=<argv[i]> (one line per argument, argv[0] first)
@@ -164,15 +168,35 @@ void WriteSummary(const std::wstring& source, const std::wstring& basename) {
     ::WriteFile(file.get(), bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
 }
 
+// Started without waiting; the handles are closed at once, as a bootstrapper's would be.
+void StartChild(const std::wstring& program) {
+  std::wstring commandLine = L"\"" + program + L"\" /stub-child";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION info{};
+  if (::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
+                       nullptr, &startup, &info)) {
+    ::CloseHandle(info.hThread);
+    ::CloseHandle(info.hProcess);
+  }
+}
+
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
   const std::uint64_t start = Now();
   const std::wstring program = ProgramPath();
   const std::wstring basename = Basename(program);
-  const std::uint32_t exitCode = Setting(basename, L"EXIT").value_or(0);
-  if (const auto sleep = Setting(basename, L"SLEEP_MS")) ::Sleep(*sleep);
-  if (const auto summary = TextSetting(basename, L"SUMMARY")) WriteSummary(*summary, basename);
+  const bool child = std::wcsstr(::GetCommandLineW(), L" /stub-child") != nullptr;
+  const std::uint32_t exitCode = child ? 0 : Setting(basename, L"EXIT").value_or(0);
+  const auto childMs = Setting(basename, L"CHILD_MS");
+  if (child) {
+    ::Sleep(childMs.value_or(0));
+  } else {
+    if (childMs) StartChild(program);
+    if (const auto sleep = Setting(basename, L"SLEEP_MS")) ::Sleep(*sleep);
+    if (const auto summary = TextSetting(basename, L"SUMMARY")) WriteSummary(*summary, basename);
+  }
 
   if (const auto logPath = Environment(L"KELVO_STUB_LOG")) {
     const wchar_t* commandLine = ::GetCommandLineW();

@@ -20,6 +20,9 @@ class SavedRunRestored {
   ScopedRegistryValue entry_;
 };
 
+// What a restart of Windows does to the wizard's mark of the session: the volatile key is gone.
+void EndWindowsSession();
+
 // What the wizard left; none when it is not there.
 std::optional<Text> SavedRunState();
 std::optional<Text> SavedRunEntry();

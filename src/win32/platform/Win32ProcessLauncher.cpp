@@ -11,6 +11,7 @@
 #include "win32/platform/LastError.h"
 #include "win32/platform/MessagePump.h"
 #include "win32/platform/ShellFunctions.h"
+#include "win32/platform/StepJob.h"
 #include "win32/platform/Win32FileSystem.h"
 
 namespace kelvo::win32 {
@@ -111,9 +112,13 @@ LaunchResult Win32ProcessLauncher::Launch(const LaunchRequest& request) {
   if (result.error) {
     result.pathTooLong = shortened;
   } else if (request.wait && process) {
+    // The shell cannot start a process suspended: it joins the job at once after its start.
+    StepJob job;
+    result.childrenUnwatched = job.Hold(process.get());
     WaitPumping(process.get());
     DWORD exitCode = 0;
     if (::GetExitCodeProcess(process.get(), &exitCode)) result.exitCode = exitCode;
+    result.childrenOutlivedMs = job.WaitForTheRest();
   }
   return result;
 }

@@ -6,6 +6,7 @@
 #include "win32/WideText.h"
 #include "win32/platform/LastError.h"
 #include "win32/platform/RegistryValue.h"
+#include "win32/platform/SessionMarker.h"
 
 namespace kelvo::win32 {
 
@@ -19,10 +20,10 @@ constexpr wchar_t kRunOnceValue[] = L"KelvoInstallation";
 // A run's state is a few lines; anything far larger was not written by this program.
 constexpr std::size_t kMaxStateBytes = 64 * 1024;
 
-SystemError WriteText(const wchar_t* subkey, const wchar_t* name, const Text& text) {
+SystemError WriteText(HKEY root, const wchar_t* subkey, const wchar_t* name, const Text& text) {
   HKEY created = nullptr;
-  const LSTATUS opened = ::RegCreateKeyExW(HKEY_CURRENT_USER, subkey, 0, nullptr, 0, KEY_SET_VALUE,
-                                           nullptr, &created, nullptr);
+  const LSTATUS opened =
+      ::RegCreateKeyExW(root, subkey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &created, nullptr);
   if (opened != ERROR_SUCCESS) return ErrorOf(static_cast<DWORD>(opened));
   const UniqueRegistryKey key(created);
   const LSTATUS written =
@@ -32,9 +33,9 @@ SystemError WriteText(const wchar_t* subkey, const wchar_t* name, const Text& te
 }
 
 // Removes the key when nothing is left in it, so that a finished run leaves no trace.
-void DeleteKeyIfEmpty(const wchar_t* subkey) {
+void DeleteKeyIfEmpty(HKEY root, const wchar_t* subkey) {
   HKEY opened = nullptr;
-  if (::RegOpenKeyExW(HKEY_CURRENT_USER, subkey, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) {
+  if (::RegOpenKeyExW(root, subkey, 0, KEY_QUERY_VALUE, &opened) != ERROR_SUCCESS) {
     return;
   }
   const UniqueRegistryKey key(opened);
@@ -43,15 +44,14 @@ void DeleteKeyIfEmpty(const wchar_t* subkey) {
   if (::RegQueryInfoKeyW(key.get(), nullptr, nullptr, nullptr, &subkeys, nullptr, nullptr, &values,
                          nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS &&
       subkeys == 0 && values == 0) {
-    ::RegDeleteKeyW(HKEY_CURRENT_USER, subkey);
+    ::RegDeleteKeyW(root, subkey);
   }
 }
 
 }  // namespace
 
 std::optional<Text> Win32ResumeStore::Load() const {
-  const auto value =
-      ReadRegistryValue(HKEY_CURRENT_USER, kStateKey, kStateValue, 0, kMaxStateBytes);
+  const auto value = ReadRegistryValue(root_, kStateKey, kStateValue, 0, kMaxStateBytes);
   if (!value || value->type != REG_SZ) return std::nullopt;
   return value->FirstString();
 }
@@ -59,17 +59,21 @@ std::optional<Text> Win32ResumeStore::Load() const {
 SystemError Win32ResumeStore::Save(const Text& state) {
   // What Load would refuse is not written either.
   if ((state.size() + 1) * sizeof(char16_t) > kMaxStateBytes) return ErrorOf(ERROR_INVALID_DATA);
-  return WriteText(kStateKey, kStateValue, state);
+  return WriteText(root_, kStateKey, kStateValue, state);
 }
 
 SystemError Win32ResumeStore::AddRunOnce(const Text& commandLine) {
-  return WriteText(kRunOnceKey, kRunOnceValue, commandLine);
+  return WriteText(HKEY_CURRENT_USER, kRunOnceKey, kRunOnceValue, commandLine);
 }
 
 void Win32ResumeStore::Clear() {
-  ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kStateKey, kStateValue);
-  ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kRunOnceKey, kRunOnceValue);
-  DeleteKeyIfEmpty(kStateKey);
+  ::RegDeleteKeyValueW(root_, kStateKey, kStateValue);
+  if (RunsAtLogon()) ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kRunOnceKey, kRunOnceValue);
+  DeleteKeyIfEmpty(root_, kStateKey);
+}
+
+Text Win32ResumeStore::Session() {
+  return SessionMarker();
 }
 
 SystemError Win32ResumeStore::RestartSystem() {

@@ -35,7 +35,13 @@ void Win32LogFile::Append(std::string_view bytes) {
 LocalTime Win32Clock::Now() const {
   SYSTEMTIME t{};
   ::GetLocalTime(&t);
-  return {t.wYear, t.wMonth, t.wDay, t.wHour, t.wMinute, t.wSecond};
+  TIME_ZONE_INFORMATION zone{};
+  const DWORD kind = ::GetTimeZoneInformation(&zone);
+  const LONG bias = zone.Bias + (kind == TIME_ZONE_ID_DAYLIGHT   ? zone.DaylightBias
+                                 : kind == TIME_ZONE_ID_STANDARD ? zone.StandardBias
+                                                                 : 0);
+  return {t.wYear,   t.wMonth,  t.wDay,          t.wHour,
+          t.wMinute, t.wSecond, t.wMilliseconds, static_cast<int>(bias)};
 }
 
 Text TempFolder() {

@@ -63,7 +63,6 @@ std::optional<bool> ParseFlag(TextView text) {
 
 constexpr TextView kModes[] = {u"interactive", u"passive", u"quiet"};
 constexpr TextView kSqlChoices[] = {u"x64", u"x86", u"no"};
-constexpr TextView kSteps[] = {u"program-files", u"sql-server"};
 // The keys in the order the state is written.
 enum Key : std::size_t {
   kMedium,
@@ -78,11 +77,21 @@ enum Key : std::size_t {
   kForceRestart,
   kSkip,
   kDone,
+  // Written since the restart's own bookkeeping; a state without them is still taken.
+  kSession,
+  kRestartAskedBy,
+  kRestarts,
+  kRestartedFor,
+  kIdentity,
   kKeyCount
 };
-constexpr TextView kKeys[kKeyCount] = {u"medium",  u"saved",        u"mode",    u"language",
-                                       u"program", u"sql",          u"datadir", u"config",
-                                       u"log",     u"forcerestart", u"skip",    u"done"};
+constexpr std::size_t kRequiredKeys = kSession;
+constexpr TextView kKeys[kKeyCount] = {
+    u"medium",  u"saved",      u"mode",     u"language",     u"program", u"sql",
+    u"datadir", u"config",     u"log",      u"forcerestart", u"skip",    u"done",
+    u"session", u"restartfor", u"restarts", u"restartedfor", u"identity"};
+// The records a restart was started for, one value: a tab never stands in a registry name.
+constexpr char16_t kReasonSeparator = u'\t';
 
 template <typename Enum, std::size_t N>
 std::optional<Enum> Named(TextView text, const TextView (&names)[N]) {
@@ -128,18 +137,34 @@ class StateReader {
         return Set(s.skip, SplitText(value, u','));
       case kDone:
         for (const Text& step : SplitText(value, u',')) {
-          const auto kind = Named<StepKind>(step, kSteps);
+          const auto kind = Named<StepKind>(step, kStepKindNames);
           if (!kind) return false;
           state_.done.push_back(*kind);
         }
         return true;
+      case kSession:
+        return Set(state_.session, value);
+      case kRestartAskedBy:
+        return Set(state_.restartAskedBy, value);
+      case kRestarts: {
+        const auto count = Number(value);
+        if (!count || *count > 0xFFFFFFFFu) return false;
+        state_.restarts = static_cast<std::uint32_t>(*count);
+        return true;
+      }
+      case kRestartedFor:
+        if (!value.empty()) state_.restartedFor = SplitText(value, kReasonSeparator);
+        return true;
+      case kIdentity:
+        return Set(state_.mediumIdentity, value);
       case kKeyCount:
         break;
     }
     return false;
   }
   bool Complete() const {
-    return std::find(std::begin(seen_), std::end(seen_), false) == std::end(seen_) &&
+    return std::find(std::begin(seen_), std::begin(seen_) + kRequiredKeys, false) ==
+               std::begin(seen_) + kRequiredKeys &&
            !state_.medium.empty() && state_.savedAt != 0;
   }
 
@@ -169,7 +194,7 @@ Text ResumeStateText(const ResumeState& state) {
   const Switches& s = state.switches;
   Text done;
   for (const StepKind kind : state.done) {
-    done += Concat({done.empty() ? u"" : u",", kSteps[static_cast<std::size_t>(kind)]});
+    done += Concat({done.empty() ? u"" : u",", kStepKindNames[static_cast<std::size_t>(kind)]});
   }
   const Text values[kKeyCount] = {state.medium,
                                   DecimalText(static_cast<std::int64_t>(state.savedAt)),
@@ -182,7 +207,12 @@ Text ResumeStateText(const ResumeState& state) {
                                   s.logFile,
                                   Flag(s.forceRestart),
                                   Joined(s.skip, u","),
-                                  done};
+                                  done,
+                                  state.session,
+                                  state.restartAskedBy,
+                                  DecimalText(static_cast<std::int64_t>(state.restarts)),
+                                  Joined(state.restartedFor, TextView(&kReasonSeparator, 1)),
+                                  state.mediumIdentity};
   Text text(kFirstLine);
   for (std::size_t key = 0; key < kKeyCount; ++key) {
     text += Concat({u"\n", kKeys[key], u"=", Escaped(values[key])});
@@ -206,10 +236,12 @@ std::optional<ResumeState> ParseResumeState(TextView text) {
   return state;
 }
 
-Text ResumeRefusal(const ResumeState& state, TextView medium, std::uint64_t now) {
-  if (AsciiUpper(state.medium) != AsciiUpper(medium)) {
-    return Concat({u"it was saved by the wizard on another medium (", state.medium, u")"});
-  }
+bool SavedOn(const ResumeState& state, const MediumSeen& medium) {
+  if (AsciiUpper(state.medium) == AsciiUpper(medium.path)) return true;
+  return !state.mediumIdentity.empty() && state.mediumIdentity == medium.identity;
+}
+
+Text ResumeRefusal(const ResumeState& state, std::uint64_t now) {
   if (state.savedAt > now + kClockSlack) return u"it was saved at a later time than now";
   if (now > state.savedAt && now - state.savedAt > kResumeStateLifetime) {
     return u"it is older than a week";
@@ -230,8 +262,8 @@ bool SameChoices(const Switches& a, const Switches& b) {
 
 }  // namespace
 
-ResumeChoice ChooseResume(const Switches& given, const std::optional<Text>& stored, TextView medium,
-                          std::uint64_t now) {
+ResumeChoice ChooseResume(const Switches& given, const std::optional<Text>& stored,
+                          const MediumSeen& medium, std::uint64_t now) {
   ResumeChoice choice;
   if (!stored) {
     if (given.resume) choice.note = u"Resume: no run is saved for a restart";
@@ -243,10 +275,19 @@ ResumeChoice ChooseResume(const Switches& given, const std::optional<Text>& stor
     choice.discard = true;
     return choice;
   }
-  if (const Text refusal = ResumeRefusal(*state, medium, now); !refusal.empty()) {
+  if (!SavedOn(*state, medium)) {
+    choice.note = Concat({u"Resume: the saved run is left for the wizard of its own medium (",
+                          state->medium, u"); this start is on another one"});
+    return choice;
+  }
+  if (const Text refusal = ResumeRefusal(*state, now); !refusal.empty()) {
     choice.note = u"Resume: the saved run is ignored and removed: " + refusal;
     choice.discard = true;
     return choice;
+  }
+  if (AsciiUpper(state->medium) != AsciiUpper(medium.path)) {
+    choice.note = Concat(
+        {u"Resume: the saved run's medium (", state->medium, u") is found at ", medium.path});
   }
   if (!given.resume && !(given.Unattended() && SameChoices(given, state->switches))) {
     choice.note = u"Resume: a run saved for a restart is not taken by this start";

@@ -74,6 +74,7 @@ TEST(RestartBetweenSteps, TheOperatorChoosesAndTheRunGoesOnAfterTheRestart) {
     EXPECT_EQ(*command, u"\"" + medium.Path() + u"\\KelvoInstall.exe\" /resume");
 
     // After the restart, at logon: the window opens on the run and goes on with the server.
+    EndWindowsSession();
     WizardProcess after(medium / u"KelvoInstall.exe", u"C:\\windows",
                         WithStubLog(StubLogOf(medium), {}), u"/resume");
     ASSERT_NE(after.Window(), nullptr);

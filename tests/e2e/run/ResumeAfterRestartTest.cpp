@@ -35,6 +35,7 @@ TEST(ResumeAfterRestart, AQuietRunGoesOnWithTheStepLeftAndNeverRunsADoneOneAgain
     ASSERT_TRUE(saved);
     EXPECT_NE(saved->find(u"\ndone=program-files\n"), Text::npos);
     EXPECT_EQ(saved->find(u"QelBurow"), Text::npos);
+    EndWindowsSession();
 
     if (asTheEntrySays) {
       // Windows starts the entry at logon in the user's own folder.
@@ -53,7 +54,7 @@ TEST(ResumeAfterRestart, AQuietRunGoesOnWithTheStepLeftAndNeverRunsADoneOneAgain
   }
 }
 
-TEST(ResumeAfterRestart, AStateFromAnotherMediumIsLoggedRemovedAndNotTaken) {
+TEST(ResumeAfterRestart, AStateFromAnotherMediumIsLoggedLeftAloneAndNotTaken) {
   SavedRunRestored savedRun;
   savedRun.PlantState(
       u"Kelvo-Installation resume state 1\nmedium=X:\\Anderes Medium\nsaved=1\n"
@@ -65,9 +66,46 @@ TEST(ResumeAfterRestart, AStateFromAnotherMediumIsLoggedRemovedAndNotTaken) {
   EXPECT_EQ(run.WaitForEnd(), 1603u);
   EXPECT_TRUE(run.Log().empty());
   EXPECT_NE(ReadBytes(medium / u"run.log")
-                .find("Resume: the saved run is ignored and removed: it was saved by the wizard "
-                      "on another medium (X:\\Anderes Medium)"),
+                .find("Resume: the saved run is left for the wizard of its own medium "
+                      "(X:\\Anderes Medium); this start is on another one"),
             std::string::npos);
+  EXPECT_TRUE(SavedRunState()) << "it waits for the start of its own medium";
+}
+
+// A USB stick under another drive letter: a medium of the same program and layout at another
+// path goes on with the saved run; a medium with other files leaves it alone.
+TEST(ResumeAfterRestart, TheSameMediumAtAnotherPathGoesOnAndAnotherLeavesTheRunAlone) {
+  const SavedRunRestored savedRun;
+  Medium first;
+  AddInstallers(first);
+  {
+    SwitchedRun run(first, u"/quiet \"/datadir=%M%\\Daten\"",
+                    {{u"KELVO_STUB_SETUP_EXIT", u"3010"}});
+    EXPECT_EQ(run.WaitForEnd(), 3010u);
+  }
+  EndWindowsSession();
+  Medium other;
+  AddInstallers(other);
+  other.WriteFile(u"Setup\\data2.cab", "more");
+  {
+    SwitchedRun run(other, u"/resume /quiet /log=%M%\\other.log");
+    EXPECT_EQ(run.WaitForEnd(), 1603u);
+    EXPECT_TRUE(run.Log().empty());
+  }
+  EXPECT_NE(ReadBytes(other / u"other.log")
+                .find("Resume: the saved run is left for the wizard of its own medium (" +
+                      TextToUtf8(first.Path()) + "); this start is on another one"),
+            std::string::npos);
+  ASSERT_TRUE(SavedRunState());
+
+  Medium moved;
+  AddInstallers(moved);
+  WizardProcess after(moved / u"KelvoInstall.exe", u"C:\\windows",
+                      WithStubLog(moved / u"stubs.log", {}), u"/resume /quiet");
+  ASSERT_TRUE(after.WaitForExit(60000));
+  EXPECT_EQ(after.ExitCode(), 0u);
+  EXPECT_EQ(ProgramsRun(ReadStubLog(moved / u"stubs.log")),
+            std::vector<Text>{u"SQLEXPR_x64_DEU.exe"});
   EXPECT_FALSE(SavedRunState());
 }
 

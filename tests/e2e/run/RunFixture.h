@@ -15,6 +15,22 @@ void AddInstallers(const Medium& medium);
 // The whole file as bytes; empty when it cannot be read.
 std::string ReadBytes(const Text& path);
 
+// A folder beside the medium for what a run writes outside it (/result=): `%M%-out` in the
+// arguments. Removed with its files at the end.
+class OutFolder {
+ public:
+  explicit OutFolder(const Medium& medium) : path_(medium.Path() + u"-out") {
+    CreateFolders(path_);
+  }
+  ~OutFolder() { RemoveTree(path_); }
+  OutFolder(const OutFolder&) = delete;
+  OutFolder& operator=(const OutFolder&) = delete;
+  Text operator/(TextView name) const { return path_ + u"\\" + Text(name); }
+
+ private:
+  Text path_;
+};
+
 // Starts the wizard with the arguments and the stand-ins' log; `%M%` in the arguments stands
 // for the medium's path.
 class SwitchedRun {

@@ -135,8 +135,12 @@ class FakeResumeStore : public ResumeStore {
   std::optional<Text> runOnce;
   SystemError saveError;
   SystemError restartError;
+  Text session = u"session 1";
+  bool atLogon = true;
 
   std::optional<Text> Load() const override { return state; }
+  Text Session() override { return session; }
+  bool RunsAtLogon() const override { return atLogon; }
   SystemError Save(const Text& text) override {
     if (!saveError) state = text;
     return saveError;

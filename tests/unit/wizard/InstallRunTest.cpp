@@ -430,5 +430,36 @@ TEST(InstallRunInstance, ExistingInstanceAsksBeforeTheServerAndSkipIsTheDefault)
   }
 }
 
+// A step whose programs outlive it, or cannot be watched, says so in the log before its end.
+TEST(InstallRunChildren, ProgramsThatOutliveTheStepAreLogged) {
+  const std::string ranOn =
+      "Programs started by D:\\Kelvo\\Setup\\Setup.exe ran on for 4200 ms after it ended";
+  const std::string unwatched =
+      "Programs started by D:\\Kelvo\\Setup\\Setup.exe are not waited for (error 5: Zugriff "
+      "verweigert)";
+  LaunchResult outlived{{}, 0};
+  outlived.childrenOutlivedMs = 4200;
+  LaunchResult notWatched{{}, 0};
+  notWatched.childrenUnwatched = {5, u"Zugriff verweigert"};
+  const struct {
+    const char* name;
+    LaunchResult result;
+    bool ranOn;
+    bool unwatched;
+  } cases[] = {{"alone", {{}, 0}, false, false},
+               {"children ran on", outlived, true, false},
+               {"no job", notWatched, false, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UnattendedRig rig;
+    rig.launcher.script = {{c.result}};
+    Wizard wizard = rig.Make();
+    UnattendedRig::Run(wizard, {u"/quiet", u"/sql=no"});
+    EXPECT_EQ(rig.Logged(ranOn), c.ranOn);
+    EXPECT_EQ(rig.Logged(unwatched), c.unwatched);
+    EXPECT_EQ(wizard.ExitCode(), 0);
+  }
+}
+
 }  // namespace
 }  // namespace kelvo::test

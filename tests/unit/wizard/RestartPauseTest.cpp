@@ -58,6 +58,7 @@ TEST(RestartPause, AnUnattendedRunSavesItselfEndsWith3010AndGoesOnFromItsNextSte
     ASSERT_TRUE(state);
     EXPECT_EQ(state->done, std::vector<StepKind>{StepKind::ProgramFiles});
     PauseRig after;
+    after.resumeStore.session = u"session 2";
     after.resumeStore.state = first.resumeStore.state;
     after.resumeStore.runOnce = first.resumeStore.runOnce;
     Wizard resumed = after.Make();
@@ -90,7 +91,7 @@ TEST(RestartPause, TheSameCommandAgainFindsTheSavedRun) {
   UnattendedRig::Run(wizard, arguments);
   ASSERT_TRUE(rig.resumeStore.state);
   const ResumeChoice again = ChooseResume(ParseSwitches(arguments).switches, rig.resumeStore.state,
-                                          rig.medium, rig.summaries.Now());
+                                          {rig.medium, u""}, rig.summaries.Now());
   ASSERT_TRUE(again.state);
   EXPECT_EQ(again.state->done, std::vector<StepKind>{StepKind::ProgramFiles});
 }
@@ -115,6 +116,67 @@ TEST(RestartPause, AStateThatCannotBeSavedIsAFailureAndLeavesNoEntry) {
   EXPECT_FALSE(rig.resumeStore.runOnce);
   EXPECT_FALSE(rig.Restarted());
   EXPECT_TRUE(rig.Logged("Run not saved for after the restart (error 5: Access is denied.)"));
+}
+
+// A pause that cannot hold (no state after a child's own restart, a restart the system refuses)
+// is a failure: never 1641 or 3010, which tools take as "installed".
+TEST(RestartPause, APauseThatCannotHoldEndsWith1603) {
+  const struct {
+    const char* name;
+    std::uint32_t setupCode;
+    bool saveFails;
+    bool restartFails;
+    std::vector<Text> arguments;
+    std::string logged;
+    bool stateKept;
+  } cases[] = {
+      {"the setup restarts, no state",
+       1641,
+       true,
+       false,
+       {u"/quiet", u"/datadir=D:\\SQL"},
+       "Run not saved for after the restart (error 5: Access is denied.)",
+       false},
+      {"forced restart refused",
+       3010,
+       false,
+       true,
+       {u"/quiet", u"/datadir=D:\\SQL", u"/forcerestart"},
+       "Restart not started (error 1314: A required privilege is not held by the client.)",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    PauseRig rig;
+    rig.launcher.script = {Ended(c.setupCode)};
+    if (c.saveFails) rig.resumeStore.saveError = {5, u"Access is denied."};
+    if (c.restartFails) {
+      rig.resumeStore.restartError = {1314, u"A required privilege is not held by the client."};
+    }
+    Wizard wizard = rig.Make();
+    UnattendedRig::Run(wizard, c.arguments);
+    EXPECT_EQ(rig.Started(), std::vector<Text>{kSetup});
+    EXPECT_EQ(wizard.ExitCode(), 1603);
+    EXPECT_TRUE(rig.Logged(c.logged));
+    EXPECT_EQ(rig.resumeStore.state.has_value(), c.stateKept);
+    EXPECT_EQ(rig.resumeStore.runOnce.has_value(), c.stateKept);
+  }
+}
+
+// With a window the operator is told to restart; the entry stays to go on after that restart.
+TEST(RestartPause, ARefusedRestartWithAWindowKeepsTheRunButEndsWith1603) {
+  PauseRig rig;
+  rig.launcher.script = {Ended(3010)};
+  rig.resumeStore.restartError = {1314, u"A required privilege is not held by the client."};
+  rig.presenter.taskAnswers = {kRestartNow};
+  rig.view.page = Page::tsStart;
+  rig.view.boxes = {{CheckBox::chkProgrammdateien, true}, {CheckBox::chkSQLServer, true}};
+  rig.view.databasePath = u"D:\\SQL";
+  Wizard wizard = rig.Make();
+  wizard.btnStartClick();
+  EXPECT_EQ(wizard.ExitCode(), 1603);
+  EXPECT_TRUE(rig.resumeStore.state);
+  EXPECT_TRUE(rig.resumeStore.runOnce);
 }
 
 TEST(RestartPause, TheOperatorRestartsNowOrStopsAndTheWindowCloses) {
@@ -179,6 +241,47 @@ TEST(RestartPause, AfterTheRestartTheOperatorIsAskedForAMissingMedium) {
     EXPECT_EQ(rig.Started(), answer == 4 ? std::vector<Text>{kSql} : std::vector<Text>{});
     EXPECT_EQ(rig.view.page, answer == 4 ? Page::tsFertig : Page::tsStart);
   }
+}
+
+// Unattended, a medium that is not there for a moment keeps the saved run for the next start.
+TEST(RestartPause, AnUnattendedRunMissingItsMediumKeepsTheSavedRunAndEndsWith1603) {
+  PauseRig rig;
+  rig.files.files.erase(kSql);
+  ResumeState state;
+  state.medium = rig.medium;
+  state.savedAt = 1;
+  state.switches.mode = RunMode::Quiet;
+  state.switches.dataFolder = u"D:\\SQL";
+  state.done = {StepKind::ProgramFiles};
+  rig.resumeStore.state = ResumeStateText(state);
+  rig.resumeStore.runOnce = u"\"D:\\Kelvo\\KelvoInstall.exe\" /resume /quiet";
+  Wizard wizard = rig.Make();
+  wizard.ResumeFrom(state);
+  UnattendedRig::Run(wizard, {u"/quiet", u"/datadir=D:\\SQL"});
+  EXPECT_TRUE(rig.Started().empty());
+  EXPECT_EQ(wizard.ExitCode(), 1603);
+  EXPECT_TRUE(
+      rig.Logged("Missing after the restart: D:\\Kelvo\\SqlExpressX64\\SQLEXPR_x64_DEU.exe; "
+                 "the saved run is kept for the next start"));
+  EXPECT_EQ(rig.resumeStore.state, ResumeStateText(state));
+  EXPECT_TRUE(rig.resumeStore.runOnce);
+}
+
+// As the system's own account no logon would ever run an entry: the state alone is kept, for
+// the deployment tool's next start of the same command.
+TEST(RestartPause, AsTheSystemsAccountTheRunIsSavedWithoutAnEntry) {
+  PauseRig rig;
+  rig.resumeStore.atLogon = false;
+  rig.launcher.script = {Ended(3010)};
+  Wizard wizard = rig.Make();
+  UnattendedRig::Run(wizard, {u"/quiet", u"/datadir=D:\\SQL"});
+  EXPECT_EQ(wizard.ExitCode(), 3010);
+  EXPECT_TRUE(rig.resumeStore.state);
+  EXPECT_FALSE(rig.resumeStore.runOnce);
+  EXPECT_TRUE(
+      rig.Logged("Run saved for after the restart; done: Programmdateien; no RunOnce "
+                 "entry (the system's own account has no logon; the deployment tool's "
+                 "next start of the same command goes on)"));
 }
 
 }  // namespace

@@ -23,6 +23,10 @@ ResumeState Saved() {
   state.switches.skip = {u"sa-password", u"free-space"};
   state.switches.forceRestart = true;
   state.done = {StepKind::ProgramFiles};
+  state.session = u"133000000000000000-4242";
+  state.restartAskedBy = u"Setup\\Setup.exe";
+  state.restarts = 2;
+  state.restartedFor = {u"HKLM\\A\\RebootPending", u"HKLM\\B\\Pending; renamed"};
   return state;
 }
 
@@ -43,6 +47,21 @@ TEST(ResumeState, ComesBackAsItWasSaved) {
   EXPECT_TRUE(s.forceRestart);
   EXPECT_TRUE(back->Done(StepKind::ProgramFiles));
   EXPECT_FALSE(back->Done(StepKind::SqlServer));
+  EXPECT_EQ(back->session, u"133000000000000000-4242");
+  EXPECT_EQ(back->restartAskedBy, u"Setup\\Setup.exe");
+  EXPECT_EQ(back->restarts, 2u);
+  EXPECT_EQ(back->restartedFor, Saved().restartedFor);
+}
+
+// A state written before the restart's bookkeeping is still taken, as one whose restart happened.
+TEST(ResumeState, AStateWithoutTheRestartsBookkeepingIsStillTaken) {
+  const Text text = ResumeStateText(Saved());
+  const Text older = text.substr(0, text.find(u"\nsession=") + 1);
+  const auto back = ParseResumeState(older);
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->session.empty());
+  EXPECT_EQ(back->restarts, 0u);
+  EXPECT_TRUE(back->restartedFor.empty());
 }
 
 TEST(ResumeState, HoldsNoSecretAndOneLinePerValue) {
@@ -82,19 +101,54 @@ TEST(ResumeState, RefusesWhatItDidNotWrite) {
   }
 }
 
-TEST(ResumeState, IsTakenOnlyOnItsMediumWithinAWeek) {
+TEST(ResumeState, IsTakenWithinAWeek) {
   const ResumeState state = Saved();
-  EXPECT_EQ(ResumeRefusal(state, u"e:\\KELVO MEDIUM", kSaved + kDay), u"");
-  EXPECT_EQ(ResumeRefusal(state, kMedium, kSaved + 7 * kDay), u"");
-  EXPECT_NE(ResumeRefusal(state, kMedium, kSaved + 7 * kDay + 1), u"");
-  EXPECT_NE(ResumeRefusal(state, u"F:\\Kelvo Medium", kSaved), u"");
+  EXPECT_EQ(ResumeRefusal(state, kSaved + kDay), u"");
+  EXPECT_EQ(ResumeRefusal(state, kSaved + 7 * kDay), u"");
+  EXPECT_NE(ResumeRefusal(state, kSaved + 7 * kDay + 1), u"");
   // A clock that went back a little after the restart is no reason; a state from the future is.
-  EXPECT_EQ(ResumeRefusal(state, kMedium, kSaved - 3600), u"");
-  EXPECT_NE(ResumeRefusal(state, kMedium, kSaved - 2 * kDay), u"");
+  EXPECT_EQ(ResumeRefusal(state, kSaved - 3600), u"");
+  EXPECT_NE(ResumeRefusal(state, kSaved - 2 * kDay), u"");
+}
+
+// The medium is known by what it is: a new drive letter finds it, another program or another
+// layout under the same identity's path does not.
+TEST(ResumeState, IsFoundOnItsMediumByPathOrByIdentity) {
+  const Text identity = u"0123abcd; 12 files; SETUP,SQLEXPRESSX64";
+  ResumeState state = Saved();
+  state.mediumIdentity = identity;
+  ResumeState unknown = Saved();
+  const struct {
+    const char* name;
+    const ResumeState& state;
+    Text path;
+    Text identity;
+    bool found;
+  } cases[] = {
+      {"same path, another case", state, u"e:\\KELVO MEDIUM", u"", true},
+      {"new drive letter", state, u"F:\\Kelvo Medium", identity, true},
+      {"moved to a share", state, u"\\\\server\\pakete\\Kelvo", identity, true},
+      {"another program", state, u"F:\\Kelvo Medium", u"ffff; 12 files; SETUP,SQLEXPRESSX64",
+       false},
+      {"another layout", state, u"F:\\Kelvo Medium", u"0123abcd; 13 files; SETUP,SQLEXPRESSX64",
+       false},
+      {"saved without an identity", unknown, u"F:\\Kelvo Medium", identity, false},
+      {"no identity now", state, u"F:\\Kelvo Medium", u"", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SavedOn(c.state, {c.path, c.identity}), c.found);
+  }
+  const auto back = ParseResumeState(ResumeStateText(state));
+  ASSERT_TRUE(back);
+  EXPECT_EQ(back->mediumIdentity, identity);
 }
 
 TEST(ResumeState, AStartGoesOnWithItWhenItShould) {
   const Text stored = ResumeStateText(Saved());
+  ResumeState elsewhere = Saved();
+  elsewhere.medium = u"X:\\Anderes Medium";
+  const Text otherMedium = ResumeStateText(elsewhere);
   Switches resume;
   resume.resume = true;
   Switches same = Saved().switches;
@@ -120,10 +174,11 @@ TEST(ResumeState, AStartGoesOnWithItWhenItShould) {
       {"nothing saved, nothing asked", interactive, std::nullopt, kSaved, false, false, false},
       {"unreadable", resume, u"junk", kSaved, false, true, true},
       {"stale", resume, stored, kSaved + 8 * kDay, false, true, true},
+      {"another medium's is left alone", resume, otherMedium, kSaved, false, false, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const ResumeChoice choice = ChooseResume(c.given, c.stored, kMedium, c.now);
+    const ResumeChoice choice = ChooseResume(c.given, c.stored, {kMedium, u""}, c.now);
     EXPECT_EQ(choice.state.has_value(), c.taken);
     EXPECT_EQ(choice.discard, c.discard);
     EXPECT_EQ(!choice.note.empty(), c.noted);

@@ -233,6 +233,10 @@ TEST(ExitCodes, ReadAsTheInstallersMeanThem) {
                                                  {0x84BE0BC2, sql, RestartRequired},
                                                  {0x80000BC2, sql, RestartRequired},
                                                  {0x84BE0BC2, msi, Failure},
+                                                 {0xC0000BC2, sql, Failure},
+                                                 {0x00010BC2, sql, Failure},
+                                                 {0x04BE0BC2, sql, Failure},
+                                                 {0x84BE0BC3, sql, Failure},
                                                  {0x84B40000, sql, Failure},
                                                  {0xC0000005, sql, Failure}}) {
     EXPECT_EQ(ReadExitCode(c.code, c.dialect), c.reading) << c.code;

@@ -56,6 +56,10 @@ INSTANTIATE_TEST_SUITE_P(Wizard, SwitchParsing, testing::Values(
   SwitchCase{"EmptyDataDir", {u"/datadir="}, u"/datadir="},
   SwitchCase{"EmptyLog", {u"/log="}, u"/log="},
   SwitchCase{"LanguageLeavingTheFolder", {u"/lang=..\\x"}, u"/lang=..\\x"},
+  SwitchCase{"EmptyResult", {u"/result="}, u"/result="},
+  SwitchCase{"ResultWithoutFile", {u"/result"}, u"/result"},
+  SwitchCase{"UnknownLogFormat", {u"/logformat=xml"}, u"/logformat=xml"},
+  SwitchCase{"LogFormatWithoutValue", {u"/logformat"}, u"/logformat"},
   SwitchCase{"FirstBadOneReported", {u"/x", u"/y"}, u"/x"}),
   CaseName<SwitchCase>);
 // clang-format on
@@ -67,6 +71,16 @@ TEST(SwitchValues, KeepTheirTextAfterTheFirstEquals) {
   EXPECT_EQ(parsed.switches.dataFolder, u"D:\\SQL Daten=1");
   EXPECT_EQ(parsed.switches.logFile, u"C:\\a b.log");
   EXPECT_EQ(parsed.switches.language, u"ENG");
+}
+
+TEST(SwitchValues, TheResultFileAndTheLogFormat) {
+  const ParsedSwitches parsed =
+      ParseSwitches({u"/RESULT=C:\\out dir\\r.json", u"/LogFormat=CMTrace"});
+  EXPECT_EQ(parsed.badArgument, u"");
+  EXPECT_EQ(parsed.switches.resultFile, u"C:\\out dir\\r.json");
+  EXPECT_EQ(parsed.switches.logFormat, LogFormat::CmTrace);
+  EXPECT_EQ(ParseSwitches({u"/logformat=plain"}).switches.logFormat, LogFormat::Plain);
+  EXPECT_FALSE(ParseSwitches({}).switches.logFormat);
 }
 
 TEST(SwitchValues, QuietAfterABadSwitchStillCounts) {

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "support/RegistryFixtures.h"
+#include "support/SavedRun.h"
+#include "win32/Handles.h"
 #include "win32/platform/Win32ResumeStore.h"
 
 namespace kelvo::win32 {
@@ -101,6 +103,45 @@ TEST(ResumeStoreRestartTest, RestartingAsksWithoutAnError) {
   if (!UnderWine()) GTEST_SKIP() << "it would restart this machine";
   const SystemError error = Win32ResumeStore().RestartSystem();
   EXPECT_FALSE(error) << TextToUtf8(error.Describe());
+}
+
+// The mark of the Windows session: the same for every start until the system restarts, kept in
+// a volatile key, which the system drops at a restart.
+TEST_F(ResumeStoreTest, TheSessionMarkLastsUntilItsVolatileKeyIsGone) {
+  const Text first = store.Session();
+  ASSERT_FALSE(first.empty());
+  EXPECT_EQ(Win32ResumeStore().Session(), first);
+  HKEY opened = nullptr;
+  ASSERT_EQ(::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Kelvo\\Session", 0,
+                            KEY_CREATE_SUB_KEY | KEY_WOW64_64KEY, &opened),
+            ERROR_SUCCESS);
+  const UniqueRegistryKey key(opened);
+  // A key that lasts may not lie below a volatile one.
+  HKEY child = nullptr;
+  EXPECT_EQ(::RegCreateKeyExW(key.get(), L"lasting", 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ,
+                              nullptr, &child, nullptr),
+            ERROR_CHILD_MUST_BE_VOLATILE);
+  if (child != nullptr) ::RegCloseKey(child);
+
+  test::EndWindowsSession();
+  const Text second = store.Session();
+  EXPECT_FALSE(second.empty());
+  EXPECT_NE(second, first);
+}
+
+// Run as the system's own account: the state lies in the machine's hive, and no entry is made.
+TEST_F(ResumeStoreTest, ForTheSystemsAccountTheStateLiesInTheMachinesHive) {
+  ScopedRegistryValue machineState{HKEY_LOCAL_MACHINE, kStateKey, u"ResumeState", 0};
+  machineState.Remove();
+  state.Remove();
+  Win32ResumeStore machine(true);
+  EXPECT_FALSE(machine.RunsAtLogon());
+  EXPECT_TRUE(store.RunsAtLogon());
+  ASSERT_FALSE(machine.Save(u"step=2"));
+  EXPECT_EQ(machine.Load(), u"step=2");
+  EXPECT_FALSE(store.Load()) << "not in the operator's hive";
+  machine.Clear();
+  EXPECT_FALSE(machine.Load());
 }
 
 }  // namespace

@@ -1,0 +1,12 @@
+#pragma once
+// Writes the result file of /result=<file> at the run's end, and logs where it went or why not.
+#include "platform/FileSystem.h"
+#include "wizard/RunLog.h"
+#include "wizard/RunResult.h"
+
+namespace kelvo::win32 {
+
+void WriteResultFile(const Text& asked, const RunResult& result, int exitCode, const Text& medium,
+                     const FileSystem& files, RunLog& log);
+
+}  // namespace kelvo::win32
