@@ -12,9 +12,6 @@ namespace kelvo::test {
 // The medium with Setup\Setup.exe and both SQL installers.
 void AddInstallers(const Medium& medium);
 
-// The whole file as bytes; empty when it cannot be read.
-std::string ReadBytes(const Text& path);
-
 // Starts the wizard with the arguments and the stand-ins' log; `%M%` in the arguments stands
 // for the medium's path.
 class SwitchedRun {
