@@ -6,9 +6,6 @@
 
 namespace kelvo {
 
-// The shell's "no program is registered for this kind of file".
-inline constexpr std::uint32_t kErrorNoAssociation = 1155;
-
 struct SystemError {
   std::uint32_t code = 0;  // 0: no failure
   Text message;            // the system's own text for it, in the system's language

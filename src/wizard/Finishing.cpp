@@ -58,12 +58,15 @@ void Wizard::hlabHinweisDownloadManagementStudioClick() {
 }
 
 // A link that does nothing when clicked would leave the operator guessing: the log opens with
-// the program registered for it, else with Notepad, else the operator is told where it is.
+// the program registered for it, else (none registered, or one that cannot open it; Wine says
+// "sharing violation" where Windows says "no association") with Notepad, which reads any log,
+// else the operator is told where it is and why it did not open.
 void Wizard::runLogLinkClick() {
   const Text& log = s_.log.Path();
   LaunchResult opened = LMDStarter1.Execute({.file = log, .parameters = {}, .directory = {}});
-  if (opened.error.code == kErrorNoAssociation) {
-    s_.log.Write(u"Run log: no program is registered for it; it is opened with Notepad");
+  if (opened.error) {
+    s_.log.Write(Concat({u"Run log: not opened by the program registered for it (",
+                         opened.error.Describe(), u"); it is opened with Notepad"}));
     opened = LMDStarter1.Execute({.file = s_.shell.SystemFolder() + u"\\notepad.exe",
                                   .parameters = QuoteArgument(log),
                                   .directory = {}});

@@ -196,14 +196,13 @@ TEST(FailedRun, WithoutAProgramForLogFilesTheLinkOpensTheLogWithNotepad) {
   const Text fileName = log.substr(log.rfind(u'\\') + 1);
   HWND notepad = nullptr;
   ASSERT_TRUE(WaitUntil([&] { return (notepad = NotepadShowing(fileName)) != nullptr; }))
-      << "no Notepad shows " << TextToUtf8(fileName);
+      << "no Notepad shows " << TextToUtf8(fileName) << "\n"
+      << ReadBytes(log);
   EXPECT_TRUE(Opened(run).empty());
   EXPECT_TRUE(wizard.NoDialog()) << "nothing to tell: the log is open";
   ::PostMessageW(notepad, WM_CLOSE, 0, 0);
   EXPECT_TRUE(WaitForWindowGone(notepad));
-  EXPECT_NE(ReadBytes(log).find("  Run log: no program is registered for it; it is opened with "
-                                "Notepad\r\n"),
-            std::string::npos);
+  EXPECT_NE(ReadBytes(log).find("; it is opened with Notepad\r\n"), std::string::npos);
 }
 
 // The link is the page's input: it has the keyboard when the page comes, Enter and Space open

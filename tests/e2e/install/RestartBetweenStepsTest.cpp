@@ -179,7 +179,9 @@ TEST(RestartBetweenSteps, AfterGoingOnWithoutTheRestartTheFinishedPageSaysOneIsN
   // The box at the end says it too.
   const HWND told = run.Wizard().WaitForDialog(u"Kelvo-Installation", 60000);
   ASSERT_NE(told, nullptr);
-  EXPECT_TRUE(LookAt(told).Shows(L"Der Computer muss neu gestartet werden"));
+  EXPECT_TRUE(
+      LookAt(told).Shows(L"Die Installation ist abgeschlossen. Der Computer muss neu gestartet "
+                         L"werden, damit alle Änderungen wirksam werden."));
   ClickButtonOf(told, L"OK");
 
   ASSERT_TRUE(WaitUntil([&] { return run.Wizard().Page() == WizardPage::Finished; }));

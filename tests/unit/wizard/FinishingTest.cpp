@@ -183,7 +183,7 @@ TEST(RunLogLink, OpensTheRunLogOrSaysWhyNot) {
     launch.result.error = {code, message};
     return launch;
   };
-  const ScriptedLaunch opened{}, noProgram = failing(kErrorNoAssociation, u"No association."),
+  const ScriptedLaunch opened{}, noProgram = failing(1155, u"No association."),
                                  denied = failing(5, u"Access is denied.");
   const struct {
     const char* name;
@@ -197,18 +197,19 @@ TEST(RunLogLink, OpensTheRunLogOrSaysWhyNot) {
        {noProgram, opened},
        {log, notepad},
        "",
-       "Run log: no program is registered for it; it is opened with Notepad"},
+       "Run log: not opened by the program registered for it (error 1155: No association.); it "
+       "is opened with Notepad"},
+      {"the registered program fails: Notepad",
+       {denied, opened},
+       {log, notepad},
+       "",
+       "(error 5: Access is denied.); it is opened with Notepad"},
       {"not even Notepad",
        {noProgram, denied},
        {log, notepad},
        "box[Fehler]:Das Protokoll C:\\Temp\\Kelvo Logs\\k.log konnte nicht geöffnet werden: "
        "Fehler 5 (Access is denied.)",
        "Run log not opened (error 5: Access is denied.)"},
-      {"another failure is told at once",
-       {denied},
-       {log},
-       "box[Fehler]:Das Protokoll C:\\Temp\\Kelvo Logs\\k.log konnte nicht",
-       "Run log not opened (error 5"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
