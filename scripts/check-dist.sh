@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Makes the medium folder the way `make dist` does, unsigned and then signed with a throw-away
-# certificate; checks the signature and the sums, and runs the wizard from it under Wine.
+# certificate; checks the signature, and seals a medium laid out from it and runs the wizard there
+# under Wine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/wine-env.sh
@@ -39,7 +40,7 @@ osslsigncode verify -in "$exe" >/dev/null 2>&1 && fail "verified without the tes
 # Without its signature the program is the one built, byte for byte.
 osslsigncode remove-signature -in "$exe" -out "$keys/unsigned.exe" >/dev/null
 cmp "$built" "$keys/unsigned.exe" || fail "the signed program is not the one built"
-(cd "$folder" && sha256sum --quiet -c KelvoInstall.sha256) || fail "KelvoInstall.sha256 does not match"
+[ -e "$folder/KelvoInstall.sha256" ] && fail "a seal of the program's files alone"
 
 # The signed program, started from a medium laid out from the folder, runs through to the end.
 KELVO_DIST_FOLDER=$(winepath -w "$folder" 2>/dev/null) exec scripts/wine-exec \

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The folder that goes onto an installation medium: dist/KelvoInstall (or the folder given), with
-# the seal of the files the wizard reads in KelvoInstall.sha256 (sha256sum's lines, CR LF ends);
-# whoever adds the installers seals the whole medium again with `KelvoInstall.exe /seal`.
+# The folder that goes onto an installation medium: dist/KelvoInstall (or the folder given). It
+# holds no seal: one of the program's files alone would stop every run of the complete medium.
+# Whoever adds the installers and the settings seals the medium with `KelvoInstall.exe /seal`.
 # The program is signed (Authenticode, SHA-256) when KELVO_SIGN_PFX names a PKCS#12 file with the
 # certificate and its key; KELVO_SIGN_PASSWORD is its password, KELVO_SIGN_TIMESTAMP an optional
 # RFC 3161 time-stamp server.
@@ -32,6 +32,6 @@ else
   echo "NOT SIGNED: set KELVO_SIGN_PFX and KELVO_SIGN_PASSWORD to sign KelvoInstall.exe."
 fi
 
-(cd "$out" && sha256sum KelvoInstall.exe *.lng KelvoInstall.ini | sed 's/$/\r/' >KelvoInstall.sha256)
-echo "Medium folder: $out"
+echo "  SHA-256 as shipped: $(sha256sum <"$out/KelvoInstall.exe" | cut -d' ' -f1)"
+echo "Medium folder: $out (add the installers, then seal it: KelvoInstall.exe /seal)"
 ls -l "$out"

@@ -26,6 +26,7 @@
 #include "win32/window/MainWindow.h"
 #include "wizard/FormModel.h"
 #include "wizard/LoggedPresenter.h"
+#include "wizard/OutputTarget.h"
 #include "wizard/ResourceStrings.h"
 #include "wizard/Wizard.h"
 
@@ -46,6 +47,28 @@ constexpr int kStartFailed = 1603;
 
 kelvo::Text SecretOrigin(const kelvo::Settings& settings, const kelvo::Text kelvo::Settings::*key) {
   return settings.FromFile(key) ? u"from KelvoInstall.ini" : u"built-in";
+}
+
+// A plan nobody can read is no plan: why it was not written goes to standard error and the log.
+int DeliverPlan(kelvo::Wizard& wizard, const kelvo::Switches& switches,
+                const kelvo::FileSystem& files, const kelvo::Text& medium, kelvo::RunLog& log) {
+  using namespace kelvo;
+  const auto tell = [&log](const Text& why) {
+    log.Write(u"Plan: " + why);
+    win32::WriteErrorLine(u"KelvoInstall /plan: " + why);
+  };
+  if (!switches.planFile.empty()) {
+    const Text refusal = OutputTargetRefusal(switches.planFile, medium, files);
+    if (!refusal.empty()) {
+      tell(refusal + u"; nothing written");
+      return exit_code::kBadSwitch;
+    }
+  }
+  const SystemError error = win32::WritePlan(wizard.DescribePlan(switches), switches.planFile);
+  if (!error) return exit_code::kSuccess;
+  tell(Concat({switches.planFile.empty() ? TextView(u"standard output") : switches.planFile,
+               u" cannot be written (", error.Describe(), u")"}));
+  return kStartFailed;
 }
 
 int RunWizard() {
@@ -80,13 +103,18 @@ int RunWizard() {
   win32::Win32DialogPresenter presenter;
   LoggedPresenter loggedPresenter(presenter, log);
   loggedPresenter.SetUnattended(noWindow);
+  if (switches.plan) loggedPresenter.SetEcho(win32::WriteErrorLine);
 
-  const Text settingsFile = medium + u"\\KelvoInstall.ini";
+  // The settings and language files are read once and checked as read against the seal.
+  win32::Win32MediumFiles mediumFiles;
+  const ReadRecord reads(localizerPlatform, mediumFiles);
+  const Text settingsFile = Concat({medium, u"\\", kSettingsFileName});
   const Settings settings =
-      Settings::Load(localizerPlatform.ReadWholeFile(settingsFile, kMaxSettingsFileBytes), system);
+      Settings::Load(reads.ReadWholeFile(settingsFile, kMaxSettingsFileBytes), system);
 
-  // A plan creates nothing, not even a log. Every other run leaves one, a second start too.
-  if (!switches.plan) {
+  // A plan creates nothing, not even a log, unless /log= asks for one. Every other run leaves
+  // one, a second start too.
+  if (!switches.plan || !switches.logFile.empty()) {
     const Text asked = switches.logFile.empty() ? settings.logFile : switches.logFile;
     log.Open({system.ExpandEnvironmentVariables(asked), win32::TempFolder(), medium}, files);
   }
@@ -134,11 +162,10 @@ int RunWizard() {
   try {
     // The run time's global objects.
     win32::ModuleStringSource nativeStrings;
-    Localizer localizer(localizerPlatform, loggedPresenter, nativeStrings);
+    Localizer localizer(reads, loggedPresenter, nativeStrings);
     MessageDialogs dialogs(loggedPresenter, localizer);
     win32::Win32ProcessLauncher launcher;
     win32::Win32Shell shell;
-    win32::Win32MediumFiles mediumFiles;
     win32::Win32MachineFacts machine;
 
     localizer.InitReg(u"", u"");
@@ -151,7 +178,8 @@ int RunWizard() {
     FormModel form(FrmKelvoInstallDefinition());
     win32::MainWindow window(application, form);
     Wizard wizard({window, files, launcher, shell, dialogs, localizer, localizer, system, summaries,
-                   log, mediumFiles, machine, resumeStore, settings, medium, win32::ProgramFile()});
+                   log, mediumFiles, reads, machine, resumeStore, settings, medium,
+                   win32::ProgramFile()});
     wizard.TakeRunOptions(switches);
     if (resume.state) wizard.ResumeFrom(*resume.state);
     localizer.AddForm(form);
@@ -183,10 +211,7 @@ int RunWizard() {
                                system.Is64BitWindows())) {
       return finish(exit_code::kBadSwitch);
     }
-    if (switches.plan) {
-      const SystemError error = win32::WritePlan(wizard.DescribePlan(switches), switches.planFile);
-      return error ? kStartFailed : exit_code::kSuccess;
-    }
+    if (switches.plan) return finish(DeliverPlan(wizard, switches, files, medium, log));
     if (switches.seal) {
       return finish(wizard.SealMedium() ? exit_code::kSuccess : kStartFailed);
     }

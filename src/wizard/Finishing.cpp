@@ -10,26 +10,23 @@ Text Wizard::GetProgramPath() {
 }
 
 bool Wizard::StartConfiguration() {
-  const Text command = u"KelvoConfig.exe";
   const Text folder = GetProgramPath();
-  for (const TextView subFolder :
-       {u"\\Brenholt\\Kelvo", u"\\Brenholt\\Tarvok", u"\\Brenholt\\Quendo"}) {
-    const Text directory = folder + Text(subFolder);
-    const Text program = Concat({directory, u"\\", command});
+  const ConfigurationStep step = ConfigurationOf(s_.settings, folder);
+  for (const Text& program : step.candidates) {
     if (!s_.files.FileExists(program)) continue;
-    s_.log.Write(Concat({u"Configuration program: ", program, u" ",
-                         ConfigurationCommandLine(s_.settings.configUser, Text(kMaskedSecret))}));
-    const LaunchResult result = LMDStarter1.Execute(
-        {.file = program,
-         .parameters = ConfigurationCommandLine(s_.settings.configUser, s_.settings.configPassword),
-         .directory = directory});
+    s_.log.Write(Concat({u"Configuration program: ", program, u" ", step.maskedParameters}));
+    const LaunchResult result =
+        LMDStarter1.Execute({.file = program,
+                             .parameters = step.parameters,
+                             .directory = program.substr(0, program.find_last_of(u'\\'))});
     if (result.error) {
       s_.log.Write(u"Configuration program not started: " + result.error.Describe());
     }
     return true;
   }
   s_.log.Write(Concat({u"Configuration program not found below ", folder, u"\\Brenholt"}));
-  s_.dialogs.ShowMessageDlg(command + s_.strings.Load(res::kConfigNotFound), {}, mtError, mbOK, 0);
+  s_.dialogs.ShowMessageDlg(Text(u"KelvoConfig.exe") + s_.strings.Load(res::kConfigNotFound), {},
+                            mtError, mbOK, 0);
   return false;
 }
 

@@ -76,6 +76,7 @@ class Wizard::RunClosing {
   RunClosing(const RunClosing&) = delete;
   RunClosing& operator=(const RunClosing&) = delete;
   ~RunClosing() {
+    wizard_.heldPrograms_.clear();
     wizard_.busy_ = false;
     wizard_.s_.view.SetRunControlsEnabled(true);
     wizard_.s_.view.SetScreenCursor(ScreenCursor::Default);
@@ -93,6 +94,12 @@ RunPlan Wizard::PlanInView() const {
                               .databasePath = s_.view.DatabasePath()},
                              s_.settings, mode_, s_.medium, options_);
   plan.mediumSealed = s_.files.FileExists(OnMedium(kSealFileName));
+  for (PlanStep& step : plan.steps) step.doneBeforeRestart = Done(step.kind);
+  if (mode_ == RunMode::Interactive || options_.startConfiguration) {
+    plan.configuration = ConfigurationOf(s_.settings, s_.shell.ProgramFilesFolder());
+  }
+  plan.language = s_.view.LanguageText();
+  if (s_.language.FailureReported()) plan.languageRefused = options_.language;
   return plan;
 }
 
@@ -162,7 +169,7 @@ Wizard::RunEnd Wizard::RunSteps(const RunPlan& plan) {
   for (std::size_t i = 0; i < plan.steps.size(); ++i) {
     const PlanStep& step = plan.steps[i];
     const StepNumber number{i + 1, plan.steps.size()};
-    if (Done(step.kind)) {
+    if (step.doneBeforeRestart) {
       s_.log.Write(Concat({u"Step ", DecimalText(static_cast<std::int64_t>(number.position)),
                            u" of ", DecimalText(static_cast<std::int64_t>(number.count)),
                            u" done before the restart: ", step.program}));

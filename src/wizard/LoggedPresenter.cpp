@@ -40,8 +40,13 @@ Text AnswerEntry(int answer, const std::vector<DialogButton>& buttons) {
 
 }  // namespace
 
+void LoggedPresenter::Tell(const Text& entry) {
+  log_.Write(entry);
+  if (unattended_ && echo_) echo_(entry);
+}
+
 int LoggedPresenter::ShowMessageBox(const MessageBoxSpec& box) {
-  log_.Write(Concat({u"Message [", box.caption, u"]: ", box.text}));
+  Tell(Concat({u"Message [", box.caption, u"]: ", box.text}));
   const int answer =
       unattended_ ? DefaultAnswer(box.defaultId, box.buttons) : shown_.ShowMessageBox(box);
   if (box.buttons.size() > 1) log_.Write(AnswerEntry(answer, box.buttons));
@@ -49,7 +54,7 @@ int LoggedPresenter::ShowMessageBox(const MessageBoxSpec& box) {
 }
 
 int LoggedPresenter::ShowTaskDialog(const TaskDialogSpec& dialog) {
-  log_.Write(Concat(
+  Tell(Concat(
       {u"Message [", dialog.title, u"]: ",
        Joined({&dialog.instruction, &dialog.content, &dialog.expandedText, &dialog.footer})}));
   const int answer =

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "dialogs/ReplaceTokens.h"
 #include "wizard/ResourceStrings.h"
 #include "wizard/Wizard.h"
@@ -13,6 +15,7 @@ constexpr std::size_t kMaxSealBytes = 4 * 1024 * 1024;
 }  // namespace
 
 bool Wizard::CheckMediumSeal(const RunPlan& plan) {
+  heldPrograms_.clear();
   const Text sealPath = OnMedium(kSealFileName);
   if (!plan.mediumSealed) {
     s_.log.Write(Concat({u"Medium check: no ", kSealFileName, u"; the medium is not checked"}));
@@ -29,33 +32,56 @@ bool Wizard::CheckMediumSeal(const RunPlan& plan) {
   };
   const FileBytes file = s_.mediumFiles.Read(sealPath, kMaxSealBytes);
   const ParsedSeal seal = ParseSeal(file.bytes);
-  if (file.status != FileReadStatus::Ok || !seal.errors.empty() || seal.entries.empty()) {
+  // A seal that names nothing of this medium (written one folder up) checks nothing.
+  const bool namesTheMedium = std::any_of(
+      seal.entries.begin(), seal.entries.end(),
+      [this](const SealEntry& entry) { return s_.files.FileExists(OnMedium(entry.path)); });
+  if (file.status != FileReadStatus::Ok || !seal.errors.empty() || !namesTheMedium) {
     Text reason = file.status == FileReadStatus::TooLarge ? Text(u"the file is too large")
                   : file.status != FileReadStatus::Ok     ? file.error
-                  : seal.errors.empty()                   ? Text(u"it lists no file")
-                                                          : seal.errors.front();
+                  : !seal.errors.empty()                  ? seal.errors.front()
+                  : seal.entries.empty()                  ? Text(u"it lists no file")
+                                         : Text(u"none of its lines names a file of the medium");
     return stop(Concat({kSealFileName, u" cannot be used (", reason, u")"}), res::kMediumSealBroken,
                 {Text(kSealFileName), reason});
   }
-  std::vector<Text> folders;
-  for (const PlanStep& step : plan.steps)
-    folders.push_back(step.mediumName.substr(0, step.mediumName.find(u'\\')));
-  const std::vector<SealEntry> needed = EntriesForFolders(seal.entries, folders);
+  MediumCheckRequest request;
+  request.seal = seal.entries;
+  for (const PlanStep& step : plan.steps) {
+    if (Done(step.kind)) continue;
+    request.stepFolders.push_back(step.mediumName.substr(0, step.mediumName.find(u'\\')));
+    request.programs.push_back(step.mediumName);
+  }
+  // The settings shape the command lines: a sealed medium takes none that are not sealed.
+  const auto settingsReads = s_.reads.DigestsOf(OnMedium(kSettingsFileName));
+  if (std::any_of(settingsReads.begin(), settingsReads.end(),
+                  [](const Text& digest) { return !digest.empty(); })) {
+    request.mustBeSealed.push_back(Text(kSettingsFileName));
+  }
   s_.view.ShowRunStep(s_.strings.Load(res::kProgressMediumCheck), s_.strings.Load(res::kElapsed));
   s_.view.ProcessMessages();
-  const auto finding =
-      CheckMedium(s_.mediumFiles, s_.medium, needed, [this] { s_.view.ProcessMessages(); });
-  if (!finding) {
-    s_.log.Write(Concat({u"Medium check: ", DecimalText(static_cast<std::int64_t>(needed.size())),
+  MediumCheck check = CheckMedium(s_.mediumFiles, s_.medium, request, s_.reads,
+                                  [this] { s_.view.ProcessMessages(); });
+  if (!check.finding) {
+    s_.log.Write(Concat({u"Medium check: ", DecimalText(static_cast<std::int64_t>(check.checked)),
                          u" files match ", kSealFileName}));
+    heldPrograms_ = std::move(check.held);
     return true;
   }
-  if (finding->kind == MediumFinding::Kind::Missing) {
-    return stop(Concat({finding->path, u" missing or unreadable (", finding->detail, u")"}),
-                res::kMediumFileMissing, {finding->path});
+  const MediumFinding& finding = *check.finding;
+  switch (finding.kind) {
+    case MediumFinding::Kind::Missing:
+      return stop(Concat({finding.path, u" missing or unreadable (", finding.detail, u")"}),
+                  res::kMediumFileMissing, {finding.path});
+    case MediumFinding::Kind::NotSealed:
+      return stop(Concat({finding.path, u" is not in ", kSealFileName,
+                          u"; seal the medium again with KelvoInstall.exe /seal"}),
+                  res::kMediumFileNotSealed, {finding.path, Text(kSealFileName)});
+    case MediumFinding::Kind::Differs:
+      break;
   }
-  return stop(Concat({finding->path, u" changed (", finding->detail, u")"}),
-              res::kMediumFileChanged, {finding->path, Text(kSealFileName)});
+  return stop(Concat({finding.path, u" changed (", finding.detail, u")"}), res::kMediumFileChanged,
+              {finding.path, Text(kSealFileName)});
 }
 
 bool Wizard::SealMedium() {

@@ -89,6 +89,11 @@ Text ModeName(RunMode mode, const PlanWriter& writer) {
 Text PlanText(const RunPlan& plan, const StringSource& strings, const FileSystem& files) {
   PlanWriter writer(strings);
   writer.Line(writer.Say(res::kPlanHeading, {ModeName(plan.mode, writer)}));
+  if (!plan.language.empty()) {
+    writer.Line(plan.languageRefused.empty()
+                    ? writer.Say(res::kPlanLanguage, {plan.language})
+                    : writer.Say(res::kPlanLanguageRefused, {plan.language, plan.languageRefused}));
+  }
   writer.Line({});
   if (plan.steps.empty()) writer.Line(writer.Say(res::kPlanNoSteps));
   std::vector<Text> folders;
@@ -100,6 +105,11 @@ Text PlanText(const RunPlan& plan, const StringSource& strings, const FileSystem
     const bool sql = step.kind == StepKind::SqlServer;
     writer.Line(Concat({DecimalText(++number), u". ",
                         strings.Load(sql ? res::kStepSqlServer : res::kStepProgramFiles)}));
+    if (step.doneBeforeRestart) {
+      writer.Line(writer.Say(res::kPlanDoneBeforeRestart), true);
+      writer.Line({});
+      continue;
+    }
     writer.Line(writer.Say(res::kPlanProgram, {step.program}), true);
     writer.Line(writer.Say(res::kPlanFolder, {step.folder}), true);
     writer.Line(
@@ -114,6 +124,15 @@ Text PlanText(const RunPlan& plan, const StringSource& strings, const FileSystem
     checks.push_back(writer.Say(res::kPlanCheckPresent, {step.mediumName}));
     checks.push_back(writer.Say(res::kPlanCheckLength, {step.mediumName, limit}));
     if (sql) checks.push_back(writer.Say(res::kPlanCheckInstance, {Text(kSqlInstance)}));
+  }
+  if (plan.configuration) {
+    writer.Line(writer.Say(plan.mode == RunMode::Interactive ? res::kPlanConfigurationOnFinish
+                                                             : res::kPlanConfigurationAtEnd));
+    writer.Line(writer.Say(res::kPlanProgram,
+                           {Joined(plan.configuration->candidates, writer.Say(res::kPlanOr))}),
+                true);
+    writer.Line(writer.Say(res::kPlanCommandLine, {plan.configuration->maskedParameters}), true);
+    writer.Line({});
   }
   writer.List(res::kPlanFolders, folders);
   writer.List(res::kPlanChecks, checks);

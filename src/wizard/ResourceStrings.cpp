@@ -148,10 +148,26 @@ constexpr NativeString kStrings[] = {
      u"Die Datei [s] auf dem Installationsmedium ist beschädigt oder verändert: Ihre Prüfsumme "
      u"stimmt nicht mit [s] überein.[LF]Es wurde nichts installiert. Kopieren Sie das Medium "
      u"neu und starten Sie die Installation noch einmal."},
+    {kMediumFileNotSealed,
+     u"Die Datei [s] auf dem Installationsmedium ist nicht in [s] verzeichnet. Ungeprüft wird "
+     u"sie nicht verwendet.[LF]Es wurde nichts installiert. Wenn die Installationsprogramme und "
+     u"KelvoInstall.ini vollständig auf dem Medium liegen, versiegeln Sie es neu mit "
+     u"\"KelvoInstall.exe /seal\" und starten Sie die Installation noch einmal."},
+    {kSealAgainAfterEdit,
+     u"Das Medium ist versiegelt: Versiegeln Sie es danach neu mit \"KelvoInstall.exe /seal\"."},
+    {kPlanLanguage, u"Sprache der Oberfläche: [s]"},
+    {kPlanLanguageRefused,
+     u"Sprache der Oberfläche: [s] – die Sprachdaten für /lang=[s] sind nicht verwendbar"},
+    {kPlanDoneBeforeRestart, u"vor dem Neustart erledigt: wird nicht noch einmal gestartet"},
+    {kPlanConfigurationOnFinish, u"Danach startet \"Beenden\" das Konfigurationsprogramm:"},
+    {kPlanConfigurationAtEnd, u"Danach wird das Konfigurationsprogramm gestartet (/config=yes):"},
+    {kPlanOr, u" oder "},
     {kMediumSealBroken,
      u"Die Prüfsummendatei [s] des Installationsmediums kann nicht gelesen werden: [s][LF]Es "
      u"wurde nichts installiert."},
-    {kPlanCheckMedium, u"die benötigten Dateien des Mediums stimmen mit [s] überein"},
+    {kPlanCheckMedium,
+     u"ob die benötigten Dateien des Mediums mit [s] übereinstimmen und jedes Programm darin "
+     u"verzeichnet ist"},
     {kPlanNoMediumCheck, u"das Medium wird nicht geprüft: [s] fehlt"},
     {kPlanHeading, u"Kelvo-Installation – Ablauf der Installation ([s])"},
     {kPlanInteractive, u"mit Fenster"},
@@ -160,11 +176,11 @@ constexpr NativeString kStrings[] = {
     {kPlanCommandLine, u"Befehlszeile: [s]"},
     {kPlanNoSteps, u"Es wird kein Programm gestartet."},
     {kPlanFolders, u"Ordner, die angelegt würden:"},
-    {kPlanChecks, u"Prüfungen vor dem Start:"},
+    {kPlanChecks, u"Vor dem Start wird geprüft:"},
     {kPlanNone, u"keine"},
-    {kPlanCheckPresent, u"[s] ist auf dem Medium vorhanden"},
-    {kPlanCheckLength, u"die Befehlszeile von [s] ist höchstens [s] Zeichen lang"},
-    {kPlanCheckInstance, u"der SQL-Server \"[s]\" ist noch nicht installiert"},
+    {kPlanCheckPresent, u"ob [s] auf dem Medium vorhanden ist"},
+    {kPlanCheckLength, u"ob die Befehlszeile von [s] höchstens [s] Zeichen lang ist"},
+    {kPlanCheckInstance, u"ob der SQL-Server \"[s]\" schon installiert ist"},
     {kCheckPendingRestart,
      u"Auf diesem Computer steht ein Neustart aus; die Installation von SQL Server schlägt dann "
      u"fehl. Starten Sie den Computer neu und setzen Sie die Installation danach fort."},
@@ -191,11 +207,6 @@ constexpr NativeString kStrings[] = {
      u"Die Kennwortrichtlinie dieses Computers lehnt das Kennwort des SQL-Server-Administrators "
      u"(sa) ab. Tragen Sie in KelvoInstall.ini unter [SqlServer] bei SaPassword ein Kennwort ein, "
      u"das die Richtlinie erfüllt."},
-    {kCheckPasswordWeak,
-     u"Das Kennwort des SQL-Server-Administrators (sa) erfüllt die übliche Kennwortregel nicht "
-     u"(mindestens 8 Zeichen aus drei der vier Zeichenarten Großbuchstaben, Kleinbuchstaben, "
-     u"Ziffern und Sonderzeichen). Wo die Kennwortrichtlinie gilt, bricht die Installation ab; ein "
-     u"anderes Kennwort tragen Sie in KelvoInstall.ini unter [SqlServer] bei SaPassword ein."},
     {kCheckSectorSize,
      u"Das Laufwerk [s] meldet eine physische Sektorgröße von [s] Byte; über 4 KB startet SQL "
      u"Server nicht. Wählen Sie einen Datenbankordner auf einem anderen Laufwerk, oder richten Sie "
@@ -230,20 +241,20 @@ constexpr NativeString kStrings[] = {
     {kMediumGoneContent,
      u"[s] ist nicht erreichbar. Legen Sie das Installationsmedium ein oder verbinden Sie das "
      u"Netzlaufwerk, und wählen Sie dann \"Wiederholen\"."},
-    {kPlanMachineChecks, u"Prüfungen des Computers vor dem Datenbankserver:"},
-    {kPlanCheckPendingRestart, u"pending-restart: kein Neustart steht aus"},
+    {kPlanMachineChecks, u"Vor dem Datenbankserver wird am Computer geprüft:"},
+    {kPlanCheckPendingRestart, u"pending-restart: ob ein Neustart aussteht"},
     {kPlanCheckFreeSpace,
-     u"free-space: mindestens [s] MB frei auf dem Systemlaufwerk und [s] MB auf dem Laufwerk des "
-     u"Datenbankordners"},
+     u"free-space: ob mindestens [s] MB frei sind auf dem Systemlaufwerk und [s] MB auf dem "
+     u"Laufwerk des Datenbankordners"},
     {kPlanCheckDataFolder,
-     u"data-folder: der Datenbankordner liegt auf einem lokalen, festen, beschreibbaren Laufwerk, "
-     u"ist weder komprimiert noch verschlüsselt und kein Stammverzeichnis"},
+     u"data-folder: ob der Datenbankordner auf einem lokalen, festen, beschreibbaren Laufwerk "
+     u"liegt, weder komprimiert noch verschlüsselt und kein Stammverzeichnis ist"},
     {kPlanCheckLeftover,
-     u"instance-leftover: keine Reste eines SQL-Servers \"[s]\" und keine Datenbankdateien im "
-     u"Datenbankordner"},
-    {kPlanCheckPassword, u"sa-password: die Kennwortrichtlinie nimmt das SA-Kennwort an"},
+     u"instance-leftover: ob Reste eines SQL-Servers \"[s]\" oder Datenbankdateien im "
+     u"Datenbankordner liegen"},
+    {kPlanCheckPassword, u"sa-password: ob die Kennwortrichtlinie das SA-Kennwort annimmt"},
     {kPlanCheckSector,
-     u"sector-size: das Laufwerk des Datenbankordners hat Sektoren von höchstens 4 KB"},
+     u"sector-size: ob das Laufwerk des Datenbankordners Sektoren von höchstens 4 KB hat"},
     {kPlanCheckSkipped, u"[s]: übersprungen (/skip)"},
     {kPlanRestart, u"Verlangt ein Programm einen Neustart und folgen weitere: [s]"},
     {kPlanRestartAsk,

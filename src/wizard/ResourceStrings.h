@@ -92,8 +92,16 @@ inline constexpr int kProgressMediumCheck = 64871;  // the wait panel's line whi
 inline constexpr int kMediumFileMissing = 64872;    // argument: the file
 inline constexpr int kMediumFileChanged = 64873;    // arguments: the file, the seal
 inline constexpr int kMediumSealBroken = 64874;     // arguments: the seal, the reason
-inline constexpr int kPlanCheckMedium = 64875;      // argument: the seal
-inline constexpr int kPlanNoMediumCheck = 64876;    // argument: the seal
+inline constexpr int kMediumFileNotSealed = 64700;  // arguments: the file, the seal
+inline constexpr int kSealAgainAfterEdit = 64701;
+inline constexpr int kPlanLanguage = 64702;         // argument: the language box's text
+inline constexpr int kPlanLanguageRefused = 64703;  // arguments: the box's text, the asked one
+inline constexpr int kPlanDoneBeforeRestart = 64704;
+inline constexpr int kPlanConfigurationOnFinish = 64705;
+inline constexpr int kPlanConfigurationAtEnd = 64706;
+inline constexpr int kPlanOr = 64707;             // between the configuration program's places
+inline constexpr int kPlanCheckMedium = 64875;    // argument: the seal
+inline constexpr int kPlanNoMediumCheck = 64876;  // argument: the seal
 
 // The plan of the run (/plan).
 inline constexpr int kPlanHeading = 64900;      // argument: the mode
@@ -122,7 +130,6 @@ inline constexpr int kFolderDriveRoot = 64808;
 inline constexpr int kCheckServiceLeftover = 64809;  // arguments: the service, the instance
 inline constexpr int kCheckDatabaseFiles = 64810;    // arguments: the folder, the files
 inline constexpr int kCheckPasswordRefused = 64811;
-inline constexpr int kCheckPasswordWeak = 64812;
 inline constexpr int kCheckSectorSize = 64813;  // arguments: the drive, the sector size
 // The dialog that shows the findings.
 inline constexpr int kChecksInstruction = 64814;

@@ -4,6 +4,7 @@
 #include "wizard/ResourceStrings.h"
 #include "wizard/Wizard.h"
 #include "wizard/checks/PasswordRule.h"
+#include "wizard/medium/Seal.h"
 
 namespace kelvo {
 
@@ -79,7 +80,11 @@ std::vector<Finding> Wizard::FindingsNotSkipped(std::vector<Finding> findings) {
 
 std::optional<Wizard::RunEnd> Wizard::CheckBeforeRun(const RunPlan& plan, bool serverSkipped) {
   if (serverSkipped || !ServerStepAhead(plan)) return std::nullopt;
-  std::vector<Finding> findings = FindingsNotSkipped(EvaluateChecks(GatherCheckFacts(plan)));
+  const CheckFacts facts = GatherCheckFacts(plan);
+  if (const Text note = UnansweredPasswordNote(facts); !note.empty()) {
+    s_.log.Write(Concat({u"Check: ", check::kSaPassword, u": ", note, u" (noted only)"}));
+  }
+  std::vector<Finding> findings = FindingsNotSkipped(EvaluateChecks(facts));
   if (findings.empty()) {
     s_.log.Write(u"Checks: nothing stands in the database server's way");
     return std::nullopt;
@@ -132,6 +137,10 @@ Wizard::FindingsAnswer Wizard::AskAboutFindings(const std::vector<Finding>& find
       first = false;
     }
     content += Concat({u"\n\u2022 ", Sentence(finding, s_.strings)});
+    // The advice to edit KelvoInstall.ini: on a sealed medium the seal must follow the edit.
+    if (finding.name == check::kSaPassword && s_.files.FileExists(OnMedium(kSealFileName))) {
+      content += Concat({u" ", s_.strings.Load(res::kSealAgainAfterEdit)});
+    }
     details += Concat({details.empty() ? u"" : u"\n", finding.name, u": ", finding.detail});
   }
   if (blocking) content += Concat({u"\n\n", s_.strings.Load(res::kChecksFixFirst)});

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "wizard/OutputTarget.h"
+
 namespace kelvo {
 
 namespace {
@@ -20,13 +22,6 @@ Text Quoted(const Text& argument) {
     quoted += c;
   }
   return quoted + u"\"";
-}
-
-// The medium holds the installers and the language data: a log must never overwrite them.
-bool LiesIn(const Text& path, const Text& folder) {
-  if (folder.empty()) return false;
-  const Text prefix = AsciiUpper(folder) + (folder.back() == u'\\' ? u"" : u"\\");
-  return AsciiUpper(path).starts_with(prefix);
 }
 
 // Two runs in one second (a second start that ends with 1618) get a file each.
@@ -50,7 +45,10 @@ void WriteLogHeader(RunLog& log, const LogHeader& header) {
   log.Write(u"Medium: " + header.medium);
   log.Write(u"Working directory: " + header.workingDirectory);
   Text arguments;
-  for (const Text& argument : header.arguments) arguments += u" " + Quoted(argument);
+  for (const Text& argument : header.arguments) {
+    arguments += u' ';
+    arguments += Quoted(argument);
+  }
   log.Write(u"Arguments:" + arguments);
   for (const Text& note : header.settingsNotes) log.Write(u"Settings file: " + note);
 }
@@ -73,7 +71,9 @@ bool RunLog::Open(const LogPlace& place, const FileSystem& files) {
   if (!place.asked.empty()) {
     const Text full = files.FullPath(place.asked);
     SystemError error;
-    if (LiesIn(full, files.FullPath(place.medium)) && files.FileExists(full)) {
+    // The medium holds the installers and the language data: a log must never overwrite them.
+    if (CheckOutputTarget(full, files.FullPath(place.medium)) == OutputTargetProblem::OnMedium &&
+        files.FileExists(full)) {
       note = Concat(
           {u"Log: ", place.asked, u" is a file of the installation medium; not overwritten"});
     } else if (OpenAt(place.asked, LogFile::Existing::Replace, &error)) {

@@ -42,6 +42,17 @@ RestartHandling RestartHandlingFor(RunMode mode, const Switches& options) {
 
 }  // namespace
 
+ConfigurationStep ConfigurationOf(const Settings& settings, const Text& programFilesFolder) {
+  ConfigurationStep step;
+  for (const TextView product : {u"Kelvo", u"Tarvok", u"Quendo"}) {
+    step.candidates.push_back(
+        Concat({programFilesFolder, u"\\Brenholt\\", product, u"\\KelvoConfig.exe"}));
+  }
+  step.parameters = ConfigurationCommandLine(settings.configUser, settings.configPassword);
+  step.maskedParameters = ConfigurationCommandLine(settings.configUser, Text(kMaskedSecret));
+  return step;
+}
+
 RunPlan MakeRunPlan(const PlanChoices& choices, const Settings& settings, RunMode mode,
                     const Text& medium, const Switches& options) {
   RunPlan plan;

@@ -2,6 +2,7 @@
 // The installation run as data: which programs it starts, in which order, with which command
 // lines. One pure function of the choices, the settings and the mode makes it, so what an
 // administrator reads beforehand (/plan) is exactly what the run carries out.
+#include <optional>
 #include <vector>
 
 #include "platform/Text.h"
@@ -40,7 +41,20 @@ struct PlanStep {
   ExitCodeDialect exitCodes = ExitCodeDialect::WindowsInstaller;
   // The program as the messages name it: relative to the medium.
   Text mediumName;
+  bool doneBeforeRestart = false;  // a run saved for a restart has run it: not again
 };
+
+// The product's configuration program, started when the run is over: the first of the
+// candidates that exists then (the setup program has only just put it there).
+struct ConfigurationStep {
+  std::vector<Text> candidates;  // full paths, in the order they are looked for
+  Text parameters;
+  Text maskedParameters;  // the password as "********"
+};
+
+// Where the configuration program is looked for below the Program Files folder, and with which
+// login it starts.
+ConfigurationStep ConfigurationOf(const Settings& settings, const Text& programFilesFolder);
 
 // What the run does when a step asks for a restart and steps remain.
 enum class RestartHandling {
@@ -62,6 +76,10 @@ struct RunPlan {
   RestartHandling restart = RestartHandling::Ask;
   // A seal lies beside the program: the files the steps need are checked against it first.
   bool mediumSealed = false;
+  // Started at the end: by "Beenden" in a run with a window, by /config=yes unattended.
+  std::optional<ConfigurationStep> configuration;
+  Text language;         // the interface language's box text
+  Text languageRefused;  // the language asked for whose file could not be used; empty: none
 };
 
 // `options` gives the switches beyond the choices: /skip and /forcerestart.

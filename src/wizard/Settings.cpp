@@ -1,5 +1,6 @@
 #include "wizard/Settings.h"
 
+#include <optional>
 #include <set>
 #include <utility>
 
@@ -11,12 +12,13 @@ struct Key {
   TextView section;
   TextView name;
   Text Settings::*value;
+  bool secret = false;  // an empty value must not let the built-in one pass for it
 };
 
 constexpr Key kKeys[] = {
-    {u"SqlServer", u"SaPassword", &Settings::saPassword},
+    {u"SqlServer", u"SaPassword", &Settings::saPassword, true},
     {u"Configuration", u"User", &Settings::configUser},
-    {u"Configuration", u"Password", &Settings::configPassword},
+    {u"Configuration", u"Password", &Settings::configPassword, true},
     {u"Log", u"File", &Settings::logFile},
     {u"Setup", u"QuietArguments", &Settings::setupQuietArguments},
     {u"Setup", u"PassiveArguments", &Settings::setupPassiveArguments},
@@ -51,7 +53,8 @@ const Key* FindKey(TextView section, TextView name) {
   return nullptr;
 }
 
-// Control characters other than a tab, and what could not be decoded, are never a value.
+// Control characters other than a tab (a NUL byte too), and what could not be decoded, are never
+// a value.
 bool Readable(TextView line) {
   for (const char16_t c : line) {
     if ((c < 0x20 && c != u'\t') || c == 0x7F || c == 0xFFFD) return false;
@@ -66,10 +69,12 @@ class IniReader {
   void Line(TextView raw, int number) {
     const TextView line = TrimBlanks(raw);
     if (line.empty() || line.front() == u';' || line.front() == u'#') return;
-    if (!Readable(line))
-      return Note(number,
-                  u"cannot be read (control characters or bytes that "
-                  u"are no text); ignored");
+    // It may have been a password's line: nothing runs on a guess of what it said.
+    if (!Readable(line)) {
+      return Refuse(number,
+                    u"cannot be read (control characters, a NUL byte or bytes that are "
+                    u"no text)");
+    }
     if (line.front() == u'[') return Section(line, number);
     const auto equals = line.find(u'=');
     if (equals == TextView::npos) return Note(number, u"is no \"key=value\" line; ignored");
@@ -82,11 +87,14 @@ class IniReader {
     if (key == nullptr) {
       return Note(number, Concat({u"unknown key \"", name, u"\" in [", section_, u"]; ignored"}));
     }
+    // Which of two values was meant, nobody can tell.
     if (!taken_.insert(key).second) {
-      return Note(number, Concat({u"\"", name, u"\" repeated in [", section_,
-                                  u"]; the first value is used"}));
+      return Refuse(number, Concat({u"\"", name, u"\" given twice in [", section_, u"]"}));
     }
     const TextView value = Unquoted(TrimBlanks(line.substr(equals + 1)));
+    if (value.empty() && key->secret) {
+      return Refuse(number, Concat({u"\"", name, u"\" in [", section_, u"] is empty"}));
+    }
     if (value.empty()) return;
     settings_.*(key->value) = Text(value);
     settings_.fromFile.push_back(key->value);
@@ -95,6 +103,12 @@ class IniReader {
   void Note(int number, const Text& what) {
     settings_.notes.push_back(
         Concat({u"KelvoInstall.ini, line ", DecimalText(number), u": ", what}));
+  }
+
+  // The first line that makes the whole file unusable; never with a value in it.
+  void Refuse(int number, const Text& why) {
+    if (settings_.unreadable.empty())
+      settings_.unreadable = Concat({u"line ", DecimalText(number), u": ", why});
   }
 
  private:
@@ -117,6 +131,22 @@ class IniReader {
   std::set<const Key*> taken_;
 };
 
+// The byte order of UTF-16 text without a mark: the high bytes of its ASCII characters, most of
+// a settings file, are NUL and fall on one side of each pair. None otherwise: a stray NUL byte
+// in a UTF-8 or ANSI text stays, and its line cannot be read.
+std::optional<ByteOrderMark> Utf16OrderByNulBytes(std::string_view bytes) {
+  if (bytes.size() % 2 != 0) return std::nullopt;
+  std::size_t even = 0;
+  std::size_t odd = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\0') ++(i % 2 == 0 ? even : odd);
+  }
+  const std::size_t pairs = bytes.size() / 2;
+  if (2 * odd >= pairs && even * 4 < odd) return ByteOrderMark::Utf16LittleEndian;
+  if (2 * even >= pairs && odd * 4 < even) return ByteOrderMark::Utf16BigEndian;
+  return std::nullopt;
+}
+
 // The file's text by its encoding; what cannot be decoded becomes U+FFFD.
 Text DecodeSettingsText(std::string_view bytes, const SystemInfo& system) {
   const ByteOrderMark mark = FindByteOrderMark(bytes);
@@ -129,6 +159,10 @@ Text DecodeSettingsText(std::string_view bytes, const SystemInfo& system) {
       return Utf8ToText(body);
     case ByteOrderMark::None:
       break;
+  }
+  // UTF-16 without its mark shows by the zero high bytes of its ASCII characters.
+  if (const auto order = Utf16OrderByNulBytes(body)) {
+    return Utf16BytesToText(body, *order == ByteOrderMark::Utf16BigEndian);
   }
   // Notepad saves UTF-8 without a mark; text that is not valid UTF-8 was saved as ANSI.
   bool utf8 = false;

@@ -1,13 +1,16 @@
 #pragma once
 // Optional settings beside the program (KelvoInstall.ini); a missing or empty value keeps the
-// built-in default. The file is read as written: UTF-8 (with or without its mark), UTF-16 with
-// its mark, else the ANSI code page.
+// built-in default, except for a password, whose empty value makes the file unusable. The file
+// is read as written: UTF-8 (with or without its mark), UTF-16 (with its mark, or without it,
+// told by its NUL bytes), else the ANSI code page.
 #include <vector>
 
 #include "localizer/LocalizerPlatform.h"
 #include "platform/SystemInfo.h"
 
 namespace kelvo {
+
+inline constexpr TextView kSettingsFileName = u"KelvoInstall.ini";
 
 struct Settings {
   Text saPassword = u"QelBurow";   // [SqlServer] SaPassword
@@ -26,8 +29,9 @@ struct Settings {
   // What was not taken from the file and why (unreadable lines, unknown keys and sections),
   // in English, for the run log.
   std::vector<Text> notes;
-  // Why a file that is there cannot be used (it cannot be opened or read, or is too large);
-  // empty when it was read or there is none. The built-in values must not stand in for it.
+  // Why a file that is there cannot be used (it cannot be opened or read, or is too large; a
+  // line that cannot be read, a key given twice, an empty password: "line 4: ..."); empty when
+  // it was read or there is none. The built-in values must not stand in for it.
   Text unreadable;
 
   static Settings Load(const FileBytes& file, const SystemInfo& system);

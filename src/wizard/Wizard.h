@@ -22,6 +22,7 @@
 #include "wizard/Settings.h"
 #include "wizard/Switches.h"
 #include "wizard/checks/CheckRules.h"
+#include "wizard/medium/ReadRecord.h"
 #include "wizard/resume/ResumeState.h"
 
 namespace kelvo {
@@ -38,6 +39,7 @@ struct WizardServices {
   SetupSummaries& summaries;
   RunLog& log;
   MediumFiles& mediumFiles;
+  const ReadRecord& reads;  // what was read from the medium before the run
   MachineFacts& machine;
   ResumeStore& resumeStore;
   Settings settings;
@@ -214,6 +216,8 @@ class Wizard {
   bool resumed_ = false;  // the run goes on after a restart
   // Its steps that ran before the restart, which the wait panel names as done.
   std::vector<StepKind> doneBeforeRestart_;
+  // The programs of the run, held open from the medium's check until the run ends.
+  std::vector<std::unique_ptr<HeldFile>> heldPrograms_;
   // The step of this run that asked for a restart, until the run has dealt with it.
   Text restartAskedBy_;
   // The steps that have run, in this run or before its restart.

@@ -38,18 +38,22 @@ void Copy(const Text& from, const Text& to) {
 
 }  // namespace
 
-Text BuiltProgramFolder() {
+Text BuiltProgramFolder(ProgramBuild build) {
   wchar_t module[MAX_PATH] = {};
   ::GetModuleFileNameW(nullptr, module, MAX_PATH);
-  return ParentOf(ParentOf(FromWide(module))) + u"\\bin";
+  return ParentOf(ParentOf(FromWide(module))) +
+         (build == ProgramBuild::Shipped ? u"\\bin" : u"\\bin-test");
 }
 
-Medium::Medium(bool withLanguageData) : Medium(withLanguageData, 0, 0) {}
+Medium::Medium(bool withLanguageData) : Medium(withLanguageData, 0, 0, ProgramBuild::Shipped) {}
+
+Medium::Medium(ProgramBuild build) : Medium(true, 0, 0, build) {}
 
 Medium::Medium(std::size_t pathLength, std::size_t folderNameLength)
-    : Medium(true, pathLength, folderNameLength) {}
+    : Medium(true, pathLength, folderNameLength, ProgramBuild::Shipped) {}
 
-Medium::Medium(bool withLanguageData, std::size_t pathLength, std::size_t folderNameLength) {
+Medium::Medium(bool withLanguageData, std::size_t pathLength, std::size_t folderNameLength,
+               ProgramBuild build) {
   static int counter = 0;
   wchar_t temp[MAX_PATH] = {};
   ::GetTempPathW(MAX_PATH, temp);
@@ -64,7 +68,7 @@ Medium::Medium(bool withLanguageData, std::size_t pathLength, std::size_t folder
   }
   RemoveTree(top_);
   CreateFolders(path_);
-  const Text built = BuiltProgramFolder();
+  const Text built = BuiltProgramFolder(build);
   Copy(built + u"\\KelvoInstall.exe", path_ + u"\\KelvoInstall.exe");
   if (withLanguageData) {
     for (const auto* name :

@@ -8,13 +8,20 @@
 
 namespace kelvo::test {
 
-// The folder the build puts the program and its language data in (bin beside the tests).
-Text BuiltProgramFolder();
+// Which build of the program a medium carries: the shipped one, or the test build that takes
+// the facts Wine cannot produce (a password policy's answer, a sector size) from the
+// environment (KELVO_TEST_PASSWORD_POLICY, KELVO_TEST_SECTOR_BYTES).
+enum class ProgramBuild { Shipped, WithTestSeams };
+
+// The folder the build puts the program and its language data in (bin beside the tests, or
+// bin-test for the test build).
+Text BuiltProgramFolder(ProgramBuild build = ProgramBuild::Shipped);
 
 class Medium {
  public:
   // With `withLanguageData` false only the program is copied.
   explicit Medium(bool withLanguageData = true);
+  explicit Medium(ProgramBuild build);
   // A medium whose folder path is `pathLength` characters long, in folders of at most
   // `folderNameLength` characters below the temp folder (8 or less: names that are their own
   // short names).
@@ -33,7 +40,8 @@ class Medium {
   void Remove(TextView relative) const;
 
  private:
-  Medium(bool withLanguageData, std::size_t pathLength, std::size_t folderNameLength);
+  Medium(bool withLanguageData, std::size_t pathLength, std::size_t folderNameLength,
+         ProgramBuild build);
 
   Text top_;  // the folder below the temp folder that holds it all
   Text path_;

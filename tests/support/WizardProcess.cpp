@@ -22,9 +22,14 @@ int id::OfPage(int pageIndex) {
 using win32::FromWide;
 using win32::Wide;
 
-namespace {
+ProgramBuild BuildFor(const Environment& environment) {
+  for (const auto& [name, value] : environment) {
+    if (name.starts_with(u"KELVO_TEST_")) return ProgramBuild::WithTestSeams;
+  }
+  return ProgramBuild::Shipped;
+}
 
-constexpr wchar_t kPolicy[] = L"KELVO_TEST_PASSWORD_POLICY=";
+namespace {
 
 bool Overridden(const wchar_t* entry, const Environment& additions) {
   for (const auto& [name, value] : additions) {
@@ -46,10 +51,6 @@ std::wstring EnvironmentBlock(const Environment& additions) {
     }
   }
   ::FreeEnvironmentStringsW(current);
-  // Windows always answers whether its password policy takes the SA password; Wine cannot, so
-  // the wizard is told the answer of a machine whose policy takes it, unless a test says
-  // otherwise (an empty value: no answer, as under Wine itself).
-  if (!Overridden(kPolicy, additions)) block += std::wstring(kPolicy) + L"accept" + L'\0';
   for (const auto& [name, value] : additions) {
     block += win32::Wide(name + u"=" + value);
     block.push_back(L'\0');

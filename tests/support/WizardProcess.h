@@ -75,6 +75,10 @@ enum class WizardPage { Welcome, ProgramFiles, SqlServer, Start, Finished, None 
 
 using Environment = std::vector<std::pair<Text, Text>>;
 
+// The build a test's environment needs: one that answers for the system (a KELVO_TEST_
+// variable) runs the test build, which alone reads it.
+ProgramBuild BuildFor(const Environment& environment);
+
 // The stand-in installers record their runs into `stubLog`; `environment` adds their settings.
 Environment WithStubLog(const Text& stubLog, const Environment& environment);
 

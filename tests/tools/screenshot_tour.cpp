@@ -43,8 +43,8 @@ void SaveFailedRun(const std::wstring& file, const kelvo::Text& language) {
   SaveWindowPicture(run.Wizard().Window(), file);
 }
 
-// What the checks found before the run (too little space, and a password the system gave no
-// answer on), and the question after the setup program asked for a restart.
+// What the checks found before the run (too little space, and database files already in the
+// folder), and the question after the setup program asked for a restart.
 void SaveChecksAndRestart(const std::wstring& out, const kelvo::Text& language) {
   // The run saved for after the restart is put back out of the registry.
   const SavedRunRestored savedRun;
@@ -53,18 +53,21 @@ void SaveChecksAndRestart(const std::wstring& out, const kelvo::Text& language) 
     Environment environment;
     std::string settings;
     const char16_t* title;
+    const char* databaseFile;  // left in the database folder; null: none
   } shots[] = {
       {L"4b-checks.bmp",
-       {{u"KELVO_TEST_PASSWORD_POLICY", u""}},
+       {},
        "[Checks]\r\nMinimumFreeSpaceMB=999999999\r\n",
-       u"Fehler"},
-      {L"4c-restart-offer.bmp", {{u"KELVO_STUB_SETUP_EXIT", u"3010"}}, {}, u"Auswahl"},
+       u"Fehler",
+       "Daten\\alt.mdf"},
+      {L"4c-restart-offer.bmp", {{u"KELVO_STUB_SETUP_EXIT", u"3010"}}, {}, u"Auswahl", nullptr},
   };
   for (const auto& shot : shots) {
     Medium medium;
     medium.AddStub(u"Setup\\Setup.exe");
     medium.AddStub(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
     medium.AddFolder(u"Daten");
+    if (shot.databaseFile != nullptr) medium.WriteFile(Utf8ToText(shot.databaseFile), "database");
     if (!shot.settings.empty()) medium.WriteFile(u"KelvoInstall.ini", shot.settings);
     InstallRun run(medium, shot.environment);
     if (language != u"DEU") run.Wizard().PickLanguage(language);

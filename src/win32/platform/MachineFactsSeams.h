@@ -1,7 +1,8 @@
 #pragma once
 // The two facts Wine cannot produce, filled in from the environment for the tests that need
 // them. Each fills only what the system left unanswered, so on Windows they change nothing the
-// system answers.
+// system answers. Only a test build reads them (seams/SeamsFromEnvironment.cpp); the shipped
+// program links seams/NoSeams.cpp, which answers nothing.
 #include <cstdint>
 #include <optional>
 

@@ -35,21 +35,32 @@ SystemError WriteToHandle(HANDLE handle, const Text& text) {
   return WriteBytes(handle, TextToUtf8(text));
 }
 
-}  // namespace
-
-SystemError WritePlan(const Text& text, const Text& file) {
-  if (!file.empty()) return WriteFileBytes(file, "\xEF\xBB\xBF" + TextToUtf8(text));
-  // A program of the window subsystem gets a handle only when its caller passed one on.
-  const HANDLE inherited = ::GetStdHandle(STD_OUTPUT_HANDLE);
+// A program of the window subsystem gets a handle only when its caller passed one on;
+// otherwise it writes to the console it was started from.
+SystemError WriteStandardStream(DWORD which, const Text& text) {
+  const HANDLE inherited = ::GetStdHandle(which);
   if (inherited != nullptr && inherited != INVALID_HANDLE_VALUE) {
     return WriteToHandle(inherited, text);
   }
-  if (!::AttachConsole(ATTACH_PARENT_PROCESS)) return LastError();
+  if (!::AttachConsole(ATTACH_PARENT_PROCESS) && ::GetLastError() != ERROR_ACCESS_DENIED) {
+    return LastError();
+  }
   const UniqueKernelHandle console(::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE,
                                                  FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0,
                                                  nullptr));
   if (!console) return LastError();
   return WriteToHandle(console.get(), text);
+}
+
+}  // namespace
+
+SystemError WritePlan(const Text& text, const Text& file) {
+  if (!file.empty()) return WriteFileBytes(file, "\xEF\xBB\xBF" + TextToUtf8(text));
+  return WriteStandardStream(STD_OUTPUT_HANDLE, text);
+}
+
+void WriteErrorLine(const Text& text) {
+  WriteStandardStream(STD_ERROR_HANDLE, text + u"\r\n");
 }
 
 }  // namespace kelvo::win32

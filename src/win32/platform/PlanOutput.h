@@ -1,6 +1,6 @@
 #pragma once
 // Where /plan writes: the file it names, else standard output (a handle the caller passed on,
-// or the console the program was started from).
+// or the console the program was started from); and why it could not, on standard error.
 #include "platform/SystemError.h"
 #include "platform/Text.h"
 
@@ -9,5 +9,8 @@ namespace kelvo::win32 {
 // `text` ends its lines in CR LF. A file is written as UTF-8 with its mark; a console gets the
 // text as it is, a pipe or file handle UTF-8.
 SystemError WritePlan(const Text& text, const Text& file);
+
+// One line on standard error, where the caller has one (a window program may have none).
+void WriteErrorLine(const Text& text);
 
 }  // namespace kelvo::win32

@@ -87,6 +87,16 @@ class Sha256Hash {
   BCRYPT_HASH_HANDLE hash_ = nullptr;
 };
 
+// The handle a hash was read through, kept: it shares reading only, so nobody may write,
+// replace or delete the file while it is held.
+class HeldHandle final : public HeldFile {
+ public:
+  explicit HeldHandle(UniqueKernelHandle handle) : handle_(std::move(handle)) {}
+
+ private:
+  UniqueKernelHandle handle_;
+};
+
 // Large reads keep the system's read-ahead busy; the progress call comes between them.
 constexpr DWORD kChunk = 1024 * 1024;
 
@@ -102,10 +112,11 @@ std::vector<Text> Win32MediumFiles::FilesIn(const Text& folder, bool deep) const
 
 std::optional<Text> Win32MediumFiles::Sha256(const Text& path,
                                              const std::function<void()>& progress,
-                                             SystemError& error) const {
-  const UniqueKernelHandle file(::CreateFileW(Wide(LongPathForm(path)), GENERIC_READ,
-                                              FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                              FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+                                             SystemError& error,
+                                             std::unique_ptr<HeldFile>* hold) const {
+  UniqueKernelHandle file(::CreateFileW(Wide(LongPathForm(path)), GENERIC_READ, FILE_SHARE_READ,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN,
+                                        nullptr));
   if (!file) {
     error = LastError();
     return std::nullopt;
@@ -128,6 +139,19 @@ std::optional<Text> Win32MediumFiles::Sha256(const Text& path,
       return std::nullopt;
     }
     progress();
+  }
+  const auto digest = hash.Finish();
+  if (digest && hold != nullptr) *hold = std::make_unique<HeldHandle>(std::move(file));
+  return digest;
+}
+
+std::optional<Text> Win32MediumFiles::Sha256Of(std::string_view bytes) const {
+  Sha256Hash hash;
+  if (!hash.Usable()) return std::nullopt;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+  for (std::size_t done = 0; done < bytes.size(); done += kChunk) {
+    const auto size = static_cast<ULONG>(std::min<std::size_t>(kChunk, bytes.size() - done));
+    if (!hash.Add(data + done, size)) return std::nullopt;
   }
   return hash.Finish();
 }

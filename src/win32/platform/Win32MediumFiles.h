@@ -9,7 +9,9 @@ class Win32MediumFiles final : public MediumFiles {
  public:
   std::vector<Text> FilesIn(const Text& folder, bool deep) const override;
   std::optional<Text> Sha256(const Text& path, const std::function<void()>& progress,
-                             SystemError& error) const override;
+                             SystemError& error,
+                             std::unique_ptr<HeldFile>* hold = nullptr) const override;
+  std::optional<Text> Sha256Of(std::string_view bytes) const override;
   FileBytes Read(const Text& path, std::size_t maxBytes) const override;
   SystemError Write(const Text& path, std::string_view bytes) override;
 };

@@ -116,23 +116,10 @@ void CheckInstanceLeftover(const CheckFacts& facts, std::vector<Finding>& findin
 }
 
 void CheckSaPassword(const CheckFacts& facts, std::vector<Finding>& findings) {
-  const Text which = Concat({u"the SA password (", facts.passwordOrigin, u")"});
-  switch (facts.passwordPolicy.answer) {
-    case PasswordPolicyAnswer::Accepted:
-      return;
-    case PasswordPolicyAnswer::Refused:
-      Add(findings, check::kSaPassword, CheckWeight::Blocking, res::kCheckPasswordRefused, {},
-          Concat({u"the machine's password policy refuses ", which, u": ",
-                  facts.passwordPolicy.detail}));
-      return;
-    case PasswordPolicyAnswer::NoAnswer:
-      break;
-  }
-  // The SQL installer enforces the policy only where it is on: only a warning.
-  if (!facts.passwordComplexityFailure) return;
-  Add(findings, check::kSaPassword, CheckWeight::Warning, res::kCheckPasswordWeak, {},
-      Concat({u"no answer from the password policy (", facts.passwordPolicy.detail, u"); ", which,
-              u" fails the usual complexity rule: ", *facts.passwordComplexityFailure}));
+  if (facts.passwordPolicy.answer != PasswordPolicyAnswer::Refused) return;
+  Add(findings, check::kSaPassword, CheckWeight::Blocking, res::kCheckPasswordRefused, {},
+      Concat({u"the machine's password policy refuses the SA password (", facts.passwordOrigin,
+              u"): ", facts.passwordPolicy.detail}));
 }
 
 void CheckSectorSize(const CheckFacts& facts, std::vector<Finding>& findings) {
@@ -156,6 +143,16 @@ std::optional<std::uint64_t> ParseMegabytes(TextView text) {
 
 Text InstanceServiceName(TextView instance) {
   return u"MSSQL$" + Text(instance);
+}
+
+Text UnansweredPasswordNote(const CheckFacts& facts) {
+  if (facts.passwordPolicy.answer != PasswordPolicyAnswer::NoAnswer ||
+      !facts.passwordComplexityFailure) {
+    return {};
+  }
+  return Concat({u"no answer from the password policy (", facts.passwordPolicy.detail,
+                 u"); the SA password (", facts.passwordOrigin,
+                 u") fails the usual complexity rule: ", *facts.passwordComplexityFailure});
 }
 
 std::vector<Finding> EvaluateChecks(const CheckFacts& facts) {

@@ -37,6 +37,11 @@ struct CheckFacts {
 // What the facts show, in the order of the checks; the weights as the SQL installer fails.
 std::vector<Finding> EvaluateChecks(const CheckFacts& facts);
 
+// Without an answer from the password policy nothing is known to stop the database server's
+// setup: what the usual complexity rule says of the password is only logged. Empty when there is
+// nothing to note.
+Text UnansweredPasswordNote(const CheckFacts& facts);
+
 // A setting's number of MB; none when it is not one.
 std::optional<std::uint64_t> ParseMegabytes(TextView text);
 

@@ -1,6 +1,30 @@
 #include "wizard/medium/MediumCheck.h"
 
+#include <algorithm>
+
 namespace kelvo {
+
+namespace {
+
+bool SamePath(TextView a, TextView b) {
+  return AsciiUpper(a) == AsciiUpper(b);
+}
+
+bool Listed(const std::vector<SealEntry>& seal, const Text& path) {
+  return std::any_of(seal.begin(), seal.end(),
+                     [&](const SealEntry& entry) { return SamePath(entry.path, path); });
+}
+
+bool IsOneOf(const std::vector<Text>& paths, const Text& path) {
+  return std::any_of(paths.begin(), paths.end(),
+                     [&](const Text& other) { return SamePath(other, path); });
+}
+
+Text Mismatch(const Text& digest, const Text& sealed) {
+  return Concat({u"SHA-256 ", digest, u", sealed ", sealed});
+}
+
+}  // namespace
 
 std::vector<SealEntry> SealOf(const MediumFiles& files, const Text& medium,
                               const std::function<void()>& progress, SystemError& error) {
@@ -22,19 +46,52 @@ std::vector<SealEntry> SealOf(const MediumFiles& files, const Text& medium,
   return entries;
 }
 
-std::optional<MediumFinding> CheckMedium(const MediumFiles& files, const Text& medium,
-                                         const std::vector<SealEntry>& entries,
-                                         const std::function<void()>& progress) {
-  for (const SealEntry& entry : entries) {
-    SystemError error;
-    const auto digest = files.Sha256(Concat({medium, u"\\", entry.path}), progress, error);
-    if (!digest) return MediumFinding{MediumFinding::Kind::Missing, entry.path, error.Describe()};
-    if (*digest != entry.digest) {
-      return MediumFinding{MediumFinding::Kind::Differs, entry.path,
-                           Concat({u"SHA-256 ", *digest, u", sealed ", entry.digest})};
+MediumCheck CheckMedium(const MediumFiles& files, const Text& medium,
+                        const MediumCheckRequest& request, const ReadRecord& reads,
+                        const std::function<void()>& progress) {
+  MediumCheck check;
+  for (const auto* required : {&request.programs, &request.mustBeSealed}) {
+    for (const Text& path : *required) {
+      if (!Listed(request.seal, path)) {
+        check.finding = MediumFinding{MediumFinding::Kind::NotSealed, path, {}};
+        return check;
+      }
     }
   }
-  return std::nullopt;
+  for (const SealEntry& entry : EntriesForFolders(request.seal, request.stepFolders)) {
+    const Text full = Concat({medium, u"\\", entry.path});
+    ++check.checked;
+    // What the program has read, it has used: those bytes are what count.
+    const std::vector<Text> read = reads.DigestsOf(full);
+    for (const Text& digest : read) {
+      if (digest.empty()) {
+        check.finding = MediumFinding{MediumFinding::Kind::Missing, entry.path,
+                                      u"missing or unreadable when the program read it"};
+        return check;
+      }
+      if (digest != entry.digest) {
+        check.finding = MediumFinding{MediumFinding::Kind::Differs, entry.path,
+                                      Mismatch(digest, entry.digest) + u" as read at the start"};
+        return check;
+      }
+    }
+    if (!read.empty()) continue;
+    SystemError error;
+    std::unique_ptr<HeldFile> hold;
+    const bool program = IsOneOf(request.programs, entry.path);
+    const auto digest = files.Sha256(full, progress, error, program ? &hold : nullptr);
+    if (!digest) {
+      check.finding = MediumFinding{MediumFinding::Kind::Missing, entry.path, error.Describe()};
+      return check;
+    }
+    if (*digest != entry.digest) {
+      check.finding =
+          MediumFinding{MediumFinding::Kind::Differs, entry.path, Mismatch(*digest, entry.digest)};
+      return check;
+    }
+    if (hold) check.held.push_back(std::move(hold));
+  }
+  return check;
 }
 
 }  // namespace kelvo

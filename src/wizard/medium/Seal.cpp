@@ -1,5 +1,7 @@
 #include "wizard/medium/Seal.h"
 
+#include <map>
+
 namespace kelvo {
 
 namespace {
@@ -52,13 +54,18 @@ std::string SealText(const std::vector<SealEntry>& entries) {
 
 ParsedSeal ParseSeal(std::string_view bytes) {
   ParsedSeal seal;
+  std::map<Text, std::size_t> seen;  // upper-case path: its entry
   const Text text = Utf8ToText(bytes.starts_with("\xEF\xBB\xBF") ? bytes.substr(3) : bytes);
   std::size_t start = 0;
   for (int number = 1; start < text.size(); ++number) {
-    const auto end = text.find(u'\n', start);
+    // Lines end in CR LF, LF or CR alone, as whichever editor saved the file left them.
+    const auto end = text.find_first_of(u"\r\n", start);
     TextView line = TextView(text).substr(start, end == Text::npos ? Text::npos : end - start);
-    start = end == Text::npos ? text.size() : end + 1;
-    if (line.ends_with(u'\r')) line.remove_suffix(1);
+    start = end == Text::npos                                                       ? text.size()
+            : text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n' ? end + 2
+                                                                                    : end + 1;
+    // A file name of Windows never ends in a blank: what trails is the editor's.
+    while (!line.empty() && (line.back() == u' ' || line.back() == u'\t')) line.remove_suffix(1);
     if (line.empty()) continue;
     const bool digestFirst = line.size() > kDigestLength + 2 && line[kDigestLength] == u' ' &&
                              (line[kDigestLength + 1] == u' ' || line[kDigestLength + 1] == u'*');
@@ -66,12 +73,19 @@ ParsedSeal ParseSeal(std::string_view bytes) {
     for (std::size_t i = 0; hex && i < kDigestLength; ++i) hex = IsHexDigit(line[i]);
     Text path = hex ? WithSeparator(line.substr(kDigestLength + 2), u'/', u'\\') : Text();
     if (path.starts_with(u".\\")) path.erase(0, 2);
+    const Text lineName = Concat({u"line ", DecimalText(number), u": "});
     if (!hex || !SafeRelative(path)) {
-      seal.errors.push_back(
-          Concat({u"line ", DecimalText(number), u": no \"<SHA-256>  <file>\" line"}));
+      seal.errors.push_back(lineName + u"no \"<SHA-256>  <file>\" line");
       continue;
     }
-    seal.entries.push_back({Lower(line.substr(0, kDigestLength)), std::move(path)});
+    SealEntry entry{Lower(line.substr(0, kDigestLength)), std::move(path)};
+    // The same file twice is checked once; with two digests, one of them is wrong.
+    const auto [same, added] = seen.try_emplace(AsciiUpper(entry.path), seal.entries.size());
+    if (added) {
+      seal.entries.push_back(std::move(entry));
+    } else if (seal.entries[same->second].digest != entry.digest) {
+      seal.errors.push_back(lineName + entry.path + u" is listed before with another SHA-256");
+    }
   }
   return seal;
 }

@@ -33,10 +33,13 @@ TEST(Dist, TheMediumFolderIsCompleteAndRunsFromAMedium) {
   if (dist.empty()) GTEST_SKIP() << "run through scripts/check-dist.sh";
   const char16_t* files[] = {
       u"KelvoInstall.exe", u"KelvoInstall.ntv.lng", u"KelvoInstall.ENG.lng", u"KelvoInstall.IT.lng",
-      u"KelvoInstall.ini", u"MEDIUM.txt",           u"KelvoInstall.sha256"};
+      u"KelvoInstall.ini", u"MEDIUM.txt"};
   for (const auto* file : files) {
     ASSERT_TRUE(Exists(dist + u"\\" + file)) << TextToUtf8(file);
   }
+  // A seal of the program's files alone would stop every run of a complete medium: the medium
+  // is sealed once its installers are in place.
+  EXPECT_FALSE(Exists(dist + u"\\KelvoInstall.sha256"));
   // Every text file has Windows line ends, as Notepad and the administrators' tools expect.
   for (const auto* file : files) {
     if (Text(file) == u"KelvoInstall.exe") continue;
@@ -63,7 +66,11 @@ TEST(Dist, TheMediumFolderIsCompleteAndRunsFromAMedium) {
   for (const auto* file : files) CopyInto(dist + u"\\" + file, medium / file);
   medium.AddStub(u"Setup\\Setup.exe");
   medium.AddStub(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
-  const Text log = medium / u"stubs.log";
+  // Sealed as the guide says, after the installers.
+  WizardProcess sealer(medium, {}, u"/seal");
+  ASSERT_TRUE(sealer.WaitForExit(60000));
+  ASSERT_EQ(sealer.ExitCode(), 0u);
+  const Text log = medium.Path() + u"-stubs.log";
   WizardProcess wizard(medium, {{u"KELVO_STUB_LOG", log}});
   ASSERT_NE(wizard.Window(), nullptr);
   EXPECT_TRUE(wizard.NoDialog()) << "the language data must be found";
@@ -85,6 +92,7 @@ TEST(Dist, TheMediumFolderIsCompleteAndRunsFromAMedium) {
   ASSERT_EQ(runs.size(), 2U);
   EXPECT_EQ(runs[0].ProgramName(), u"Setup.exe");
   EXPECT_EQ(runs[1].ProgramName(), u"SQLEXPR_x64_DEU.exe");
+  ::DeleteFileW(win32::Wide(log));
 }
 
 }  // namespace

@@ -118,8 +118,8 @@ TEST(Finish, TheLoginComesFromTheSettingsFileIntact) {
     const char16_t* onCommandLine;
     std::vector<Text> argv;
   } cases[] = {
-      {"empty values keep the built-in login",
-       "[Configuration]\r\nUser=\r\nPassword=\r\n",
+      {"an empty user keeps the built-in login",
+       "[Configuration]\r\nUser=\r\n",
        u" /U=Admin /P=vonka",
        {u"/U=Admin", u"/P=vonka"}},
       {"a plain login",

@@ -15,8 +15,6 @@ TEST(PasswordSetting, TheHintShowsAndTheInstallerGetsThePasswordInUse) {
     Text onCommandLine;
   } cases[] = {
       {"no settings file", "", u"QelBurow", u"QelBurow"},
-      {"an empty value keeps the built-in one", "[SqlServer]\r\nSaPassword=\r\n", u"QelBurow",
-       u"QelBurow"},
       {"a plain password", "[SqlServer]\r\nSaPassword=Tarn7Kappe\r\n", u"Tarn7Kappe",
        u"Tarn7Kappe"},
       {"blanks are quoted", "[SqlServer]\r\nSaPassword=Geheim Wort\r\n", u"Geheim Wort",
@@ -75,6 +73,7 @@ TEST(PasswordSetting, EachEncodingOfTheSettingsFileGivesTheTypedPassword) {
       {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8},
       {"UTF-8 without a mark, as Notepad saves it", utf8},
       {"UTF-16 with its mark (Notepad's \"Unicode\")", utf16},
+      {"UTF-16 without its mark", utf16.substr(2)},
       {"ANSI code page 1252", "[SqlServer]\r\nSaPassword=P\xE4sswort \xF6\r\n"},
   };
   for (const auto& c : cases) {

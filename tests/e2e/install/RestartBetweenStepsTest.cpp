@@ -107,8 +107,8 @@ TEST(RestartBetweenSteps, TheOperatorChoosesAndTheRunGoesOnAfterTheRestart) {
   }
 }
 
-// Under Wine the system cannot say whether its password policy takes the SA password: the
-// built-in one fails the usual rule, which is a warning the operator may go on from.
+// Database files already in the folder are a warning the operator may go on from; a password
+// the policy refuses (the test build's answer: Wine has no policy) blocks.
 TEST(ChecksDialog, AFindingIsShownBeforeAnythingRunsAndTheOperatorAnswersByMouseOrKey) {
   ASSERT_TRUE(RealInputAvailable());
   const struct {
@@ -119,21 +119,24 @@ TEST(ChecksDialog, AFindingIsShownBeforeAnythingRunsAndTheOperatorAnswersByMouse
     std::size_t started;
   } cases[] = {
       // clang-format off
-      {"no answer: a warning", u"", {L"&Trotzdem fortfahren", L"&Zurück"},
+      {"database files: a warning", u"", {L"&Trotzdem fortfahren", L"&Zurück"},
        L"&Trotzdem fortfahren", 2},
-      {"no answer: Enter goes back, never on", u"", {L"&Trotzdem fortfahren", L"&Zurück"}, L"",
-       0},
+      {"database files: Enter goes back, never on", u"", {L"&Trotzdem fortfahren", L"&Zurück"},
+       L"", 0},
       {"refused: blocking", u"refuse", {L"&Zurück"}, L"&Zurück", 0},
       {"refused: Enter goes back", u"refuse", {L"&Zurück"}, L"", 0},
       // clang-format on
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Medium medium;
+    const Environment policy =
+        c.policy.empty() ? Environment{} : Environment{{u"KELVO_TEST_PASSWORD_POLICY", c.policy}};
+    Medium medium(BuildFor(policy));
     medium.AddStub(u"Setup\\Setup.exe");
     medium.AddStub(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
     medium.AddFolder(u"Daten");
-    InstallRun run(medium, {{u"KELVO_TEST_PASSWORD_POLICY", c.policy}});
+    if (c.policy.empty()) medium.WriteFile(u"Daten\\alt.mdf", "database");
+    InstallRun run(medium, policy);
     run.ToStartPage({.sql = SqlChoice{.databasePath = medium / u"Daten"}});
     ClickAt(CentreOf(run.Wizard().Control(id::kInstall)));
 

@@ -10,14 +10,18 @@
 namespace kelvo::test {
 namespace {
 
-// A medium with both installers and an empty temporary folder that would catch a log.
+// A medium with both installers and, beside it, an empty temporary folder that would catch a
+// log.
 struct PlanMedium {
   Medium medium;
-  Text temp = medium / u"tmp";
+  Text temp = medium.Path() + u"-tmp";
   PlanMedium() {
     AddInstallers(medium);
-    medium.AddFolder(u"tmp");
+    CreateFolders(temp);
   }
+  ~PlanMedium() { RemoveTree(temp); }
+  PlanMedium(const PlanMedium&) = delete;
+  PlanMedium& operator=(const PlanMedium&) = delete;
   Environment TempHere() const { return {{u"TEMP", temp}, {u"TMP", temp}}; }
   static bool IsEmptyFolder(const Text& folder) {
     WIN32_FIND_DATAW found{};
@@ -31,7 +35,7 @@ struct PlanMedium {
 TEST(Plan, IntoAFileNamesEveryStepAndStartsCreatesAndShowsNothing) {
   PlanMedium m;
   m.medium.WriteFile(u"KelvoInstall.ini", "[SqlServer]\r\nSaPassword=Geheim!7\r\n");
-  SwitchedRun run(m.medium, u"/quiet /plan=%M%\\tmp\\plan.txt /datadir=%M%\\Daten /lang=ENG",
+  SwitchedRun run(m.medium, u"/quiet /plan=%M%-tmp\\plan.txt /datadir=%M%\\Daten /lang=ENG /config=yes",
                   m.TempHere());
   std::vector<std::wstring> shown;
   ASSERT_EQ(run.WaitForEnd(&shown), 0u);
@@ -46,8 +50,12 @@ TEST(Plan, IntoAFileNamesEveryStepAndStartsCreatesAndShowsNothing) {
         "   Working folder: " + md + "\\SqlExpressX64\r\n",
         std::string("/Q /INSTANCENAME=SQLEXPRESS /SAPWD=******** "),
         "Folders that would be created:\r\n   " + md + "\\Daten\r\n",
-        std::string("Checks of the computer before the database server:\r\n   pending-restart: "
-                    "no restart is pending\r\n"),
+        std::string("Checked on the computer before the database server:\r\n   pending-restart: "
+                    "whether a restart is pending\r\n"),
+        std::string("\r\nInterface language: ENG\r\n"),
+        std::string("Then the configuration program is started (/config=yes):\r\n   Program: "),
+        std::string("\\Brenholt\\Kelvo\\KelvoConfig.exe or "),
+        std::string("   Command line: /U=Admin /P=********\r\n"),
         std::string("If a program asks for a restart and others follow: ends with 3010")}) {
     EXPECT_NE(plan.find(expected), std::string::npos) << expected << "\nin:\n" << plan;
   }
@@ -56,13 +64,17 @@ TEST(Plan, IntoAFileNamesEveryStepAndStartsCreatesAndShowsNothing) {
   EXPECT_TRUE(PlanMedium::IsEmptyFolder(m.temp)) << "a log was written";
 }
 
-// Plain /plan writes to the standard output its caller passed on.
-TEST(Plan, ToTheStandardOutputItIsGiven) {
-  PlanMedium m;
+// The wizard started with a pipe for its standard output and error, as a script starts it.
+struct PipedRun {
+  DWORD exitCode = 1;
+  std::string output;
+};
+PipedRun RunPiped(const Medium& medium, const std::wstring& arguments) {
+  PipedRun run;
   SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
   HANDLE readEnd = nullptr;
   HANDLE writeEnd = nullptr;
-  ASSERT_TRUE(::CreatePipe(&readEnd, &writeEnd, &inherit, 0));
+  EXPECT_TRUE(::CreatePipe(&readEnd, &writeEnd, &inherit, 0));
   const win32::UniqueKernelHandle reader(readEnd);
   win32::UniqueKernelHandle writer(writeEnd);
   ::SetHandleInformation(readEnd, HANDLE_FLAG_INHERIT, 0);
@@ -72,32 +84,74 @@ TEST(Plan, ToTheStandardOutputItIsGiven) {
   startup.hStdOutput = writeEnd;
   startup.hStdError = writeEnd;
   std::wstring line =
-      L"\"" + std::wstring(win32::Wide(m.medium / u"KelvoInstall.exe")) + L"\" /plan /sql=no";
+      L"\"" + std::wstring(win32::Wide(medium / u"KelvoInstall.exe")) + L"\" " + arguments;
   PROCESS_INFORMATION process{};
-  ASSERT_TRUE(::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
-                               win32::Wide(m.medium.Path()), &startup, &process));
+  if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                        win32::Wide(medium.Path()), &startup, &process)) {
+    ADD_FAILURE() << "not started: " << ::GetLastError();
+    return run;
+  }
   const win32::UniqueKernelHandle processHandle(process.hProcess);
   const win32::UniqueKernelHandle threadHandle(process.hThread);
   writer.reset();
-  std::string output;
   char buffer[4096];
   DWORD read = 0;
   while (::ReadFile(reader.get(), buffer, sizeof buffer, &read, nullptr) && read > 0) {
-    output.append(buffer, read);
+    run.output.append(buffer, read);
   }
-  ASSERT_EQ(::WaitForSingleObject(processHandle.get(), 60000), WAIT_OBJECT_0);
-  DWORD exitCode = 1;
-  ::GetExitCodeProcess(processHandle.get(), &exitCode);
-  EXPECT_EQ(exitCode, 0u);
-  EXPECT_EQ(output.rfind("Kelvo-Installation – Ablauf der Installation (mit Fenster)\r\n", 0), 0u)
-      << output;
-  EXPECT_NE(output.find("1. Programmdateien\r\n"), std::string::npos) << output;
-  EXPECT_EQ(output.find("2. "), std::string::npos) << output;
+  EXPECT_EQ(::WaitForSingleObject(processHandle.get(), 60000), WAIT_OBJECT_0);
+  ::GetExitCodeProcess(processHandle.get(), &run.exitCode);
+  return run;
+}
+
+// Plain /plan writes to the standard output its caller passed on.
+TEST(Plan, ToTheStandardOutputItIsGiven) {
+  PlanMedium m;
+  const PipedRun run = RunPiped(m.medium, L"/plan /sql=no");
+  EXPECT_EQ(run.exitCode, 0u);
+  EXPECT_EQ(run.output.rfind("Kelvo-Installation – Ablauf der Installation (mit Fenster)\r\n", 0),
+            0u)
+      << run.output;
+  EXPECT_NE(run.output.find("1. Programmdateien\r\n"), std::string::npos) << run.output;
+  EXPECT_EQ(run.output.find("2. "), std::string::npos) << run.output;
+}
+
+// A plan never replaces a file of the medium: the next run would start plan text.
+TEST(Plan, NeverWrittenOntoTheMediumAndSaysWhy) {
+  PlanMedium m;
+  const std::string setup = ReadBytes(m.medium / u"Setup\\Setup.exe");
+  const std::string settings = "[Log]\r\nFile=x.log\r\n";
+  m.medium.WriteFile(u"KelvoInstall.ini", settings);
+  for (const std::wstring& target : {std::wstring(win32::Wide(m.medium / u"Setup\\Setup.exe")),
+                                    std::wstring(L"KelvoInstall.ini"), std::wstring(L"new.txt")}) {
+    const PipedRun run =
+        RunPiped(m.medium, L"/plan=\"" + target + L"\" /sql=no /log=\"" +
+                               std::wstring(win32::Wide(m.temp)) + L"\\plan.log\"");
+    EXPECT_EQ(run.exitCode, 87u);
+    EXPECT_NE(run.output.find("lies on the installation medium; nothing written"),
+              std::string::npos)
+        << run.output;
+    EXPECT_NE(ReadBytes(m.temp + u"\\plan.log").find("lies on the installation medium"),
+              std::string::npos);
+  }
+  EXPECT_EQ(ReadBytes(m.medium / u"Setup\\Setup.exe"), setup);
+  EXPECT_EQ(ReadBytes(m.medium / u"KelvoInstall.ini"), settings);
+  EXPECT_FALSE(Exists(m.medium / u"new.txt"));
+}
+
+// A folder that is not there: the plan is not written, and the caller is told why.
+TEST(Plan, ThatCannotBeWrittenEndsWith1603AndSaysWhy) {
+  PlanMedium m;
+  const PipedRun run = RunPiped(
+      m.medium, L"/plan=\"" + std::wstring(win32::Wide(m.temp)) + L"\\no\\plan.txt\" /sql=no");
+  EXPECT_EQ(run.exitCode, 1603u);
+  EXPECT_NE(run.output.find("plan.txt cannot be written (error 3"), std::string::npos)
+      << run.output;
 }
 
 TEST(Plan, ABadSwitchEndsWith87AndShowsNothing) {
   PlanMedium m;
-  SwitchedRun run(m.medium, u"/plan=%M%\\tmp\\plan.txt /reboot", m.TempHere());
+  SwitchedRun run(m.medium, u"/plan=%M%-tmp\\plan.txt /reboot", m.TempHere());
   std::vector<std::wstring> shown;
   EXPECT_EQ(run.WaitForEnd(&shown), 87u);
   EXPECT_TRUE(shown.empty());

@@ -47,7 +47,7 @@ struct QuietRun {
 
 QuietRun RunQuiet(const Text& arguments, const Environment& environment = {},
                   const std::string& settings = {}) {
-  Medium medium;
+  Medium medium(BuildFor(environment));
   AddInstallers(medium);
   medium.AddFolder(u"Daten");
   if (!settings.empty()) medium.WriteFile(u"KelvoInstall.ini", settings);
@@ -160,14 +160,15 @@ TEST(SqlStepChecks, TheMachinesOtherFactsStopTheRunOrWarn) {
        1603,
        "Check: sa-password: the machine's password policy refuses the SA password (built-in): "
        "refused by the test policy (blocking)"},
-      {"no policy answer and a weak password only warns",
+      {"no policy answer (the shipped program under Wine) and a weak password is only noted",
        u"",
-       {{u"KELVO_TEST_PASSWORD_POLICY", u""}},
+       {},
        {},
        nullptr,
        0,
        "Check: sa-password: no answer from the password policy (netapi32.dll has no "
-       "NetValidatePasswordPolicy); the SA password (built-in) fails the usual complexity rule"},
+       "NetValidatePasswordPolicy); the SA password (built-in) fails the usual complexity rule: "
+       "characters of 2 of the 4 classes, not 3 (noted only)"},
       {"sectors over 4 KB",
        u"",
        {{u"KELVO_TEST_SECTOR_BYTES", u"8192"}},

@@ -135,14 +135,12 @@ TEST(CheckRules, FindWhatMakesTheInstallerFail) {
        {{check::kSaPassword, CheckWeight::Blocking, res::kCheckPasswordRefused,
          u"the machine's password policy refuses the SA password (built-in): "
          u"NERR_PasswordTooShort (2245)"}}},
-      {"no policy answer and a weak password warns",
+      {"no policy answer and a weak password is no finding (only a note)",
        [](CheckFacts& f) {
          f.passwordPolicy = {PasswordPolicyAnswer::NoAnswer, u"not implemented"};
          f.passwordComplexityFailure = u"fewer than 8 characters";
        },
-       {{check::kSaPassword, CheckWeight::Warning, res::kCheckPasswordWeak,
-         u"no answer from the password policy (not implemented); the SA password (built-in) "
-         u"fails the usual complexity rule: fewer than 8 characters"}}},
+       {}},
       {"no policy answer and a complex password is fine",
        [](CheckFacts& f) {
          f.passwordPolicy = {PasswordPolicyAnswer::NoAnswer, u"none"};
@@ -195,6 +193,19 @@ TEST(CheckRules, BlockingFindingsComeFirstInTheirOrder) {
   for (const Finding& finding : findings) order.push_back(finding.name);
   EXPECT_EQ(order, (std::vector<TextView>{check::kFreeSpace, check::kSectorSize, check::kSaPassword,
                                           check::kInstanceLeftover}));
+}
+
+// Only where the policy gave no answer is the usual complexity rule noted, for the log alone.
+TEST(CheckRules, AnUnansweredPolicyLeavesOnlyANote) {
+  CheckFacts facts = Healthy();
+  facts.passwordComplexityFailure = u"fewer than 8 characters";
+  EXPECT_EQ(UnansweredPasswordNote(facts), u"") << "the policy answered";
+  facts.passwordPolicy = {PasswordPolicyAnswer::NoAnswer, u"not implemented"};
+  EXPECT_EQ(UnansweredPasswordNote(facts),
+            u"no answer from the password policy (not implemented); the SA password (built-in) "
+            u"fails the usual complexity rule: fewer than 8 characters");
+  facts.passwordComplexityFailure.reset();
+  EXPECT_EQ(UnansweredPasswordNote(facts), u"");
 }
 
 TEST(CheckRules, MegabytesAreDigitsOnly) {

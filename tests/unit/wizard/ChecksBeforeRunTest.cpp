@@ -116,6 +116,49 @@ TEST(ChecksBeforeRun, AnUnattendedRunLogsEachFindingAndStartsNothingWhenOneBlock
   }
 }
 
+// Where the system cannot answer about its policy, nothing is known to stop the setup: no
+// dialog, the run goes on, and the log notes what the usual rule says.
+TEST(ChecksBeforeRun, AnUnansweredPolicyShowsNoDialogOnlyALogLine) {
+  CheckedRig rig;
+  rig.machine.policy = {PasswordPolicyAnswer::NoAnswer, u"not implemented"};
+  rig.view.page = Page::tsStart;
+  rig.view.boxes = {{CheckBox::chkSQLServer, true}};
+  rig.view.databasePath = u"D:\\SQL";
+  Wizard wizard = rig.Make();
+  wizard.btnStartClick();
+  EXPECT_TRUE(rig.presenter.taskDialogs.empty());
+  EXPECT_EQ(rig.Started(), std::vector<Text>{kSql});
+  EXPECT_TRUE(
+      rig.Logged("Check: sa-password: no answer from the password policy (not "
+                 "implemented); the SA password (built-in) fails the usual complexity "
+                 "rule: characters of 2 of the 4 classes, not 3 (noted only)"));
+  EXPECT_TRUE(rig.Logged("Checks: nothing stands in the database server's way"));
+}
+
+// The advice to change the password in KelvoInstall.ini: on a sealed medium the seal must follow.
+TEST(ChecksBeforeRun, OnASealedMediumTheAdviceToEditTheSettingsSaysToSealAgain) {
+  for (const bool sealed : {false, true}) {
+    SCOPED_TRACE(sealed ? "sealed" : "not sealed");
+    CheckedRig rig;
+    rig.machine.policy = {PasswordPolicyAnswer::Refused, u"NERR_PasswordTooShort (2245)"};
+    if (sealed) rig.files.files.insert(rig.OnMedium(u"KelvoInstall.sha256"));
+    rig.mediumFiles.contents[rig.OnMedium(u"KelvoInstall.sha256")] =
+        TextToUtf8(FakeMediumFiles::DigestOf("x")) + "  SqlExpressX64/SQLEXPR_x64_DEU.exe\r\n";
+    rig.mediumFiles.contents[rig.OnMedium(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe")] = "x";
+    rig.view.page = Page::tsStart;
+    rig.view.boxes = {{CheckBox::chkSQLServer, true}};
+    rig.view.databasePath = u"D:\\SQL";
+    Wizard wizard = rig.Make();
+    wizard.btnStartClick();
+    ASSERT_EQ(rig.presenter.taskDialogs.size(), 1u);
+    const Text& content = rig.presenter.taskDialogs[0].content;
+    EXPECT_NE(content.find(u"SaPassword ein"), Text::npos);
+    EXPECT_EQ(
+        content.find(u"Versiegeln Sie es danach neu mit \"KelvoInstall.exe /seal\"") != Text::npos,
+        sealed);
+  }
+}
+
 TEST(ChecksBeforeRun, ThePasswordIsAskedOfThePolicyAndNeverLogged) {
   CheckedRig rig;
   rig.settings.saPassword = u"Geheim-99";
@@ -141,9 +184,7 @@ struct DialogCase {
 
 TEST(ChecksBeforeRun, TheOperatorSeesTheFindingsInOneDialogAndChooses) {
   constexpr int kBack = 101, kGoOn = 102, kRestart = 103;
-  const auto weak = [](CheckedRig& rig) {
-    rig.machine.policy = {PasswordPolicyAnswer::NoAnswer, u"not implemented"};
-  };
+  const auto weak = [](CheckedRig& rig) { rig.machine.folder.databaseFiles = {u"alt.mdf"}; };
   const DialogCase cases[] = {
       {"a warning: go on", weak, {u"&Trotzdem fortfahren", u"&Zurück"}, kGoOn, {kSetup, kSql}, 0},
       {"a warning: back", weak, {u"&Trotzdem fortfahren", u"&Zurück"}, kBack, {}, 1602},
@@ -189,7 +230,7 @@ TEST(ChecksBeforeRun, TheOperatorSeesTheFindingsInOneDialogAndChooses) {
 
 TEST(ChecksBeforeRun, TheDialogPutsBlockingFindingsFirstWithTheirDetails) {
   CheckedRig rig;
-  rig.machine.policy = {PasswordPolicyAnswer::NoAnswer, u"not implemented"};
+  rig.machine.folder.databaseFiles = {u"alt.mdf"};
   rig.machine.volumes[u"D:\\SQL"] = {
       .known = true, .root = u"D:\\", .freeBytes = 5 << 20, .physicalSectorBytes = 512};
   rig.view.page = Page::tsStart;
@@ -206,17 +247,13 @@ TEST(ChecksBeforeRun, TheDialogPutsBlockingFindingsFirstWithTheirDetails) {
             "mindestens 1480 MB. Schaffen Sie dort Platz oder wählen Sie einen Datenbankordner "
             "auf einem anderen Laufwerk.\n\n"
             "Warnung:\n"
-            "\u2022 Das Kennwort des SQL-Server-Administrators (sa) erfüllt die übliche "
-            "Kennwortregel nicht (mindestens 8 Zeichen aus drei der vier Zeichenarten "
-            "Großbuchstaben, Kleinbuchstaben, Ziffern und Sonderzeichen). Wo die "
-            "Kennwortrichtlinie gilt, bricht die Installation ab; ein anderes Kennwort tragen "
-            "Sie in KelvoInstall.ini unter [SqlServer] bei SaPassword ein.\n\n"
+            "\u2022 Im Datenbankordner D:\\SQL liegen bereits Datenbankdateien (alt.mdf). Wählen "
+            "Sie einen leeren Ordner, oder sichern und entfernen Sie diese Dateien.\n\n"
             "Es wurde nichts installiert. Beheben Sie die Ursache und wählen Sie dann erneut "
             "\"Installieren\".");
   EXPECT_EQ(TextToUtf8(shown.expandedText),
             "free-space: D:\\: 5 MB free, 1480 MB required ([Checks] MinimumDataSpaceMB)\n"
-            "sa-password: no answer from the password policy (not implemented); the SA password "
-            "(built-in) fails the usual complexity rule: characters of 2 of the 4 classes, not 3");
+            "instance-leftover: D:\\SQL holds alt.mdf");
   EXPECT_EQ(shown.expandedText.find(u"QelBurow"), Text::npos);
 }
 

@@ -2,6 +2,8 @@
 // The medium's files in memory; a file's "digest" is its content, spelled out to 64 characters,
 // so that a test can see at once which content a seal holds.
 #include <map>
+#include <memory>
+#include <set>
 
 #include "platform/MediumFiles.h"
 
@@ -12,6 +14,20 @@ class FakeMediumFiles : public MediumFiles {
   std::map<Text, std::string> contents;  // full path → bytes
   std::vector<Text> written;             // paths given to Write
   int progressCalls = 0;
+  // The paths held now.
+  mutable std::multiset<Text> held;
+
+  class Held final : public HeldFile {
+   public:
+    Held(std::multiset<Text>& held, Text path) : held_(held), path_(std::move(path)) {
+      held_.insert(path_);
+    }
+    ~Held() override { held_.erase(held_.find(path_)); }
+
+   private:
+    std::multiset<Text>& held_;
+    Text path_;
+  };
 
   // The fake digest of this content.
   static Text DigestOf(const std::string& content) {
@@ -33,14 +49,19 @@ class FakeMediumFiles : public MediumFiles {
     return names;
   }
   std::optional<Text> Sha256(const Text& path, const std::function<void()>& progress,
-                             SystemError& error) const override {
+                             SystemError& error,
+                             std::unique_ptr<HeldFile>* hold = nullptr) const override {
     const auto found = contents.find(path);
     if (found == contents.end()) {
       error = {2, u"The system cannot find the file specified."};
       return std::nullopt;
     }
     progress();
+    if (hold != nullptr) *hold = std::make_unique<Held>(held, path);
     return DigestOf(found->second);
+  }
+  std::optional<Text> Sha256Of(std::string_view bytes) const override {
+    return DigestOf(std::string(bytes));
   }
   FileBytes Read(const Text& path, std::size_t) const override {
     const auto found = contents.find(path);
@@ -52,6 +73,21 @@ class FakeMediumFiles : public MediumFiles {
     contents[path] = std::string(bytes);
     return {};
   }
+};
+
+// The program's own reads of the medium (settings, language files), from the same files.
+class FakeMediumReader final : public LocalizerPlatform {
+ public:
+  explicit FakeMediumReader(const FakeMediumFiles& files) : files_(files) {}
+  Text ProgramPath() const override { return {}; }
+  FileBytes ReadWholeFile(const Text& path, std::size_t maxBytes) const override {
+    return files_.Read(path, maxBytes);
+  }
+  std::optional<Text> LocaleNameByAbbreviation(const Text&) const override { return {}; }
+  std::optional<Text> LanguageNameByIsoCode(const Text&) const override { return {}; }
+
+ private:
+  const FakeMediumFiles& files_;
 };
 
 }  // namespace kelvo::test

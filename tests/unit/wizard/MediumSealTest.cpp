@@ -1,6 +1,8 @@
 // The medium checked against its seal before anything is changed, and sealed by /seal.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "unit/wizard/CaseName.h"
 #include "unit/wizard/WizardFixture.h"
 #include "wizard/medium/Seal.h"
@@ -33,6 +35,46 @@ TEST(SealFile, LinesThatAreNoEntryOrLeadOutOfTheMediumAreRefused) {
     const ParsedSeal seal = ParseSeal(line + "\r\n");
     EXPECT_TRUE(seal.entries.empty()) << line;
     EXPECT_EQ(seal.errors, std::vector<Text>{u"line 1: no \"<SHA-256>  <file>\" line"}) << line;
+  }
+}
+
+// No line is silently dropped: every line end and trailing blanks read right, a file listed
+// twice is checked once, and two digests for one file are refused with the line's number.
+TEST(SealFile, EveryLineEndTrailingBlanksAndDuplicates) {
+  const std::string a = TextToUtf8(kA);
+  const std::string b = TextToUtf8(kB);
+  const std::vector<SealEntry> two = {{kA, u"KelvoInstall.exe"}, {kB, u"Setup\\Setup.exe"}};
+  const struct {
+    const char* name;
+    std::string text;
+    std::vector<SealEntry> entries;
+    std::vector<Text> errors;
+  } cases[] = {
+      {"CR LF", a + "  KelvoInstall.exe\r\n" + b + "  Setup/Setup.exe\r\n", two, {}},
+      {"CR alone", a + "  KelvoInstall.exe\r" + b + "  Setup/Setup.exe\r", two, {}},
+      {"mixed, no last end", a + "  KelvoInstall.exe\n\r\n" + b + "  Setup/Setup.exe", two, {}},
+      {"blanks before the line end",
+       a + "  KelvoInstall.exe \t\r\n" + b + "  Setup/Setup.exe  \r\n",
+       two,
+       {}},
+      {"the same line twice",
+       a + "  KelvoInstall.exe\n" + b + "  Setup/Setup.exe\n" + b + "  setup/SETUP.exe\n",
+       two,
+       {}},
+      {"two digests for one file",
+       a + "  KelvoInstall.exe\r\n" + b + "  Setup/Setup.exe\r\n" + a + "  Setup/Setup.exe\r\n",
+       two,
+       {u"line 3: Setup\\Setup.exe is listed before with another SHA-256"}},
+      {"CR alone counts lines",
+       a + "  KelvoInstall.exe\rbad\r",
+       {{kA, u"KelvoInstall.exe"}},
+       {u"line 2: no \"<SHA-256>  <file>\" line"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ParsedSeal seal = ParseSeal(c.text);
+    EXPECT_EQ(seal.entries, c.entries);
+    EXPECT_EQ(seal.errors, c.errors);
   }
 }
 
@@ -142,6 +184,106 @@ TEST(MediumSeal, ABrokenSealStopsTheRunAndNoSealIsOnlyLogged) {
   EXPECT_NE(rig.logFile.bytes.find("Medium check: no KelvoInstall.sha256; the medium is not "
                                    "checked"),
             std::string::npos);
+}
+
+// A seal that does not cover what runs checks nothing: it stops the run before anything starts.
+TEST(MediumSeal, ASealThatDoesNotCoverWhatRunsStopsTheRun) {
+  const struct {
+    const char* name;
+    std::string seal;
+    const char* settings;  // KelvoInstall.ini on the medium; null: none
+    std::string message;   // how the error box begins
+    std::string logged;
+  } cases[] = {
+      {"written one folder up",
+       TextToUtf8(FakeMediumFiles::DigestOf("Setup\\Setup.exe content")) +
+           "  Kelvo/Setup/Setup.exe\r\n",
+       nullptr, "Die Prüfsummendatei KelvoInstall.sha256",
+       "KelvoInstall.sha256 cannot be used (none of its lines names a file of the medium)"},
+      {"without the installers (the program's own files only)",
+       TextToUtf8(FakeMediumFiles::DigestOf("KelvoInstall.exe content")) + "  KelvoInstall.exe\r\n",
+       nullptr,
+       "Die Datei Setup\\Setup.exe auf dem Installationsmedium ist nicht in "
+       "KelvoInstall.sha256 verzeichnet.",
+       "Medium check: Setup\\Setup.exe is not in KelvoInstall.sha256; seal the medium again with "
+       "KelvoInstall.exe /seal"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SealedRig rig;
+    rig.mediumFiles.contents[rig.OnMedium(Text(kSealFileName))] = c.seal;
+    rig.files.files.insert(rig.OnMedium(Text(kSealFileName)));
+    ASSERT_TRUE(rig.runLog.Open({u"k.log", u"C:\\Temp", rig.medium}, rig.files));
+    Wizard wizard = rig.Make();
+    wizard.btnStartClick();
+    EXPECT_TRUE(rig.launcher.requests.empty());
+    ASSERT_EQ(rig.presenter.boxes.size(), 1u);
+    EXPECT_EQ(TextToUtf8(rig.presenter.boxes[0].text).substr(0, c.message.size()), c.message);
+    EXPECT_NE(rig.logFile.bytes.find(c.logged), std::string::npos) << rig.logFile.bytes;
+    EXPECT_EQ(wizard.ExitCode(), 1603);
+  }
+}
+
+// The settings shape the command lines: on a sealed medium they are sealed too, and what counts
+// is what the program read at its start, not the file as it is when the run begins.
+TEST(MediumSeal, TheSettingsAreCheckedAsTheyWereRead) {
+  const Text ini = u"D:\\Kelvo\\KelvoInstall.ini";
+  const struct {
+    const char* name;
+    bool sealed;               // the settings are in the seal
+    std::string changedAfter;  // the file's bytes after the program read them; empty: the same
+    std::size_t started;
+    std::string logged;
+  } cases[] = {
+      {"sealed and unchanged", true, "", 2, "Medium check: 6 files match"},
+      {"changed on disk after the program read them", true, "[Setup]\r\nQuietArguments=/x\r\n", 2,
+       "Medium check: 6 files match"},
+      {"not in the seal", false, "", 0,
+       "Medium check: KelvoInstall.ini is not in KelvoInstall.sha256"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    SealedRig rig;
+    const std::string sealedBytes = "[SqlServer]\r\nSaPassword=Tarn7Kappe\r\n";
+    rig.mediumFiles.contents[ini] = sealedBytes;
+    if (!c.sealed) rig.mediumFiles.contents.erase(ini);
+    rig.Seal();
+    rig.mediumFiles.contents[ini] = sealedBytes;
+    rig.reads.ReadWholeFile(ini, 1024);
+    if (!c.changedAfter.empty()) rig.mediumFiles.contents[ini] = c.changedAfter;
+    ASSERT_TRUE(rig.runLog.Open({u"k.log", u"C:\\Temp", rig.medium}, rig.files));
+    Wizard wizard = rig.Make();
+    wizard.btnStartClick();
+    EXPECT_EQ(rig.launcher.requests.size(), c.started);
+    EXPECT_NE(rig.logFile.bytes.find(c.logged), std::string::npos) << rig.logFile.bytes;
+  }
+
+  SealedRig rig;
+  rig.mediumFiles.contents[ini] = "[SqlServer]\r\nSaPassword=Tarn7Kappe\r\n";
+  rig.Seal();
+  rig.mediumFiles.contents[ini] = "[SqlServer]\r\nSaPassword=Anders\r\n";
+  rig.reads.ReadWholeFile(ini, 1024);  // read after a change: not what was sealed
+  Wizard wizard = rig.Make();
+  wizard.btnStartClick();
+  EXPECT_TRUE(rig.launcher.requests.empty());
+  ASSERT_EQ(rig.presenter.boxes.size(), 1u);
+  EXPECT_NE(rig.presenter.boxes[0].text.find(u"KelvoInstall.ini auf dem Installationsmedium ist "
+                                             u"beschädigt oder verändert"),
+            Text::npos);
+}
+
+// What was checked is what starts: each program is held from its check until the run ends.
+TEST(MediumSeal, EachProgramIsHeldFromItsCheckUntilTheRunEnds) {
+  SealedRig rig;
+  rig.Seal();
+  std::vector<std::multiset<Text>> heldAtStarts;
+  rig.launcher.duringLaunch = [&] { heldAtStarts.push_back(rig.mediumFiles.held); };
+  Wizard wizard = rig.Make();
+  wizard.btnStartClick();
+  const std::multiset<Text> programs = {rig.OnMedium(u"Setup\\Setup.exe"),
+                                        rig.OnMedium(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe")};
+  EXPECT_EQ(heldAtStarts, (std::vector<std::multiset<Text>>{programs, programs}));
+  EXPECT_TRUE(rig.mediumFiles.held.empty()) << "still held after the run";
 }
 
 TEST(MediumSeal, SealsTheProgramsFilesAndEveryFileOfTheInstallerFolders) {

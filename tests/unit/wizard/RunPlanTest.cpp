@@ -107,9 +107,9 @@ TEST(PlanText, NamesProgramsFoldersLinesFoldersToCreateAndChecksButNoSecret) {
         "   Befehlszeile: \"E:\\Kelvo\\SqlExpressX64\\SQLEXPR_x64_DEU.exe\" /ACTION=INSTALL "
         "/IACCEPTSQLSERVERLICENSETERMS=True /Q /INSTANCENAME=SQLEXPRESS /SAPWD=******** ",
         "Ordner, die angelegt würden:\r\n   D:\\Daten\r\n",
-        "Prüfungen vor dem Start:\r\n   das Medium wird nicht geprüft: KelvoInstall.sha256 "
-        "fehlt\r\n   Setup\\Setup.exe ist auf dem Medium vorhanden\r\n",
-        "   der SQL-Server \"SQLEXPRESS\" ist noch nicht installiert\r\n"}) {
+        "Vor dem Start wird geprüft:\r\n   das Medium wird nicht geprüft: KelvoInstall.sha256 "
+        "fehlt\r\n   ob Setup\\Setup.exe auf dem Medium vorhanden ist\r\n",
+        "   ob der SQL-Server \"SQLEXPRESS\" schon installiert ist\r\n"}) {
     EXPECT_NE(TextToUtf8(text).find(expected), std::string::npos) << expected << "\n"
                                                                   << TextToUtf8(text);
   }
@@ -147,15 +147,15 @@ TEST(PlanText, ListsTheMachinesChecksAndWhatARestartBetweenTheStepsDoes) {
                  strings, files));
     const bool skipped = options.Skips(u"pending-restart");
     for (const std::string& expected :
-         {std::string("Prüfungen des Computers vor dem Datenbankserver:\r\n   ") +
+         {std::string("Vor dem Datenbankserver wird am Computer geprüft:\r\n   ") +
               (skipped ? "pending-restart: übersprungen (/skip)"
-                       : "pending-restart: kein Neustart steht aus"),
-          std::string("   free-space: mindestens 8000 MB frei auf dem Systemlaufwerk"),
+                       : "pending-restart: ob ein Neustart aussteht"),
+          std::string("   free-space: ob mindestens 8000 MB frei sind auf dem Systemlaufwerk"),
           std::string(skipped ? "   sa-password: übersprungen (/skip)\r\n"
-                              : "   sa-password: die Kennwortrichtlinie nimmt das SA-Kennwort "
-                                "an\r\n"),
-          std::string("   sector-size: das Laufwerk des Datenbankordners hat Sektoren von "
-                      "höchstens 4 KB\r\n"),
+                              : "   sa-password: ob die Kennwortrichtlinie das SA-Kennwort "
+                                "annimmt\r\n"),
+          std::string("   sector-size: ob das Laufwerk des Datenbankordners Sektoren von "
+                      "höchstens 4 KB hat\r\n"),
           "Verlangt ein Programm einen Neustart und folgen weitere: " + c.restart}) {
       EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
     }
@@ -163,7 +163,7 @@ TEST(PlanText, ListsTheMachinesChecksAndWhatARestartBetweenTheStepsDoes) {
   // Without the database server there is nothing to check and nothing after a restart.
   const std::string setupOnly = TextToUtf8(PlanText(
       MakeRunPlan({true, false, 1, {}}, settings, RunMode::Quiet, kMedium), strings, files));
-  EXPECT_EQ(setupOnly.find("Prüfungen des Computers"), std::string::npos);
+  EXPECT_EQ(setupOnly.find("am Computer geprüft"), std::string::npos);
   EXPECT_EQ(setupOnly.find("Verlangt ein Programm einen Neustart"), std::string::npos);
 }
 
@@ -176,6 +176,42 @@ TEST(PlanText, AnEmptyPlanSaysSo) {
                                   "Ordner, die angelegt würden:\r\n   keine\r\n"),
             std::string::npos)
       << TextToUtf8(text);
+}
+
+// The plan tells what the run will do: the language it speaks, the steps a saved run has done,
+// and the configuration program when it will start.
+TEST(PlanText, LanguageDoneStepsAndTheConfigurationProgram) {
+  FakeFileSystem files;
+  FakeStrings strings;
+  Settings settings;
+  settings.configPassword = u"Geheim!9";
+  RunPlan plan = MakeRunPlan({true, true, 1, u"D:\\Daten"}, settings, RunMode::Quiet, kMedium);
+  plan.language = u"ENG";
+  plan.languageRefused = u"FRA";
+  plan.steps[0].doneBeforeRestart = true;
+  plan.configuration = ConfigurationOf(settings, u"C:\\PF");
+  const std::string text = TextToUtf8(PlanText(plan, strings, files));
+  for (const std::string& expected :
+       {std::string("(/quiet)\r\nSprache der Oberfläche: ENG – die Sprachdaten für /lang=FRA "
+                    "sind nicht verwendbar\r\n"),
+        std::string("1. Programmdateien\r\n   vor dem Neustart erledigt: wird nicht noch einmal "
+                    "gestartet\r\n\r\n2. Microsoft SQL-Server\r\n   Programm:"),
+        std::string("Danach wird das Konfigurationsprogramm gestartet (/config=yes):\r\n"
+                    "   Programm: C:\\PF\\Brenholt\\Kelvo\\KelvoConfig.exe oder "
+                    "C:\\PF\\Brenholt\\Tarvok\\KelvoConfig.exe oder "
+                    "C:\\PF\\Brenholt\\Quendo\\KelvoConfig.exe\r\n"
+                    "   Befehlszeile: /U=Admin /P=********\r\n")}) {
+    EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  }
+  EXPECT_EQ(text.find("Setup\\Setup.exe\""), std::string::npos) << "a done step's command line";
+  EXPECT_EQ(text.find("Geheim"), std::string::npos);
+
+  plan.mode = RunMode::Interactive;
+  plan.languageRefused.clear();
+  const std::string interactive = TextToUtf8(PlanText(plan, strings, files));
+  EXPECT_NE(interactive.find("Sprache der Oberfläche: ENG\r\n"), std::string::npos);
+  EXPECT_NE(interactive.find("Danach startet \"Beenden\" das Konfigurationsprogramm:"),
+            std::string::npos);
 }
 
 struct CodeCase {

@@ -116,11 +116,13 @@ TEST(SummaryReason, ALongLineIsCutToOneLineOfBoundedLength) {
 }
 
 // A huge summary is read at its start and its end only: what lies between is never looked at.
-TEST(SummaryReason, FiftyMegabytesAreReadAtTheirStartAndEnd) {
+// Twice the head and the tail are enough to leave a middle that neither reaches.
+TEST(SummaryReason, AHugeSummaryIsReadAtItsStartAndEnd) {
   const std::string filler = "(01) 2026-03-07 09:06:01 Slp: Sco: Attempting to read a value\r\n";
+  const std::size_t size = 2 * (kSummaryHeadBytes + kSummaryTailBytes);
   std::string middle;
-  middle.reserve(50u << 20);
-  while (middle.size() < (50u << 20)) middle += filler;
+  middle.reserve(size + filler.size());
+  while (middle.size() < size) middle += filler;
   const std::string middleReason = "  Error description: in the middle\r\n";
   const std::string tailReason = "  Error description: at the end\r\n";
 
@@ -129,8 +131,7 @@ TEST(SummaryReason, FiftyMegabytesAreReadAtTheirStartAndEnd) {
   EXPECT_EQ(Reason(middle + tailReason + filler), u"at the end");
   const std::string half = middle.substr(0, middle.size() / 2);
   EXPECT_EQ(Reason(half + middleReason + half), std::nullopt);
-  const std::string threeMegabytes = middle.substr(0, (3u << 20) / filler.size() * filler.size());
-  EXPECT_EQ(Reason(Utf16(threeMegabytes + tailReason)), u"at the end");
+  EXPECT_EQ(Reason(Utf16(middle + tailReason)), u"at the end");
 }
 
 TEST(SummaryReason, ThePartsReadAreBoundedAndTheEndStartsEven) {

@@ -25,6 +25,8 @@ struct WizardRig {
   FixedClock clock;
   RunLog runLog{logFile, clock};
   FakeMediumFiles mediumFiles;
+  FakeMediumReader mediumReader{mediumFiles};
+  ReadRecord reads{mediumReader, mediumFiles};
   MessageDialogs dialogs{presenter, strings};
   FakeSystem system;
   FakeSummaries summaries;
@@ -35,8 +37,8 @@ struct WizardRig {
 
   Wizard Make() {
     return Wizard(WizardServices{view, files, launcher, shell, dialogs, strings, language, system,
-                                 summaries, runLog, mediumFiles, machine, resumeStore, settings,
-                                 medium, medium + u"\\KelvoInstall.exe"});
+                                 summaries, runLog, mediumFiles, reads, machine, resumeStore,
+                                 settings, medium, medium + u"\\KelvoInstall.exe"});
   }
 
   // A path on the medium.

@@ -65,15 +65,17 @@ TEST(SetupSummaries, OnlyTheVersionFoldersCount) {
   EXPECT_FALSE(summaries.NewestSince(stepStarted).has_value());
 }
 
-// A summary of 50 MB costs its first MiB and its last 64 KiB; its reason at its end is found.
+// A summary larger than its first MiB and last 64 KiB together costs only those; its reason at
+// its end is found.
 TEST(SetupSummaries, AHugeSummaryIsReadAtItsStartAndEnd) {
   const SqlSetupLogs logs;
   const win32::Win32SetupSummaries summaries;
   const std::uint64_t stepStarted = summaries.Now();
   const std::string filler = "(01) 2026-03-07 09:06:01 Slp: Sco: Attempting to read a value\r\n";
   std::string huge;
-  huge.reserve(50u << 20);
-  while (huge.size() < (50u << 20)) huge += filler;
+  const std::size_t size = kSummaryHeadBytes + 2 * kSummaryTailBytes;
+  huge.reserve(size + filler.size());
+  while (huge.size() < size) huge += filler;
   huge += "  Error description: at the end\r\n";
   const Text path = SqlSetupLogs::SummaryPath(true, u"160");
   logs.Plant(path, huge);
@@ -85,6 +87,7 @@ TEST(SetupSummaries, AHugeSummaryIsReadAtItsStartAndEnd) {
   EXPECT_EQ(found->head, huge.substr(0, found->head.size()));
   EXPECT_EQ(found->tail, huge.substr(huge.size() - found->tail.size()));
   EXPECT_LE(found->tail.size(), kSummaryTailBytes);
+  EXPECT_LT(found->head.size() + found->tail.size(), huge.size()) << "the middle was read";
   EXPECT_EQ(SummaryReason(found->head, found->tail), u"at the end");
 }
 

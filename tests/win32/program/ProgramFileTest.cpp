@@ -143,6 +143,19 @@ TEST(ProgramFile, HoldsNoStandardErrorTypeWithAReferenceCountedMessage) {
   }
 }
 
+// The facts Wine cannot produce are read from the environment only by the test build: no
+// variable can make the shipped program's password policy refuse or accept.
+TEST(ProgramFile, OnlyTheTestBuildReadsTestVariables) {
+  std::string wide;
+  for (const char c : std::string_view("KELVO_TEST_")) wide += std::string{c, '\0'};
+  const auto shipped = ReadAll(ProgramPath());
+  const auto testBuild =
+      ReadAll(BuiltProgramFolder(ProgramBuild::WithTestSeams) + u"\\KelvoInstall.exe");
+  EXPECT_EQ(std::string_view(shipped.data(), shipped.size()).find(wide), std::string_view::npos);
+  EXPECT_NE(std::string_view(testBuild.data(), testBuild.size()).find(wide),
+            std::string_view::npos);
+}
+
 Text VersionValue(const std::vector<BYTE>& data, const wchar_t* name) {
   const std::wstring path = std::wstring(L"\\StringFileInfo\\040704E4\\") + name;
   void* value = nullptr;

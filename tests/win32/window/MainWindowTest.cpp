@@ -4,6 +4,7 @@
 #include "localizer/LanguageRuntime.h"
 #include "support/NativeStrings.h"
 #include "win32/dialogs/Win32DialogPresenter.h"
+#include "win32/localizer/SystemLocalizerPlatform.h"
 #include "win32/platform/ProgramFolder.h"
 #include "win32/platform/Win32FileSystem.h"
 #include "win32/platform/Win32MachineFacts.h"
@@ -42,12 +43,15 @@ struct WindowFixture : ::testing::Test {
   Win32Clock clock;
   RunLog log{logFile, clock};  // never opened: nothing is written
   Win32MediumFiles mediumFiles;
+  SystemLocalizerPlatform localizerPlatform;
+  ReadRecord reads{localizerPlatform, mediumFiles};
   Win32MachineFacts machine;
   Win32ResumeStore resumeStore;
   FormModel form{FrmKelvoInstallDefinition()};
   MainWindow window{application, form};
   Wizard wizard{{window, files, launcher, shell, dialogs, strings, language, system, summaries, log,
-                 mediumFiles, machine, resumeStore, Settings{}, ProgramFolder(), ProgramFile()}};
+                 mediumFiles, reads, machine, resumeStore, Settings{}, ProgramFolder(),
+                 ProgramFile()}};
 
   WindowFixture() {
     application.Initialize();

@@ -1,3 +1,4 @@
+// The test build of the program: the facts Wine cannot produce, from the environment.
 #include "win32/platform/MachineFactsSeams.h"
 
 #include <windows.h>
