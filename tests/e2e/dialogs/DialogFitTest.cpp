@@ -1,6 +1,6 @@
-// Every kind of dialog the operator meets, at 100 % and 150 % in each interface language: centred
-// on the screen, and no button's text wider than its button. With KELVO_DIALOG_SHOTS set to a
-// folder, each dialog at 150 % is saved there as a picture to look at.
+// Every kind of dialog the operator meets, at 100, 125, 150 and 200 % in each interface language:
+// centred on the screen, and no button's text wider than its button. With KELVO_DIALOG_SHOTS set to
+// a folder, each dialog at 150 % is saved there as a picture to look at.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,7 +14,6 @@
 #include "support/WindowFinder.h"
 #include "support/WizardDialogs.h"
 #include "support/WizardProcess.h"
-#include "win32/Handles.h"
 #include "win32/WideText.h"
 
 namespace kelvo::test {
@@ -69,28 +68,22 @@ HWND DialogOf(WizardProcess& wizard) {
   return nullptr;
 }
 
-// The font the system draws dialog buttons in at this DPI.
-win32::UniqueFont MessageFontAt(int dpi) {
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof(metrics);
-  ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-  HDC screen = ::GetDC(nullptr);
-  const int ownDpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-  ::ReleaseDC(nullptr, screen);
-  metrics.lfMessageFont.lfHeight = ::MulDiv(metrics.lfMessageFont.lfHeight, dpi, ownDpi);
-  return win32::UniqueFont(::CreateFontIndirectW(&metrics.lfMessageFont));
-}
-
-// The caption's width as a button draws it: "&" marks the access key and takes no room.
-int CaptionWidth(HFONT font, std::wstring caption) {
-  std::erase(caption, L'&');
-  HDC screen = ::GetDC(nullptr);
-  const HGDIOBJ old = ::SelectObject(screen, font);
-  SIZE size{};
-  ::GetTextExtentPoint32W(screen, caption.c_str(), static_cast<int>(caption.size()), &size);
-  ::SelectObject(screen, old);
-  ::ReleaseDC(nullptr, screen);
-  return size.cx;
+// Whether the button's caption, as the screen shows it, reaches the edge of the space the
+// button draws its text in: a cut caption runs up to it, a whole one leaves it blank. The columns
+// looked at lie inside the border and the focus rectangle.
+bool CaptionTouchesTheEdge(HWND button) {
+  RECT area{};
+  ::GetWindowRect(button, &area);
+  const ColourPicture picture = CaptureColours(area);
+  constexpr int kInset = 5;  // border and focus rectangle
+  const auto ink = [&picture](int x) {
+    for (int y = kInset; y < picture.height - kInset; ++y) {
+      const COLORREF c = picture.At(x, y);
+      if (GetRValue(c) + GetGValue(c) + GetBValue(c) < 3 * 128) return true;
+    }
+    return false;
+  };
+  return ink(kInset) || ink(picture.width - 1 - kInset);
 }
 
 class DialogFit : public testing::TestWithParam<int> {};
@@ -98,7 +91,6 @@ class DialogFit : public testing::TestWithParam<int> {};
 TEST_P(DialogFit, EveryDialogIsCentredAndItsButtonsHoldTheirTexts) {
   const int dpi = GetParam();
   const SystemDpi systemDpi(static_cast<DWORD>(dpi));
-  const win32::UniqueFont font = MessageFontAt(dpi);
   const char* shots = std::getenv("KELVO_DIALOG_SHOTS");
   const POINT screenCentre{::GetSystemMetrics(SM_CXSCREEN) / 2,
                            ::GetSystemMetrics(SM_CYSCREEN) / 2};
@@ -119,14 +111,14 @@ TEST_P(DialogFit, EveryDialogIsCentredAndItsButtonsHoldTheirTexts) {
       ::GetWindowRect(dialog, &frame);
       EXPECT_NEAR((frame.left + frame.right) / 2, screenCentre.x, 3);
       EXPECT_NEAR((frame.top + frame.bottom) / 2, screenCentre.y, 3);
+      ::SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+      ::RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
       for (const ChildWindow& child : Children(dialog)) {
         if (!child.visible || child.className != L"Button" || child.text.empty()) continue;
-        RECT client{};
-        ::GetClientRect(child.handle, &client);
-        EXPECT_LE(CaptionWidth(font.get(), child.text), client.right - 8)
+        EXPECT_FALSE(CaptionTouchesTheEdge(child.handle))
             << "cut: " << TextToUtf8(win32::FromWide(child.text));
       }
-      if (shots != nullptr && dpi > 96) {
+      if (shots != nullptr && dpi == 144) {
         const Text file = Concat(
             {Utf8ToText(shots), u"\\dialog-", Utf8ToText(scene.name), u"-", language, u".bmp"});
         SaveWindowPicture(dialog, win32::Wide(file));
@@ -135,7 +127,7 @@ TEST_P(DialogFit, EveryDialogIsCentredAndItsButtonsHoldTheirTexts) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Dpi, DialogFit, testing::Values(96, 144),
+INSTANTIATE_TEST_SUITE_P(Dpi, DialogFit, testing::Values(96, 120, 144, 192),
                          [](const auto& p) { return std::to_string(p.param); });
 
 }  // namespace
