@@ -35,6 +35,8 @@ class WizardView {
   virtual void EnableServerVersion(int index, bool enabled) = 0;
   virtual Text DatabasePath() const = 0;  // the full text, untrimmed
   virtual void SetDatabasePath(const Text& path) = 0;
+  // The path field takes the keyboard with its text selected, to be typed over.
+  virtual void FocusDatabasePath() = 0;
 
   virtual Text LanguageText() const = 0;
   virtual void SetLanguageText(const Text& text) = 0;

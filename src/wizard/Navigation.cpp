@@ -80,6 +80,13 @@ void Wizard::OfferServerVersions() {
 }
 
 bool Wizard::DatabaseDirectoryReady() {
+  if (DatabaseFolderTaken()) return true;
+  // What is wrong is in the field: the keyboard goes there to mend it.
+  s_.view.FocusDatabasePath();
+  return false;
+}
+
+bool Wizard::DatabaseFolderTaken() {
   const auto folder = DatabaseFolderFrom(s_.view.DatabasePath(), s_.system, s_.files);
   if (!folder) {
     ShowNavigationDialog(res::kErrorInstruction, res::kPathNotAbsoluteContent, 0, tiError, cbOK);

@@ -123,6 +123,7 @@ class Wizard {
                            std::uint8_t buttons);
   void SetStartPageBoxes(bool installServer);
   bool DatabaseDirectoryReady();
+  bool DatabaseFolderTaken();  // the folder checked and, when missing, created on request
   void OfferServerVersions();
   Text OnMedium(TextView relative) const;
 

@@ -101,6 +101,11 @@ void BrowseEdit::Browse() {
   ::SetFocus(edit_);
 }
 
+void BrowseEdit::Focus() {
+  ::SetFocus(edit_);
+  ::SendMessageW(edit_, EM_SETSEL, 0, -1);
+}
+
 AccessibleFacts BrowseEdit::Facts() const {
   AccessibleFacts facts;
   facts.role = ROLE_SYSTEM_GROUPING;

@@ -18,6 +18,8 @@ class BrowseEdit : public Control {
   Text Value() const;  // the whole text, never shortened
   HWND Field() const { return edit_; }
   void SetValue(const Text& value);
+  // The field takes the keyboard with its whole text selected.
+  void Focus();
   void Layout();
   // The browse button's name for screen readers.
   void SetButtonName(const Text& name) { button_.SetCaption(name); }

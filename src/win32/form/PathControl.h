@@ -20,6 +20,7 @@ class PathControl final : public FormControlOf<BrowseEdit> {
 
   Text Value() const { return control_.Value(); }
   void SetValue(const Text& value) { control_.SetValue(value); }
+  void Focus() { control_.Focus(); }
 
  private:
   std::unique_ptr<NamedSystemControl> namedField_;

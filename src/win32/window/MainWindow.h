@@ -50,6 +50,7 @@ class MainWindow final : public WizardView, public WindowObject {
   void EnableServerVersion(int index, bool enabled) override;
   Text DatabasePath() const override;
   void SetDatabasePath(const Text& path) override;
+  void FocusDatabasePath() override;
   Text LanguageText() const override;
   void SetLanguageText(const Text& text) override;
   void SetWaitPanelVisible(bool visible) override;

@@ -57,6 +57,10 @@ void MainWindow::SetDatabasePath(const Text& path) {
   One<PathControl>().SetValue(path);
 }
 
+void MainWindow::FocusDatabasePath() {
+  One<PathControl>().Focus();
+}
+
 Text MainWindow::LanguageText() const {
   return One<LanguageBox>().Value();
 }

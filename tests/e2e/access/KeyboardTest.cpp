@@ -55,6 +55,17 @@ TEST_F(PersonAtTheKeyboard, DoesTheWholeWizard) {
   PressKeys("Return");
   ASSERT_TRUE(Reaches(WizardPage::SqlServer));
 
+  // Enter with the path still empty: the error, closed with Enter, and the keyboard is in the
+  // path field, where the fault is; Shift+Tab goes back to the opt-out box.
+  EXPECT_TRUE(
+      WaitUntil([&] { return FocusedWindow(Window()) == Control(id::kNoSqlServer); }, 3000));
+  const HWND pathEdit = ::GetWindow(Control(id::kDatabasePath), GW_CHILD);
+  PressKeys("Return");
+  AnswerByKey(L"Fehler", "Return");
+  EXPECT_TRUE(WaitUntil([&] { return FocusedWindow(Window()) == pathEdit; }, 3000));
+  PressKeys("shift+Tab");
+  PressKeys("shift+Tab");
+
   // The tab order: the opt-out box, the version group, the path field.
   EXPECT_TRUE(
       WaitUntil([&] { return FocusedWindow(Window()) == Control(id::kNoSqlServer); }, 3000));

@@ -49,6 +49,7 @@ class FakeView : public WizardView {
   }
   Text DatabasePath() const override { return databasePath; }
   void SetDatabasePath(const Text& path) override { databasePath = path; }
+  void FocusDatabasePath() override { log_.Add("focus:path"); }
   Text LanguageText() const override { return language; }
   void SetLanguageText(const Text& text) override { language = text; }
   void SetWaitPanelVisible(bool visible) override {

@@ -390,3 +390,41 @@ TEST(NavigationServerVersions, ThirtyTwoBitWindowsOffersOnlyTheThirtyTwoBitServe
 
 }  // namespace
 }  // namespace kelvo::test
+
+namespace kelvo::test {
+namespace {
+
+// What is wrong with the database folder is in its field: after the message the keyboard is
+// there, whichever input had it before.
+TEST(NavigationPathErrors, TheFieldTakesTheKeyboardAfterEachPathError) {
+  const struct {
+    const char* name;
+    Text path;
+    std::vector<int> answers;
+    bool focused;
+  } cases[] = {
+      {"empty", u"", {}, true},
+      {"not absolute", u"Daten", {}, true},
+      {"creation declined", u"C:\\New", {kNo}, true},
+      {"creation failed", u"C:\\Locked\\Daten", {kYes}, true},
+      {"an existing folder goes on", u"C:\\Existing", {}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WizardRig rig;
+    rig.files.dirs = {u"C:", u"C:\\Existing"};
+    rig.files.refused = {u"C:\\Locked"};
+    rig.system.is64Bit = true;
+    rig.view.page = Page::tsSQLServer;
+    rig.view.databasePath = c.path;
+    rig.presenter.taskAnswers.assign(c.answers.begin(), c.answers.end());
+    Wizard wizard = rig.Make();
+    wizard.btnWeiterSQLServerClick();
+    const auto& events = rig.log.events;
+    EXPECT_EQ(std::find(events.begin(), events.end(), "focus:path") != events.end(), c.focused);
+    EXPECT_EQ(rig.view.page, c.focused ? Page::tsSQLServer : Page::tsStart);
+  }
+}
+
+}  // namespace
+}  // namespace kelvo::test
