@@ -244,7 +244,7 @@ int RunWizard() {
       return finish(exit_code::kSuccess);
     }
     // The settings' warning comes over the shown window, before an unattended run starts.
-    std::function<void()> choices;
+    std::function<void()> choices = [&] { wizard.TakeSwitchesIntoPages(switches); };
     std::function<void()> afterShow = [&wizard] { wizard.WarnAboutSettings(); };
     if (switches.Unattended() || (switches.resume && resume.state)) {
       choices = [&] { wizard.ShowUnattendedChoices(switches); };

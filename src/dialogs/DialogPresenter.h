@@ -38,7 +38,6 @@ struct TaskDialogSpec {
   std::vector<DialogButton> buttons;  // left to right
   int defaultId = 0;                  // 0: no default button
   bool cancellable = false;           // close box and Escape, both giving 2
-  bool hyperlinks = true;
 };
 
 class DialogPresenter {

@@ -166,7 +166,6 @@ std::uint16_t MessageDialogs::ShowTaskDlg(Text Instruction, const std::vector<Te
   shown.buttons = ButtonsOf(kTaskButtons, CommonButtons, strings_);
   shown.defaultId = TaskDefault(DefaultButton, CommonButtons);
   shown.cancellable = (CommonButtons & cbCancel) != 0;
-  shown.hyperlinks = true;
   return static_cast<std::uint16_t>(presenter_.ShowTaskDialog(shown));
 }
 
@@ -183,8 +182,6 @@ int MessageDialogs::ShowTaskChoice(Text Instruction, Text Content, Text Expanded
   shown.buttons = std::move(Buttons);
   shown.defaultId = DefaultId;
   shown.cancellable = true;
-  // Links in the texts would open whatever a path or a detail happens to spell.
-  shown.hyperlinks = false;
   const int chosen = presenter_.ShowTaskDialog(shown);
   return chosen == 2 ? CloseId : chosen;
 }

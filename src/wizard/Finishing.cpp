@@ -1,3 +1,5 @@
+#include "wizard/CommandLine.h"
+#include "wizard/FailureReasons.h"
 #include "wizard/ResourceStrings.h"
 #include "wizard/Wizard.h"
 
@@ -52,8 +54,25 @@ void Wizard::hlabHinweisDownloadManagementStudioClick() {
   s_.shell.OpenAddress(u"https://www.microsoft.com/de-de/download/details.aspx?id=7593");
 }
 
+// A link that does nothing when clicked would leave the operator guessing: the log opens with
+// the program registered for it, else (none registered, or one that cannot open it; Wine says
+// "sharing violation" where Windows says "no association") with Notepad, which reads any log,
+// else the operator is told where it is and why it did not open.
 void Wizard::runLogLinkClick() {
-  s_.shell.OpenAddress(s_.log.Path());
+  const Text& log = s_.log.Path();
+  LaunchResult opened = LMDStarter1.Execute({.file = log, .parameters = {}, .directory = {}});
+  if (opened.error) {
+    s_.log.Write(Concat({u"Run log: not opened by the program registered for it (",
+                         opened.error.Describe(), u"); it is opened with Notepad"}));
+    opened = LMDStarter1.Execute({.file = s_.shell.SystemFolder() + u"\\notepad.exe",
+                                  .parameters = QuoteArgument(log),
+                                  .directory = {}});
+  }
+  if (!opened.error) return;
+  s_.log.Write(Concat({u"Run log not opened (", opened.error.Describe(), u")"}));
+  s_.view.ProcessMessages();
+  s_.dialogs.ShowMessageDlg(s_.strings.Load(res::kLogNotOpened),
+                            {log, ErrorReason(opened.error, s_.strings)}, mtError, mbOK, 0);
 }
 
 }  // namespace kelvo

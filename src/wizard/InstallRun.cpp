@@ -167,7 +167,9 @@ void Wizard::TellRestart(bool completed) {
 Wizard::RunEnd Wizard::RunSteps(const RunPlan& plan) {
   if (resumed_ && !MediumStillThere(plan)) return RunEnd::NotStarted;
   if (!CheckMediumSeal(plan)) return RunEnd::StoppedEarly;
-  if (const auto end = CheckBeforeRun(plan)) return *end;
+  // Asked before the checks: a server that will not be installed is not checked.
+  const bool serverSkipped = ServerStepAhead(plan) && SkipServerForExistingInstance();
+  if (const auto end = CheckBeforeRun(plan, serverSkipped)) return *end;
   for (std::size_t i = 0; i < plan.steps.size(); ++i) {
     const PlanStep& step = plan.steps[i];
     const StepNumber number{i + 1, plan.steps.size()};
@@ -177,7 +179,7 @@ Wizard::RunEnd Wizard::RunSteps(const RunPlan& plan) {
                            u" done before the restart: ", step.program}));
       continue;
     }
-    if (step.kind == StepKind::SqlServer && SkipServerForExistingInstance()) continue;
+    if (step.kind == StepKind::SqlServer && serverSkipped) continue;
     restartAskedBy_.clear();
     const bool goOn = RunStep(step, number);
     const bool stepsRemain =
@@ -222,14 +224,23 @@ bool Wizard::Done(StepKind kind) const {
   return std::find(done_.begin(), done_.end(), kind) != done_.end();
 }
 
+bool Wizard::ServerStepAhead(const RunPlan& plan) const {
+  return std::any_of(plan.steps.begin(), plan.steps.end(), [this](const PlanStep& step) {
+    return step.kind == StepKind::SqlServer && !Done(step.kind);
+  });
+}
+
 // An instance of that name makes the installer fail after minutes: the operator may skip it.
-// Skipping is the operator's choice, not a failure of the run.
+// Skipping is the operator's choice, not a failure of the run. Enter never skips; a run without
+// an operator skips, as it always has.
 bool Wizard::SkipServerForExistingInstance() {
   if (!s_.system.SqlServerInstanceRegistered(Text(kSqlInstance))) return false;
+  const int defaultAnswer = mode_ == RunMode::Interactive ? kResultNo : kResultYes;
+  s_.view.ProcessMessages();
   const bool skip =
       s_.dialogs.ShowTaskDlg(s_.strings.Load(res::kSqlInstanceInstruction), {Text(kSqlInstance)},
                              s_.strings.Load(res::kSqlInstanceContent), {}, {}, tiQuestion,
-                             cbYes | cbNo, kResultYes) == kResultYes;
+                             cbYes | cbNo, defaultAnswer) == kResultYes;
   s_.log.Write(Concat({u"SQL Server instance ", kSqlInstance, u" already registered: ",
                        skip ? u"database server skipped" : u"installing anyway"}));
   return skip;
@@ -263,7 +274,8 @@ void Wizard::FailStep(const PlanStep& step, const Text& logLine, const Text& rea
                            .exitCode = {},
                            .outcome = kNotRun,
                            .reason = logLine});
-  outcome_.StepFailed({.name = s_.strings.Load(TextsOf(step.kind).nameId), .reason = reason});
+  outcome_.StepFailed(
+      {.name = s_.strings.Load(TextsOf(step.kind).nameId), .reason = reason, .step = step.kind});
 }
 
 bool Wizard::CreateRequiredFolders(const PlanStep& step) {
@@ -405,7 +417,9 @@ bool Wizard::ReportStepEnd(const PlanStep& step, std::uint32_t code, std::uint64
   }
   // An installer that ran but failed must not end on "Installation wurde durchgeführt" unseen.
   FailedStep failure{.name = s_.strings.Load(TextsOf(step.kind).nameId),
-                     .reason = ExitReason(code, step.exitCodes, s_.strings)};
+                     .reason = ExitReason(code, step.exitCodes, s_.strings),
+                     .step = step.kind,
+                     .ran = true};
   if (step.kind == StepKind::SqlServer) TakeSetupSummary(failure, started);
   outcome_.StepFailed(std::move(failure));
   const Text text =

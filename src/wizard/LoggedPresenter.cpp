@@ -20,8 +20,22 @@ Text Joined(std::initializer_list<const Text*> parts) {
   return text;
 }
 
-Text AnswerEntry(int answer) {
-  return u"Answer: " + DecimalText(answer);
+// A caption as the operator reads it: "&" marks the access key, "&&" stands for "&".
+Text WithoutAccessMarks(const Text& caption) {
+  Text shown;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == u'&' && i + 1 < caption.size()) ++i;
+    shown += caption[i];
+  }
+  return shown;
+}
+
+// The answer by the text of the button that gave it: a reader of the log never saw its code.
+Text AnswerEntry(int answer, const std::vector<DialogButton>& buttons) {
+  for (const DialogButton& button : buttons) {
+    if (button.id == answer) return u"Answer: " + WithoutAccessMarks(button.caption);
+  }
+  return Concat({u"Answer: closed without a button (", DecimalText(answer), u")"});
 }
 
 }  // namespace
@@ -35,7 +49,7 @@ int LoggedPresenter::ShowMessageBox(const MessageBoxSpec& box) {
   Tell(Concat({u"Message [", box.caption, u"]: ", box.text}));
   const int answer =
       unattended_ ? DefaultAnswer(box.defaultId, box.buttons) : shown_.ShowMessageBox(box);
-  if (box.buttons.size() > 1) log_.Write(AnswerEntry(answer));
+  if (box.buttons.size() > 1) log_.Write(AnswerEntry(answer, box.buttons));
   return answer;
 }
 
@@ -45,7 +59,7 @@ int LoggedPresenter::ShowTaskDialog(const TaskDialogSpec& dialog) {
        Joined({&dialog.instruction, &dialog.content, &dialog.expandedText, &dialog.footer})}));
   const int answer =
       unattended_ ? DefaultAnswer(dialog.defaultId, dialog.buttons) : shown_.ShowTaskDialog(dialog);
-  if (dialog.buttons.size() > 1) log_.Write(AnswerEntry(answer));
+  if (dialog.buttons.size() > 1) log_.Write(AnswerEntry(answer, dialog.buttons));
   return answer;
 }
 

@@ -54,12 +54,13 @@ std::vector<Text> MachineChecks(const RunPlan& plan, const PlanWriter& writer) {
   for (const TextView name : plan.machineChecks) {
     const bool skipped = std::find(plan.skippedChecks.begin(), plan.skippedChecks.end(), name) !=
                          plan.skippedChecks.end();
-    lines.push_back(
-        skipped ? writer.Say(res::kPlanCheckSkipped, {Text(name)})
-                : writer.Say(MachineCheckTextId(name),
-                             {name == check::kFreeSpace
-                                  ? DecimalText(static_cast<std::int64_t>(plan.minimumFreeSpaceMB))
-                                  : Text(kSqlInstance)}));
+    const std::vector<Text> args =
+        name == check::kFreeSpace
+            ? std::vector<Text>{DecimalText(static_cast<std::int64_t>(plan.minimumFreeSpaceMB)),
+                                DecimalText(static_cast<std::int64_t>(plan.minimumDataSpaceMB))}
+            : std::vector<Text>{Text(kSqlInstance)};
+    lines.push_back(skipped ? writer.Say(res::kPlanCheckSkipped, {Text(name)})
+                            : writer.Say(MachineCheckTextId(name), args));
   }
   return lines;
 }

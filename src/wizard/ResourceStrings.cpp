@@ -87,6 +87,28 @@ constexpr NativeString kStrings[] = {
      u"Wenn Sie den Assistenten beenden, werden Sie gefragt, ob das Kelvo-Konfigurationsprogramm "
      u"trotzdem gestartet werden soll."},
     {kLogLink, u"Einzelheiten stehen im Protokoll <u>[s]</u>"},
+    {kFinishedRestartNeeded,
+     u"<b>Installation wurde durchgeführt</b><BR><BR><b>Der Computer muss noch neu gestartet "
+     u"werden</b>, damit alle Änderungen wirksam werden. Starten Sie ihn neu, bevor Sie mit Kelvo "
+     u"arbeiten.<BR><BR>Sie können den Assistenten nun beenden. Danach wird das "
+     u"Kelvo-Konfigurationsprogramm gestartet."},
+    {kRestartStillNeeded,
+     u"<b>Der Computer muss neu gestartet werden</b>, damit die Änderungen der ausgeführten "
+     u"Installationsprogramme wirksam werden."},
+    {kNextStepAgain,
+     u"Was zu tun ist: Beheben Sie die Ursache und starten Sie den Assistenten erneut."},
+    {kNextStepProgramFilesOnly,
+     u"Was zu tun ist: Beheben Sie die Ursache, starten Sie den Assistenten erneut und wählen Sie "
+     u"„SQL-Server <b>nicht</b> installieren!“: Dann werden nur die Programmdateien installiert."},
+    {kNextStepSqlServerOnly,
+     u"Was zu tun ist: Beheben Sie die Ursache, starten Sie den Assistenten erneut und wählen Sie "
+     u"„Programmdateien <b>nicht</b> installieren!“: Dann wird nur der SQL-Server installiert."},
+    {kSummaryPlace,
+     u"Die Zusammenfassung des SQL-Server-Setups (Summary.txt) liegt im Ordner "
+     u"%ProgramFiles%\\Microsoft SQL Server\\&lt;Version&gt;\\Setup Bootstrap\\Log."},
+    {kLogNotOpened,
+     u"Das Protokoll [s] konnte nicht geöffnet werden: [s][LF]Öffnen Sie die Datei mit einem "
+     u"Texteditor, z. B. Notepad."},
     {kConfigAfterFailureInstruction, u"Die Installation ist nicht vollständig!"},
     {kConfigAfterFailureContent,
      u"Soll das Kelvo-Konfigurationsprogramm trotzdem gestartet werden?"},
@@ -222,8 +244,8 @@ constexpr NativeString kStrings[] = {
     {kPlanMachineChecks, u"Vor dem Datenbankserver wird am Computer geprüft:"},
     {kPlanCheckPendingRestart, u"pending-restart: ob ein Neustart aussteht"},
     {kPlanCheckFreeSpace,
-     u"free-space: ob mindestens [s] MB frei sind auf dem Systemlaufwerk und dem Laufwerk des "
-     u"Datenbankordners"},
+     u"free-space: ob mindestens [s] MB frei sind auf dem Systemlaufwerk und [s] MB auf dem "
+     u"Laufwerk des Datenbankordners"},
     {kPlanCheckDataFolder,
      u"data-folder: ob der Datenbankordner auf einem lokalen, festen, beschreibbaren Laufwerk "
      u"liegt, weder komprimiert noch verschlüsselt und kein Stammverzeichnis ist"},

@@ -59,6 +59,15 @@ inline constexpr int kFinishedIncomplete = 64931;  // HTML: the headline and the
 inline constexpr int kSummaryReason = 64932;       // HTML; arguments: the line, the summary's path
 inline constexpr int kAskAtEnd = 64933;            // HTML: what "Beenden" does now
 inline constexpr int kLogLink = 64934;             // HTML; argument: the log's path
+// HTML: the page's own text when the run went well but a restart is still owed.
+inline constexpr int kFinishedRestartNeeded = 64850;
+inline constexpr int kRestartStillNeeded = 64851;  // HTML, below the failed steps
+inline constexpr int kNextStepAgain = 64852;       // HTML: what to do about a failed step
+inline constexpr int kNextStepProgramFilesOnly = 64853;
+inline constexpr int kNextStepSqlServerOnly = 64854;
+inline constexpr int kSummaryPlace = 64855;  // HTML: where the SQL installer keeps its summaries
+// The run log could not be opened; arguments: the log's path, the system's reason.
+inline constexpr int kLogNotOpened = 64856;
 inline constexpr int kConfigAfterFailureInstruction = 64935;
 inline constexpr int kConfigAfterFailureContent = 64936;
 
@@ -147,7 +156,8 @@ inline constexpr int kMediumGoneContent = 64831;  // argument: the program on th
 // The checks and the restart in the plan (/plan).
 inline constexpr int kPlanMachineChecks = 64832;
 inline constexpr int kPlanCheckPendingRestart = 64833;
-inline constexpr int kPlanCheckFreeSpace = 64834;  // argument: the MB needed
+inline constexpr int kPlanCheckFreeSpace =
+    64834;  // arguments: the MB on the system drive, on the data drive
 inline constexpr int kPlanCheckDataFolder = 64835;
 inline constexpr int kPlanCheckLeftover = 64836;  // argument: the instance
 inline constexpr int kPlanCheckPassword = 64837;

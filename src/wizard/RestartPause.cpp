@@ -30,13 +30,14 @@ bool Wizard::GoOnAfterRestartRequest(const PlanStep& step, RestartHandling handl
       break;
   }
   s_.view.ProcessMessages();
+  // Enter stops: an operator typing along must not restart the machine or skip the restart.
   const int choice = s_.dialogs.ShowTaskChoice(
       s_.strings.Load(res::kRestartOfferInstruction),
       FillArguments(s_.strings.Load(res::kRestartOfferContent), {step.mediumName}), {}, tiQuestion,
       {{s_.strings.Load(res::kRestartNow), kRestartNowId},
        {s_.strings.Load(res::kGoOnWithoutRestart), kGoOnId},
        {s_.strings.Load(res::kStopForRestart), kStopId}},
-      kRestartNowId, kStopId);
+      kStopId, kStopId);
   if (choice == kGoOnId) {
     s_.log.Write(u"Restart: the operator goes on without one, at the operator's risk");
     return true;

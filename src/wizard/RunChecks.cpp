@@ -48,11 +48,20 @@ CheckFacts Wizard::GatherCheckFacts(const RunPlan& plan) {
   facts.passwordOrigin =
       s_.settings.FromFile(&Settings::saPassword) ? u"from KelvoInstall.ini" : u"built-in";
   facts.minimumFreeSpaceMB = plan.minimumFreeSpaceMB;
-  if (!s_.settings.minimumFreeSpaceMB.empty() && !ParseMegabytes(s_.settings.minimumFreeSpaceMB)) {
-    s_.log.Write(
-        Concat({u"Settings file: [Checks] MinimumFreeSpaceMB=", s_.settings.minimumFreeSpaceMB,
-                u" is no number of MB; ",
-                DecimalText(static_cast<std::int64_t>(plan.minimumFreeSpaceMB)), u" is used"}));
+  facts.minimumDataSpaceMB = plan.minimumDataSpaceMB;
+  const struct {
+    TextView key;
+    const Text& value;
+    std::uint64_t used;
+  } figures[] = {
+      {u"MinimumFreeSpaceMB", s_.settings.minimumFreeSpaceMB, plan.minimumFreeSpaceMB},
+      {u"MinimumDataSpaceMB", s_.settings.minimumDataSpaceMB, plan.minimumDataSpaceMB},
+  };
+  for (const auto& figure : figures) {
+    if (figure.value.empty() || ParseMegabytes(figure.value)) continue;
+    s_.log.Write(Concat({u"Settings file: [Checks] ", figure.key, u"=", figure.value,
+                         u" is no number of MB; ",
+                         DecimalText(static_cast<std::int64_t>(figure.used)), u" is used"}));
   }
   return facts;
 }
@@ -74,12 +83,9 @@ std::vector<Finding> Wizard::FindingsNotSkipped(std::vector<Finding> findings) {
   return kept;
 }
 
-std::optional<Wizard::RunEnd> Wizard::CheckBeforeRun(const RunPlan& plan) {
-  const bool serverStep = std::any_of(plan.steps.begin(), plan.steps.end(), [this](const auto& s) {
-    return s.kind == StepKind::SqlServer && !Done(s.kind);
-  });
+std::optional<Wizard::RunEnd> Wizard::CheckBeforeRun(const RunPlan& plan, bool serverSkipped) {
   pendingRestart_.clear();
-  if (!serverStep) return std::nullopt;
+  if (serverSkipped || !ServerStepAhead(plan)) return std::nullopt;
   CheckFacts facts = GatherCheckFacts(plan);
   if (const Text note = UnansweredPasswordNote(facts); !note.empty()) {
     s_.log.Write(Concat({u"Check: ", check::kSaPassword, u": ", note, u" (noted only)"}));
@@ -163,9 +169,10 @@ Wizard::FindingsAnswer Wizard::AskAboutFindings(const std::vector<Finding>& find
   if (!blocking) buttons.push_back({s_.strings.Load(res::kChecksGoOn), kGoOnId});
   buttons.push_back({s_.strings.Load(res::kChecksBack), kBackId});
   s_.view.ProcessMessages();
-  const int answer = s_.dialogs.ShowTaskChoice(s_.strings.Load(res::kChecksInstruction), content,
-                                               details, blocking ? tiError : tiWarning, buttons,
-                                               blocking ? kBackId : kGoOnId, kBackId);
+  // Enter goes back: going on past a finding or restarting is never a key press away.
+  const int answer =
+      s_.dialogs.ShowTaskChoice(s_.strings.Load(res::kChecksInstruction), content, details,
+                                blocking ? tiError : tiWarning, buttons, kBackId, kBackId);
   if (answer == kRestartId) return FindingsAnswer::Restart;
   return answer == kGoOnId ? FindingsAnswer::GoOn : FindingsAnswer::Back;
 }

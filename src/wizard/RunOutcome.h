@@ -2,10 +2,12 @@
 // What the installation run came to, for the finished page, the restart notice and the process's
 // exit code.
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "platform/Text.h"
+#include "wizard/RunPlan.h"
 
 namespace kelvo {
 
@@ -36,6 +38,10 @@ struct FailedStep {
   // summary); empty when there is none.
   Text ownReason{};
   Text ownReasonFile{};
+  // The installer's step; none for what is not an installer (the medium's check).
+  std::optional<StepKind> step{};
+  // The installer ran and ended with a failure, so it may have left its own summary.
+  bool ran = false;
 };
 
 class RunOutcome {

@@ -83,6 +83,8 @@ RunPlan MakeRunPlan(const PlanChoices& choices, const Settings& settings, RunMod
     }
     plan.minimumFreeSpaceMB =
         ParseMegabytes(settings.minimumFreeSpaceMB).value_or(kDefaultMinimumFreeSpaceMB);
+    plan.minimumDataSpaceMB =
+        ParseMegabytes(settings.minimumDataSpaceMB).value_or(kDefaultMinimumDataSpaceMB);
     plan.steps.push_back(std::move(sql));
   }
   return plan;

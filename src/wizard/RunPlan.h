@@ -72,8 +72,9 @@ struct RunPlan {
   Text databaseFolder;  // where the database server's step puts its databases; empty: no step
   // The checks of the machine made before the database server's step: empty without it.
   std::vector<TextView> machineChecks;
-  std::vector<TextView> skippedChecks;  // of them, those /skip names
-  std::uint64_t minimumFreeSpaceMB = 0;
+  std::vector<TextView> skippedChecks;   // of them, those /skip names
+  std::uint64_t minimumFreeSpaceMB = 0;  // on the system drive
+  std::uint64_t minimumDataSpaceMB = 0;  // on the database folder's drive
   RestartHandling restart = RestartHandling::Ask;
   // A seal lies beside the program: the files the steps need are checked against it first.
   bool mediumSealed = false;

@@ -20,7 +20,7 @@ void Wizard::TakeSetupSummary(FailedStep& failure, std::uint64_t started) {
 }
 
 void Wizard::ShowFinishedPage() {
-  s_.view.ShowFinishedReport(MakeFinishedReport(outcome_.FailedSteps(), s_.log.Path(), s_.strings));
+  s_.view.ShowFinishedReport(MakeFinishedReport(outcome_, s_.log.Path(), s_.strings));
   outcome_.Finished();
   s_.view.ShowPage(Page::tsFertig);
 }

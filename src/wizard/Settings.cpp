@@ -24,6 +24,7 @@ constexpr Key kKeys[] = {
     {u"Setup", u"QuietArguments", &Settings::setupQuietArguments},
     {u"Setup", u"PassiveArguments", &Settings::setupPassiveArguments},
     {u"Checks", u"MinimumFreeSpaceMB", &Settings::minimumFreeSpaceMB},
+    {u"Checks", u"MinimumDataSpaceMB", &Settings::minimumDataSpaceMB},
 };
 
 // The profile functions take a value's enclosing quotes away; so do we.

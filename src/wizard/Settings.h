@@ -23,8 +23,10 @@ struct Settings {
   Text setupQuietArguments;
   Text setupPassiveArguments;
   // [Checks] MinimumFreeSpaceMB: the free space the database server's installation needs on
-  // each drive it writes to; empty: the built-in figure.
+  // the system drive; MinimumDataSpaceMB: on the database folder's drive, where that is
+  // another. Empty: the built-in figures.
   Text minimumFreeSpaceMB;
+  Text minimumDataSpaceMB;
   // What was not taken from the file and why (unreadable lines, unknown keys and sections),
   // in English, for the run log.
   std::vector<Text> notes;

@@ -24,6 +24,7 @@ bool Wizard::SwitchesUsable(const ParsedSwitches& parsed, bool languageTaken, bo
   const Switches& switches = parsed.switches;
   Text bad = parsed.badArgument;
   if (bad.empty() && !languageTaken) bad = u"/lang=" + switches.language;
+  if (bad.empty()) bad = SwitchNotShowable(switches).value_or(Text());
   if (bad.empty() && switches.sqlGiven && switches.sql == SqlChoice::X64 && !windows64) {
     bad = u"/sql=x64";
   }
@@ -94,16 +95,18 @@ void Wizard::ContinueResumedRun(const Switches& switches) {
 }
 
 void Wizard::RunUnattended(const Switches& switches) {
+  // As the interactive wizard after its message: the texts are those in force, German unless a
+  // later switch succeeded; the run's steps do not depend on them.
   if (s_.language.FailureReported()) {
-    // Nobody saw the failure: the run must not go on as if there had been none.
-    FailBeforeRun(u"the language data could not be used");
+    s_.log.Write(
+        u"Language: the language data could not be used (the message above says why); the run "
+        u"goes on in German");
+  }
+  btnStartClick();
+  if (outcome_.ReachedEnd() && switches.startConfiguration) {
+    StartConfiguration();
   } else {
-    btnStartClick();
-    if (outcome_.ReachedEnd() && switches.startConfiguration) {
-      StartConfiguration();
-    } else {
-      s_.log.Write(u"Configuration program: not started");
-    }
+    s_.log.Write(u"Configuration program: not started");
   }
   s_.view.Close();
 }
@@ -111,11 +114,6 @@ void Wizard::RunUnattended(const Switches& switches) {
 Text Wizard::DescribePlan(const Switches& switches) {
   ShowUnattendedChoices(switches);
   return PlanText(PlanInView(), s_.strings, s_.files);
-}
-
-void Wizard::FailBeforeRun(const Text& why) {
-  s_.log.Write(u"Run not started: " + why);
-  outcome_.FailedBeforeRun();
 }
 
 void Wizard::WarnAboutSettings() {

@@ -94,6 +94,10 @@ class Wizard {
   void ShowSwitches();
   // Makes the pages' choices from the switches and shows the start page.
   void ShowUnattendedChoices(const Switches& switches);
+  // InteractiveSwitches.cpp: an interactive start's switches as the pages' first choices.
+  void TakeSwitchesIntoPages(const Switches& switches);
+  // The switch of an interactive start that no page can show; none when all can be.
+  std::optional<Text> SwitchNotShowable(const Switches& switches) const;
   // The switches that shape any run: checks to skip, whether it may restart the machine.
   void TakeRunOptions(const Switches& switches);
   // Goes on with a run saved for a restart: its done steps are not run again.
@@ -106,8 +110,6 @@ class Wizard {
   Text DescribePlan(const Switches& switches);
   // Writes the medium's seal beside the program (/seal); false, logged, when it cannot.
   bool SealMedium();
-  // A failure outside the run (the window, a callback): logged, and the exit code says it.
-  void FailBeforeRun(const Text& why);
   // Entries of the settings file that are not used, in a warning.
   void WarnAboutSettings();
 
@@ -172,7 +174,8 @@ class Wizard {
   // RunChecks.cpp: what the machine's facts say of the database server's step; false when the
   // run must not start.
   // None when the run may start.
-  std::optional<RunEnd> CheckBeforeRun(const RunPlan& plan);
+  // `serverSkipped`: the operator chose not to install the server over its registered instance.
+  std::optional<RunEnd> CheckBeforeRun(const RunPlan& plan, bool serverSkipped);
   CheckFacts GatherCheckFacts(const RunPlan& plan);
   // Every finding logged; those the administrator skipped are left out.
   std::vector<Finding> FindingsNotSkipped(std::vector<Finding> findings);
@@ -181,6 +184,8 @@ class Wizard {
   // wizard's own restart.
   FindingsAnswer AskAboutFindings(const std::vector<Finding>& findings, bool restartOffered);
   bool Done(StepKind kind) const;
+  // The plan's database server step is still to run.
+  bool ServerStepAhead(const RunPlan& plan) const;
   // The wait panel's time line, and after a restart the steps done before it.
   Text ElapsedPattern() const;
 

@@ -1,6 +1,7 @@
 #pragma once
 // A temporary installation medium: the built program with its language data in a fresh folder,
 // plus whatever a test puts beside it. Removed with everything in it at the end.
+#include <string>
 #include <string_view>
 
 #include "platform/Text.h"
@@ -51,6 +52,8 @@ void CreateFolders(const Text& path);
 // Removes a folder with everything in it.
 void RemoveTree(const Text& path);
 bool Exists(const Text& path);
+// The whole file as bytes; empty when it cannot be read.
+std::string ReadBytes(const Text& path);
 bool IsFolder(const Text& path);
 
 }  // namespace kelvo::test

@@ -3,6 +3,7 @@
 // text and lines.
 #include <windows.h>
 
+#include <string>
 #include <vector>
 
 namespace kelvo::test {
@@ -28,5 +29,8 @@ struct Picture {
 
 ColourPicture CaptureColours(const RECT& area);
 Picture Capture(const RECT& area);
+
+// The window, brought to the top and repainted, as it is on the screen, into a BMP file.
+void SaveWindowPicture(HWND window, const std::wstring& path);
 
 }  // namespace kelvo::test

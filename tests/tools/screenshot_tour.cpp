@@ -6,12 +6,12 @@
 #include <windows.h>
 
 #include <cstdio>
-#include <fstream>
 #include <string>
 
 #include "support/InstallRoute.h"
 #include "support/Medium.h"
 #include "support/SavedRun.h"
+#include "support/ScreenPicture.h"
 #include "support/SqlSetupLogs.h"
 #include "support/WizardProcess.h"
 #include "win32/WideText.h"
@@ -20,41 +20,6 @@ namespace {
 
 using namespace kelvo;
 using namespace kelvo::test;
-
-void SaveWindow(HWND window, const std::wstring& path) {
-  ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  ::RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  ::Sleep(400);
-  RECT bounds{};
-  ::GetWindowRect(window, &bounds);
-  const int width = bounds.right - bounds.left;
-  const int height = bounds.bottom - bounds.top;
-  BITMAPINFOHEADER header{sizeof(header), width, -height, 1, 24, BI_RGB, 0, 0, 0, 0, 0};
-  const int stride = (width * 3 + 3) & ~3;
-  std::string pixels(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height), '\0');
-  HDC screen = ::GetDC(nullptr);
-  HDC memory = ::CreateCompatibleDC(screen);
-  void* bits = nullptr;
-  HBITMAP bitmap = ::CreateDIBSection(screen, reinterpret_cast<BITMAPINFO*>(&header),
-                                      DIB_RGB_COLORS, &bits, nullptr, 0);
-  HGDIOBJ old = ::SelectObject(memory, bitmap);
-  ::BitBlt(memory, 0, 0, width, height, screen, bounds.left, bounds.top, SRCCOPY);
-  ::GdiFlush();
-  pixels.assign(static_cast<const char*>(bits), pixels.size());
-  ::SelectObject(memory, old);
-  ::DeleteObject(bitmap);
-  ::DeleteDC(memory);
-  ::ReleaseDC(nullptr, screen);
-
-  BITMAPFILEHEADER file{};
-  file.bfType = 0x4D42;
-  file.bfOffBits = sizeof(file) + sizeof(header);
-  file.bfSize = file.bfOffBits + static_cast<DWORD>(pixels.size());
-  std::ofstream out(path.c_str(), std::ios::binary);
-  out.write(reinterpret_cast<const char*>(&file), sizeof(file));
-  out.write(reinterpret_cast<const char*>(&header), sizeof(header));
-  out.write(pixels.data(), static_cast<std::streamsize>(pixels.size()));
-}
 
 // Both installers fail, the SQL installer leaving its summary; the finished page says so.
 void SaveFailedRun(const std::wstring& file, const kelvo::Text& language) {
@@ -75,7 +40,7 @@ void SaveFailedRun(const std::wstring& file, const kelvo::Text& language) {
   run.ToStartPage(
       {.programFiles = true, .sql = kelvo::test::SqlChoice{.databasePath = medium / u"Daten"}});
   run.Install();
-  SaveWindow(run.Wizard().Window(), file);
+  SaveWindowPicture(run.Wizard().Window(), file);
 }
 
 // What the checks found before the run (too little space, and database files already in the
@@ -110,7 +75,7 @@ void SaveChecksAndRestart(const std::wstring& out, const kelvo::Text& language) 
         {.programFiles = true, .sql = kelvo::test::SqlChoice{.databasePath = medium / u"Daten"}});
     ::PostMessageW(run.Wizard().Control(id::kInstall), BM_CLICK, 0, 0);
     if (HWND dialog = run.Wizard().WaitForDialog(shot.title, 10000)) {
-      SaveWindow(dialog, out + shot.file);
+      SaveWindowPicture(dialog, out + shot.file);
       ::PostMessageW(dialog, WM_CLOSE, 0, 0);
     }
   }
@@ -133,28 +98,28 @@ bool SaveGoodRun(const std::wstring& out, const std::wstring& language) {
   if (language == L"DEU") {
     for (const kelvo::Text& other : {kelvo::Text(u"ENG"), kelvo::Text(u"IT")}) {
       wizard.PickLanguage(other);
-      SaveWindow(window, out + L"welcome-" + kelvo::win32::Wide(other) + L".bmp");
+      SaveWindowPicture(window, out + L"welcome-" + kelvo::win32::Wide(other) + L".bmp");
     }
   }
   wizard.PickLanguage(kelvo::win32::FromWide(language.c_str()));
-  SaveWindow(window, out + L"1-welcome.bmp");
+  SaveWindowPicture(window, out + L"1-welcome.bmp");
   wizard.Click(id::kWelcomeNext);
-  SaveWindow(window, out + L"2-program-files.bmp");
+  SaveWindowPicture(window, out + L"2-program-files.bmp");
   wizard.Click(id::kNext2);
   wizard.SetText(id::kDatabasePath, dataFolder);
-  SaveWindow(window, out + L"3-database-server.bmp");
+  SaveWindowPicture(window, out + L"3-database-server.bmp");
   wizard.Click(id::kNext3);
   if (HWND question = wizard.WaitForDialog(u"Auswahl", 3000)) {
-    SaveWindow(question, out + L"3a-create-question.bmp");
+    SaveWindowPicture(question, out + L"3a-create-question.bmp");
     ::PostMessageW(question, WM_COMMAND, 6, 0);  // Yes
   }
   WaitUntil([&] { return wizard.Page() == WizardPage::Start; }, 5000);
-  SaveWindow(window, out + L"4-start.bmp");
+  SaveWindowPicture(window, out + L"4-start.bmp");
   ::PostMessageW(wizard.Control(id::kInstall), BM_CLICK, 0, 0);
   ::Sleep(1200);
-  SaveWindow(window, out + L"4a-installing.bmp");
+  SaveWindowPicture(window, out + L"4a-installing.bmp");
   WaitUntil([&] { return wizard.Page() == WizardPage::Finished; }, 20000);
-  SaveWindow(window, out + L"5-finished.bmp");
+  SaveWindowPicture(window, out + L"5-finished.bmp");
   RemoveTree(dataFolder);
   return true;
 }

@@ -9,6 +9,8 @@
 #include "win32/Handles.h"
 #include "win32/WideText.h"
 #include "win32/WindowProcedure.h"
+#include "win32/dialogs/DialogMetrics.h"
+#include "win32/dialogs/DialogPlacement.h"
 #include "win32/dialogs/DialogTemplate.h"
 
 namespace kelvo::win32 {
@@ -24,62 +26,11 @@ constexpr int kButtonMinWidthDlu = 50;
 constexpr int kButtonPaddingDlu = 8;
 constexpr int kTextButtonsGapDlu = 10;
 
-DialogTemplate::Font MessageFont() {
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof(metrics);
-  ::SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
-  const LOGFONTW& font = metrics.lfMessageFont;
-  HDC screen = ::GetDC(nullptr);
-  const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
-  ::ReleaseDC(nullptr, screen);
-  const int height = font.lfHeight < 0 ? -font.lfHeight : font.lfHeight;
-  const int points = std::max(1, ::MulDiv(height, 72, dpi));
-  return {std::wstring(font.lfFaceName), static_cast<WORD>(points),
-          static_cast<WORD>(font.lfWeight), font.lfItalic, font.lfCharSet};
-}
-
-const wchar_t* SystemIcon(DialogIcon icon) {
-  switch (icon) {
-    case DialogIcon::Warning:
-      return IDI_WARNING;
-    case DialogIcon::Error:
-      return IDI_ERROR;
-    case DialogIcon::Information:
-      return IDI_INFORMATION;
-    case DialogIcon::Question:
-      return IDI_QUESTION;
-    case DialogIcon::Shield:
-      return IDI_SHIELD;
-    case DialogIcon::None:
-      break;
-  }
-  return nullptr;
-}
-
 struct BoxState {
   const MessageBoxSpec& shown;
   const std::function<void(int)>& help;
   HWND owner;
 };
-
-int Dlu(HWND dialog, int x) {
-  RECT r{0, 0, x, x};
-  ::MapDialogRect(dialog, &r);
-  return r.right;
-}
-
-int DluY(HWND dialog, int y) {
-  RECT r{0, 0, y, y};
-  ::MapDialogRect(dialog, &r);
-  return r.bottom;
-}
-
-SIZE MeasureText(HDC dc, const Text& text, int maxWidth, UINT format) {
-  RECT r{0, 0, maxWidth, 0};
-  const std::wstring_view wide = WideView(text);
-  ::DrawTextW(dc, wide.data(), static_cast<int>(wide.size()), &r, format | DT_CALCRECT);
-  return {r.right - r.left, r.bottom - r.top};
-}
 
 // Sizes every control to its text, then the box to its controls, and centres it.
 void Layout(HWND dialog, const BoxState& state) {
@@ -87,36 +38,27 @@ void Layout(HWND dialog, const BoxState& state) {
   HWND iconWindow = ::GetDlgItem(dialog, kMessageIconId);
   const auto font = reinterpret_cast<HFONT>(::SendMessageW(dialog, WM_GETFONT, 0, 0));
 
-  HMONITOR monitor =
-      ::MonitorFromWindow(state.owner != nullptr ? state.owner : dialog, MONITOR_DEFAULTTOPRIMARY);
-  MONITORINFO info{};
-  info.cbSize = sizeof(info);
-  ::GetMonitorInfoW(monitor, &info);
-  const RECT& work = info.rcWork;
+  const RECT work = DialogWorkArea(state.owner, dialog);
 
-  const int margin = Dlu(dialog, kMarginDlu);
+  const int margin = DluX(dialog, kMarginDlu);
   const int marginY = DluY(dialog, kMarginDlu);
   const int iconSize = iconWindow != nullptr ? ::GetSystemMetrics(SM_CXICON) : 0;
-  const int iconSpace = iconWindow != nullptr ? iconSize + Dlu(dialog, kIconGapDlu) : 0;
+  const int iconSpace = iconWindow != nullptr ? iconSize + DluX(dialog, kIconGapDlu) : 0;
   const int maxTextWidth =
       std::max(1, static_cast<int>(work.right - work.left) * 2 / 3 - 2 * margin - iconSpace);
 
   HDC dc = ::GetDC(dialog);
-  SIZE textSize;
+  const SIZE textSize = MeasureText(dc, font, state.shown.text, maxTextWidth,
+                                    DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS | DT_EDITCONTROL);
   std::vector<int> buttonWidths;
-  {
-    SelectObjectScope selected(dc, font);
-    textSize = MeasureText(dc, state.shown.text, maxTextWidth,
-                           DT_WORDBREAK | DT_NOPREFIX | DT_EXPANDTABS | DT_EDITCONTROL);
-    for (const auto& button : state.shown.buttons) {
-      const int width =
-          MeasureText(dc, button.caption, 0, DT_SINGLELINE).cx + 2 * Dlu(dialog, kButtonPaddingDlu);
-      buttonWidths.push_back(std::max(width, Dlu(dialog, kButtonMinWidthDlu)));
-    }
+  for (const auto& button : state.shown.buttons) {
+    const int width = MeasureText(dc, font, button.caption, 0, DT_SINGLELINE).cx +
+                      2 * DluX(dialog, kButtonPaddingDlu);
+    buttonWidths.push_back(std::max(width, DluX(dialog, kButtonMinWidthDlu)));
   }
   ::ReleaseDC(dialog, dc);
 
-  const int buttonGap = Dlu(dialog, kButtonGapDlu);
+  const int buttonGap = DluX(dialog, kButtonGapDlu);
   const int buttonHeight = DluY(dialog, kButtonHeightDlu);
   int rowWidth = 0;
   for (const int width : buttonWidths) rowWidth += width;
@@ -143,11 +85,9 @@ void Layout(HWND dialog, const BoxState& state) {
   RECT frame{0, 0, clientWidth, clientHeight};
   ::AdjustWindowRectEx(&frame, static_cast<DWORD>(::GetWindowLongPtrW(dialog, GWL_STYLE)), FALSE,
                        static_cast<DWORD>(::GetWindowLongPtrW(dialog, GWL_EXSTYLE)));
-  const int width = frame.right - frame.left;
-  const int height = frame.bottom - frame.top;
-  ::SetWindowPos(dialog, nullptr, work.left + (work.right - work.left - width) / 2,
-                 work.top + (work.bottom - work.top - height) / 2, width, height,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
+  ::SetWindowPos(dialog, nullptr, 0, 0, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  CentreDialog(dialog, state.owner);
 }
 
 bool HasButton(const MessageBoxSpec& shown, int id) {

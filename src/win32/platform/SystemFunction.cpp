@@ -6,13 +6,18 @@
 
 namespace kelvo::win32 {
 
+Text SystemFolder() {
+  return TextFromBuffer(
+             BufferAnswer::LengthOrNeededSize,
+             [](wchar_t* buffer, DWORD size) { return ::GetSystemDirectoryW(buffer, size); })
+      .value_or(Text());
+}
+
 HMODULE SystemLibrary(const wchar_t* fileName) {
   if (const HMODULE loaded = ::GetModuleHandleW(fileName)) return loaded;
-  const auto folder = TextFromBuffer(
-      BufferAnswer::LengthOrNeededSize,
-      [](wchar_t* buffer, DWORD size) { return ::GetSystemDirectoryW(buffer, size); });
-  if (!folder || folder->empty()) return nullptr;
-  return ::LoadLibraryW(Wide(Concat({*folder, u"\\", FromWide(fileName)})));
+  const Text folder = SystemFolder();
+  if (folder.empty()) return nullptr;
+  return ::LoadLibraryW(Wide(Concat({folder, u"\\", FromWide(fileName)})));
 }
 
 }  // namespace kelvo::win32

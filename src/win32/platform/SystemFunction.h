@@ -4,7 +4,12 @@
 // run from download folders, where a planted DLL of the same name may lie).
 #include <windows.h>
 
+#include "platform/Text.h"
+
 namespace kelvo::win32 {
+
+// The system folder (System32, or SysWOW64 as this 32-bit program sees it); empty when unknown.
+Text SystemFolder();
 
 // The system library of this file name: the one already loaded, else the one in the system
 // folder, loaded for the rest of the run (its functions are kept by their callers). Null when

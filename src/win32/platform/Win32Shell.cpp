@@ -2,6 +2,7 @@
 
 #include "win32/WideText.h"
 #include "win32/platform/ShellFunctions.h"
+#include "win32/platform/SystemFunction.h"
 
 namespace kelvo::win32 {
 
@@ -11,6 +12,10 @@ Text Win32Shell::ProgramFilesFolder() {
   wchar_t path[MAX_PATH] = {};
   if (!shell::PathFromIdList(list.get(), path)) return {};
   return FromWide(path);
+}
+
+Text Win32Shell::SystemFolder() {
+  return win32::SystemFolder();
 }
 
 void Win32Shell::OpenAddress(const Text& address) {

@@ -11,6 +11,7 @@ class Win32Shell : public Shell {
   // The window that owns whatever the shell shows for these calls.
   void SetOwner(HWND owner) { owner_ = owner; }
   Text ProgramFilesFolder() override;
+  Text SystemFolder() override;
   void OpenAddress(const Text& address) override;
   void Beep(unsigned type) override;
 

@@ -32,20 +32,28 @@ void CheckPendingRestart(const CheckFacts& facts, std::vector<Finding>& findings
 }
 
 void CheckFreeSpace(const CheckFacts& facts, std::vector<Finding>& findings) {
-  std::vector<const VolumeFacts*> volumes = {&facts.systemVolume};
-  if (facts.databaseVolume.root != facts.systemVolume.root) {
-    volumes.push_back(&facts.databaseVolume);
+  struct Need {
+    const VolumeFacts* volume;
+    std::uint64_t megabytes;
+    TextView setting;
+  };
+  std::vector<Need> needs = {
+      {&facts.systemVolume, facts.minimumFreeSpaceMB, u"MinimumFreeSpaceMB"}};
+  // "c:\" and "C:\" are one drive: its figure is the system drive's.
+  if (AsciiUpper(facts.databaseVolume.root) != AsciiUpper(facts.systemVolume.root)) {
+    needs.push_back({&facts.databaseVolume, facts.minimumDataSpaceMB, u"MinimumDataSpaceMB"});
   }
-  const Text required = Number(facts.minimumFreeSpaceMB);
-  for (const VolumeFacts* volume : volumes) {
-    if (!volume->known || !volume->freeBytes) continue;
-    const std::uint64_t freeMB = *volume->freeBytes / kBytesPerMB;
-    if (freeMB >= facts.minimumFreeSpaceMB) continue;
+  for (const Need& need : needs) {
+    const VolumeFacts& volume = *need.volume;
+    if (!volume.known || !volume.freeBytes) continue;
+    const std::uint64_t freeMB = *volume.freeBytes / kBytesPerMB;
+    if (freeMB >= need.megabytes) continue;
     const Text free = Number(freeMB);
+    const Text required = Number(need.megabytes);
     Add(findings, check::kFreeSpace, CheckWeight::Blocking, res::kCheckFreeSpace,
-        {volume->root, free, required},
-        Concat({volume->root, u": ", free, u" MB free, ", required,
-                u" MB required ([Checks] MinimumFreeSpaceMB)"}));
+        {volume.root, free, required},
+        Concat({volume.root, u": ", free, u" MB free, ", required, u" MB required ([Checks] ",
+                need.setting, u")"}));
   }
 }
 

@@ -9,8 +9,12 @@
 
 namespace kelvo {
 
-// SQL Server 2022 (Express too) asks for 6 GB of free disk space.
+// SQL Server 2022 (Express too) asks for 6 GB of free space on the system drive for its setup's
+// temporary files, wherever it is installed.
 inline constexpr std::uint64_t kDefaultMinimumFreeSpaceMB = 6 * 1024;
+// The instance's own folder (/INSTANCEDIR) takes the database engine and its data files: 1,480
+// MB in SQL Server 2022's table of disk space by feature.
+inline constexpr std::uint64_t kDefaultMinimumDataSpaceMB = 1480;
 // Larger physical sectors keep SQL Server from starting.
 inline constexpr std::uint32_t kLargestSectorBytes = 4096;
 
@@ -27,6 +31,7 @@ struct CheckFacts {
   std::optional<Text> passwordComplexityFailure;
   Text passwordOrigin;  // "from KelvoInstall.ini" or "built-in", for the detail
   std::uint64_t minimumFreeSpaceMB = kDefaultMinimumFreeSpaceMB;
+  std::uint64_t minimumDataSpaceMB = kDefaultMinimumDataSpaceMB;
 };
 
 // What the facts show, in the order of the checks; the weights as the SQL installer fails.

@@ -14,6 +14,7 @@
 #include "support/InstallRoute.h"
 #include "support/RealInput.h"
 #include "support/RegisteredLogViewer.h"
+#include "support/RegistryFixtures.h"
 #include "support/SqlSetupLogs.h"
 #include "support/WindowFinder.h"
 
@@ -39,6 +40,7 @@ struct Language {
   Text sqlFailed;
   Text reported;  // the installer's own reason, quoted
   Text summary;   // before the summary's path
+  Text again;     // what to do about a failed step when both failed
   Text askAtEnd;
   Text logLine;  // before the log's path
 };
@@ -51,6 +53,7 @@ const Language kGerman{
     u"Zusammenfassung des Installationsprogramms)",
     u"Das Installationsprogramm meldet: „The instance name SQLEXPRESS is already in use.“",
     u"Zusammenfassung: ",
+    u"Was zu tun ist: Beheben Sie die Ursache und starten Sie den Assistenten erneut.",
     u"Wenn Sie den Assistenten beenden, werden Sie gefragt, ob das Kelvo-Konfigurationsprogramm "
     u"trotzdem gestartet werden soll.",
     u"Einzelheiten stehen im Protokoll "};
@@ -62,6 +65,7 @@ const Language kLanguages[] = {
      u"- Microsoft SQL Server: ended with exit code 0x84B40000 (failure, see the installer's "
      u"summary)",
      u"The installer reports: “The instance name SQLEXPRESS is already in use.”", u"Summary: ",
+     u"What to do: remove the cause and start the wizard again.",
      u"When you close the wizard, you are asked whether the Kelvo configuration program should "
      u"be started all the same.",
      u"The details are in the log "},
@@ -70,7 +74,7 @@ const Language kLanguages[] = {
      u"- Microsoft SQL Server: terminato con il codice di uscita 0x84B40000 (errore, vedere il "
      u"riepilogo del programma di installazione)",
      u"Il programma di installazione segnala: «The instance name SQLEXPRESS is already in use.»",
-     u"Riepilogo: ",
+     u"Riepilogo: ", u"Cosa fare: eliminare la causa e avviare di nuovo la procedura guidata.",
      u"Alla chiusura della procedura guidata verrà chiesto se avviare comunque il programma di "
      u"configurazione di Kelvo.",
      u"I dettagli si trovano nel file di registro "},
@@ -132,11 +136,11 @@ TEST(FailedRun, TheFinishedPageTellsWhatFailedAndWhyInEachLanguage) {
     // The report stands in place of the page's own text, which promised success.
     EXPECT_FALSE(wizard.Visible(id::kLabel6));
     EXPECT_TRUE(wizard.Visible(id::kFinishedNote));
-    EXPECT_EQ(
-        TextToUtf8(wizard.TextOf(id::kFinishedNote)),
-        TextToUtf8(language.heading + kCrLf + language.setupFailed + kCrLf + language.sqlFailed +
-                   kCrLf + language.reported + kCrLf + language.summary +
-                   SqlSetupLogs::SummaryPath(true, u"160") + kCrLf + kCrLf + language.askAtEnd));
+    EXPECT_EQ(TextToUtf8(wizard.TextOf(id::kFinishedNote)),
+              TextToUtf8(language.heading + kCrLf + language.setupFailed + kCrLf + language.again +
+                         kCrLf + language.sqlFailed + kCrLf + language.reported + kCrLf +
+                         language.summary + SqlSetupLogs::SummaryPath(true, u"160") + kCrLf +
+                         language.again + kCrLf + kCrLf + language.askAtEnd));
 
     // The link names the run log, and a real click on it opens that file through the shell.
     ASSERT_TRUE(wizard.Visible(id::kRunLogLink));
@@ -150,6 +154,55 @@ TEST(FailedRun, TheFinishedPageTellsWhatFailedAndWhyInEachLanguage) {
     EXPECT_EQ(wizard.Page(), WizardPage::Finished);
     EXPECT_TRUE(wizard.NoDialog());
   }
+}
+
+struct NotepadSearch {
+  std::wstring name;
+  HWND found = nullptr;
+};
+
+BOOL CALLBACK MatchNotepad(HWND window, LPARAM param) {
+  auto* search = reinterpret_cast<NotepadSearch*>(param);
+  if (::IsWindowVisible(window) && ClassName(window) == L"Notepad" &&
+      WindowText(window).find(search->name) != std::wstring::npos) {
+    search->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
+// A shown top-level window of Notepad whose title names the file; nullptr when there is none.
+HWND NotepadShowing(const Text& fileName) {
+  NotepadSearch search{win32::Wide(fileName), nullptr};
+  ::EnumWindows(MatchNotepad, reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
+// Where no program is registered for .log files, the link still opens the log: with Notepad.
+TEST(FailedRun, WithoutAProgramForLogFilesTheLinkOpensTheLogWithNotepad) {
+  ASSERT_TRUE(RealInputAvailable());
+  FailingMedium failing;
+  // .log names a file type that has no program.
+  ScopedRegistryValue unregistered(HKEY_LOCAL_MACHINE, u"Software\\Classes\\.log", u"", 0);
+  unregistered.SetText(REG_SZ, Text(u"KelvoTest.NoProgram") + Text(1, u'\0'));
+  InstallRun run(failing.medium, failing.Failing());
+  RunToTheEnd(run, failing.medium, u"DEU");
+  WizardProcess& wizard = run.Wizard();
+  const Text log = LogPath(wizard, kGerman);
+  ASSERT_FALSE(log.empty());
+
+  ::SetWindowPos(wizard.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  ClickAt(CentreOf(wizard.Control(id::kRunLogLink)));
+  const Text fileName = log.substr(log.rfind(u'\\') + 1);
+  HWND notepad = nullptr;
+  ASSERT_TRUE(WaitUntil([&] { return (notepad = NotepadShowing(fileName)) != nullptr; }))
+      << "no Notepad shows " << TextToUtf8(fileName) << "\n"
+      << ReadBytes(log);
+  EXPECT_TRUE(Opened(run).empty());
+  EXPECT_TRUE(wizard.NoDialog()) << "nothing to tell: the log is open";
+  ::PostMessageW(notepad, WM_CLOSE, 0, 0);
+  EXPECT_TRUE(WaitForWindowGone(notepad));
+  EXPECT_NE(ReadBytes(log).find("; it is opened with Notepad\r\n"), std::string::npos);
 }
 
 // The link is the page's input: it has the keyboard when the page comes, Enter and Space open

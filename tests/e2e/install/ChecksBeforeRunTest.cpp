@@ -44,7 +44,7 @@ class RegisteredInstance {
 };
 
 // A left click as the mouse gives it, at the middle of the window on screen.
-TEST(ChecksBeforeRun, AnExistingInstanceIsAskedAboutAndSkippingIsTheDefault) {
+TEST(ChecksBeforeRun, AnExistingInstanceIsAskedAboutBeforeAnythingRunsAndEnterDoesNotSkip) {
   const struct {
     const char* name;
     REGSAM view;
@@ -75,8 +75,8 @@ TEST(ChecksBeforeRun, AnExistingInstanceIsAskedAboutAndSkippingIsTheDefault) {
         seen.Shows(L"Eine zweite Installation unter diesem Namen würde nach einigen "
                    L"Minuten fehlschlagen. Soll die Installation des SQL-Servers "
                    L"übersprungen werden?"));
-    EXPECT_EQ(seen.defaultButton, L"&Ja");
-    EXPECT_EQ(run.Log().size(), 1U) << "asked after the setup program, before the server";
+    EXPECT_EQ(seen.defaultButton, L"&Nein");
+    EXPECT_TRUE(run.Log().empty()) << "asked before anything runs";
     ASSERT_TRUE(Answer(question, c.press));
 
     EXPECT_TRUE(WaitUntil([&] { return run.Wizard().Page() == WizardPage::Finished; }));

@@ -163,18 +163,26 @@ TEST(InstallFailure, ExitCodesAreReportedAndTheRunGoesOn) {
     EXPECT_EQ(seen, c.boxes);
     EXPECT_EQ(run.Wizard().Page(), WizardPage::Finished);
     EXPECT_EQ(StartedNames(run.Log()), (std::vector<Text>{u"Setup.exe", u"SQLEXPR_x64_DEU.exe"}));
-    // After a failure the finished page says so in place of its own text, which a good run
-    // shows as always.
+    // After a failure, or with a restart still owed, the finished page says so in place of its
+    // own text, which a good run shows as always.
     const bool failed = c.boxes.front().text.starts_with(u"Das Programm");
-    EXPECT_EQ(run.Wizard().Visible(id::kFinishedNote), failed);
-    EXPECT_EQ(run.Wizard().Visible(id::kLabel6), !failed);
+    const bool restart = Text(c.setupExit) == u"3010" || Text(c.sqlExit) == u"3010";
+    EXPECT_EQ(run.Wizard().Visible(id::kFinishedNote), failed || restart);
+    EXPECT_EQ(run.Wizard().Visible(id::kLabel6), !failed && !restart);
     EXPECT_TRUE(run.Wizard().TextOf(id::kLabel6).starts_with(u"Installation wurde durchgeführt"));
+    const Text note = run.Wizard().TextOf(id::kFinishedNote);
     if (failed) {
-      EXPECT_TRUE(run.Wizard()
-                      .TextOf(id::kFinishedNote)
-                      .starts_with(u"Die Installation ist nicht vollständig\r\n\r\nDiese Schritte "
-                                   u"sind fehlgeschlagen:\r\n"));
+      EXPECT_TRUE(
+          note.starts_with(u"Die Installation ist nicht vollständig\r\n\r\nDiese Schritte "
+                           u"sind fehlgeschlagen:\r\n"));
+    } else if (restart) {
+      EXPECT_TRUE(
+          note.starts_with(u"Installation wurde durchgeführt\r\n\r\nDer Computer muss noch "
+                           u"neu gestartet werden"))
+          << TextToUtf8(note);
     }
+    EXPECT_EQ(note.find(u"Der Computer muss neu gestartet werden") != Text::npos,
+              failed && restart);
   }
 }
 

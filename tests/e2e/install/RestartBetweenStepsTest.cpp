@@ -23,16 +23,22 @@ void ClickButtonOf(HWND dialog, const std::wstring& caption) {
   ClickAt(CentreOf(button));
 }
 
+// The wizard's own log, where a medium's settings put it.
+void LogTo(Medium& medium, const Text& file) {
+  medium.WriteFile(u"KelvoInstall.ini", "[Log]\r\nFile=" + TextToUtf8(medium / file) + "\r\n");
+}
+
 TEST(RestartBetweenSteps, TheOperatorChoosesAndTheRunGoesOnAfterTheRestart) {
   ASSERT_TRUE(RealInputAvailable());
   const struct {
     const char* name;
-    std::wstring press;
+    std::wstring press;  // clicked; empty: Enter
     DWORD exitCode;
     bool told;  // "it goes on after the next restart"
   } cases[] = {
       {"restart now", kRestartNow, 1641, false},
       {"stop now", kStop, 3010, true},
+      {"Enter stops, it does not restart", L"", 3010, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -41,6 +47,7 @@ TEST(RestartBetweenSteps, TheOperatorChoosesAndTheRunGoesOnAfterTheRestart) {
     medium.AddStub(u"Setup\\Setup.exe");
     medium.AddStub(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
     medium.AddFolder(u"Daten");
+    LogTo(medium, u"run.log");
     {
       InstallRun run(medium, {{u"KELVO_STUB_SETUP_EXIT", u"3010"}});
       run.ToStartPage({.sql = SqlChoice{.databasePath = medium / u"Daten"}});
@@ -54,8 +61,14 @@ TEST(RestartBetweenSteps, TheOperatorChoosesAndTheRunGoesOnAfterTheRestart) {
           seen.Shows(L"\"Setup\\Setup.exe\" verlangt einen Neustart. Erst danach lässt "
                      L"sich der Datenbankserver sicher installieren."));
       EXPECT_EQ(seen.buttons, (std::vector<std::wstring>{kRestartNow, kGoOn, kStop}));
-      EXPECT_EQ(seen.defaultButton, kRestartNow);
-      ClickButtonOf(offer, c.press);
+      // Enter, and the focus when it opens, never restart the machine nor skip the restart.
+      EXPECT_EQ(seen.defaultButton, kStop);
+      if (c.press.empty()) {
+        ::SetForegroundWindow(offer);
+        PressKeys("Return");
+      } else {
+        ClickButtonOf(offer, c.press);
+      }
       if (c.told) {
         const HWND told = run.Wizard().WaitForDialog(u"Informationen");
         ASSERT_NE(told, nullptr);
@@ -69,6 +82,13 @@ TEST(RestartBetweenSteps, TheOperatorChoosesAndTheRunGoesOnAfterTheRestart) {
       EXPECT_EQ(run.Wizard().ExitCode(), c.exitCode);
       EXPECT_EQ(run.Log().size(), 1u) << "only the setup program ran";
     }
+    const std::string log = ReadBytes(medium / u"run.log");
+    EXPECT_NE(log.find("  Run paused for a restart\r\n"), std::string::npos) << log;
+    // The answer by its button's text.
+    Text answer(c.press.empty() ? kStop.begin() : c.press.begin(),
+                c.press.empty() ? kStop.end() : c.press.end());
+    std::erase(answer, u'&');
+    EXPECT_NE(log.find("  Answer: " + TextToUtf8(answer) + "\r\n"), std::string::npos) << log;
     const auto command = SavedRunEntry();
     ASSERT_TRUE(command);
     EXPECT_EQ(*command, u"\"" + medium.Path() + u"\\KelvoInstall.exe\" /resume");
@@ -102,7 +122,8 @@ TEST(ChecksDialog, AFindingIsShownBeforeAnythingRunsAndTheOperatorAnswersByMouse
       // clang-format off
       {"database files: a warning", u"", {L"&Trotzdem fortfahren", L"&Zurück"},
        L"&Trotzdem fortfahren", 2},
-      {"database files: Enter goes on", u"", {L"&Trotzdem fortfahren", L"&Zurück"}, L"", 2},
+      {"database files: Enter goes back, never on", u"", {L"&Trotzdem fortfahren", L"&Zurück"},
+       L"", 0},
       {"refused: blocking", u"refuse", {L"&Zurück"}, L"&Zurück", 0},
       {"refused: Enter goes back", u"refuse", {L"&Zurück"}, L"", 0},
       // clang-format on
@@ -120,7 +141,8 @@ TEST(ChecksDialog, AFindingIsShownBeforeAnythingRunsAndTheOperatorAnswersByMouse
     run.ToStartPage({.sql = SqlChoice{.databasePath = medium / u"Daten"}});
     ClickAt(CentreOf(run.Wizard().Control(id::kInstall)));
 
-    const HWND findings = run.Wizard().WaitForDialog(c.started ? u"Warnung" : u"Fehler");
+    const bool warning = c.buttons.size() == 2;
+    const HWND findings = run.Wizard().WaitForDialog(warning ? u"Warnung" : u"Fehler");
     ASSERT_NE(findings, nullptr);
     const DialogView seen = LookAt(findings);
     EXPECT_TRUE(seen.Shows(L"Vor der Installation des Datenbankservers wurde Folgendes gefunden"));
@@ -141,6 +163,43 @@ TEST(ChecksDialog, AFindingIsShownBeforeAnythingRunsAndTheOperatorAnswersByMouse
     }
     EXPECT_EQ(run.Log().size(), c.started);
   }
+}
+
+// Going on without the restart the setup program asked for: the run ends, and the finished page
+// says that the computer still has to be restarted, not only the box at the end.
+TEST(RestartBetweenSteps, AfterGoingOnWithoutTheRestartTheFinishedPageSaysOneIsNeeded) {
+  ASSERT_TRUE(RealInputAvailable());
+  const SavedRunRestored savedRun;
+  Medium medium;
+  medium.AddStub(u"Setup\\Setup.exe");
+  medium.AddStub(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
+  medium.AddFolder(u"Daten");
+  InstallRun run(medium, {{u"KELVO_STUB_SETUP_EXIT", u"3010"}});
+  run.ToStartPage({.sql = SqlChoice{.databasePath = medium / u"Daten"}});
+  ClickAt(CentreOf(run.Wizard().Control(id::kInstall)));
+  const HWND offer = run.Wizard().WaitForDialog(u"Auswahl");
+  ASSERT_NE(offer, nullptr);
+  ClickButtonOf(offer, kGoOn);
+  // The box at the end says it too.
+  const HWND told = run.Wizard().WaitForDialog(u"Kelvo-Installation", 60000);
+  ASSERT_NE(told, nullptr);
+  EXPECT_TRUE(
+      LookAt(told).Shows(L"Die Installation ist abgeschlossen. Der Computer muss neu gestartet "
+                         L"werden, damit alle Änderungen wirksam werden."));
+  ClickButtonOf(told, L"OK");
+
+  ASSERT_TRUE(WaitUntil([&] { return run.Wizard().Page() == WizardPage::Finished; }));
+  EXPECT_EQ(run.Log().size(), 2u);
+  WizardProcess& wizard = run.Wizard();
+  EXPECT_FALSE(wizard.Visible(id::kLabel6));
+  EXPECT_TRUE(wizard.Visible(id::kFinishedNote));
+  const Text note = wizard.TextOf(id::kFinishedNote);
+  EXPECT_TRUE(
+      note.starts_with(u"Installation wurde durchgeführt\r\n\r\nDer Computer muss noch neu "
+                       u"gestartet werden, damit alle Änderungen wirksam werden."))
+      << TextToUtf8(note);
+  EXPECT_TRUE(wizard.Visible(id::kRunLogLink));
+  EXPECT_FALSE(SavedRunEntry());
 }
 
 }  // namespace

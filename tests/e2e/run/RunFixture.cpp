@@ -21,20 +21,6 @@ void AddInstallers(const Medium& medium) {
   medium.AddStub(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
 }
 
-std::string ReadBytes(const Text& path) {
-  const win32::UniqueKernelHandle file(::CreateFileW(win32::Wide(path), GENERIC_READ,
-                                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                                                     OPEN_EXISTING, 0, nullptr));
-  if (!file) return {};
-  std::string bytes;
-  char buffer[4096];
-  DWORD read = 0;
-  while (::ReadFile(file.get(), buffer, sizeof buffer, &read, nullptr) && read > 0) {
-    bytes.append(buffer, read);
-  }
-  return bytes;
-}
-
 SwitchedRun::SwitchedRun(const Medium& medium, const Text& arguments,
                          const Environment& environment)
     : stubLog_(medium / u"stubs.log"),

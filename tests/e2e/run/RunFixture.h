@@ -12,9 +12,6 @@ namespace kelvo::test {
 // The medium with Setup\Setup.exe and both SQL installers.
 void AddInstallers(const Medium& medium);
 
-// The whole file as bytes; empty when it cannot be read.
-std::string ReadBytes(const Text& path);
-
 // A folder beside the medium for what a run writes outside it (/result=): `%M%-out` in the
 // arguments. Removed with its files at the end.
 class OutFolder {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "e2e/run/RunFixture.h"
+#include "support/RealInput.h"
 #include "support/SavedRun.h"
 #include "support/SeenBox.h"
 #include "support/WindowFinder.h"
@@ -157,6 +158,44 @@ INSTANTIATE_TEST_SUITE_P(Run, SwitchBox, testing::Values(
           u"Unknown switch or invalid value: /sql=64\r\n", 87}),
   CaseName<BoxCase>);
 // clang-format on
+
+// An interactive start's switches are the pages' first choices, seen and changed as the operator
+// walks through them; a choice no page can show is refused.
+TEST(InteractiveSwitches, FillThePagesAndStayChangeable) {
+  ASSERT_TRUE(RealInputAvailable());
+  {
+    Medium medium;
+    AddInstallers(medium);
+    SwitchedRun run(medium, u"/sql=x86 /datadir=C:\\X /program=no");
+    WizardProcess& wizard = run.Wizard();
+    ASSERT_NE(wizard.Window(), nullptr);
+    EXPECT_EQ(wizard.Page(), WizardPage::Welcome);
+    ::SetWindowPos(wizard.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    ClickAt(CentreOf(wizard.Control(id::kWelcomeNext)));
+    ASSERT_TRUE(WaitUntil([&] { return wizard.Page() == WizardPage::ProgramFiles; }));
+    EXPECT_TRUE(wizard.Checked(id::kNoProgramFiles));
+    ClickAt(CentreOf(wizard.Control(id::kNext2)));
+    ASSERT_TRUE(WaitUntil([&] { return wizard.Page() == WizardPage::SqlServer; }));
+    EXPECT_TRUE(wizard.Checked(id::kVersion32));
+    EXPECT_FALSE(wizard.Checked(id::kVersion64));
+    EXPECT_FALSE(wizard.Checked(id::kNoSqlServer));
+    EXPECT_EQ(wizard.TextOf(id::kDatabasePath), u"C:\\X");
+    ClickAt(CentreOf(wizard.Control(id::kVersion64)));
+    EXPECT_TRUE(WaitUntil([&] { return wizard.Checked(id::kVersion64); }));
+    EXPECT_TRUE(wizard.NoDialog());
+  }  // one wizard at a time: a second start would only bring this one to the front
+
+  Medium withoutServer;
+  withoutServer.AddStub(u"Setup\\Setup.exe");
+  SwitchedRun refused(withoutServer, u"/sql=x86");
+  const HWND box = refused.Wizard().WaitForDialog(u"Fehler");
+  ASSERT_NE(box, nullptr);
+  EXPECT_EQ(ReadBox(box).text,
+            u"Unbekannter Schalter oder ungültiger Wert: /sql=x86\r\n/? zeigt die "
+            u"Schalter.");
+  Acknowledge(box);
+  EXPECT_EQ(refused.WaitForEnd(), 87u);
+}
 
 struct InteractiveCase {
   const char* name;

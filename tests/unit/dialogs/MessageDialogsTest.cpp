@@ -246,9 +246,8 @@ TEST_F(DialogsTest, TaskDialogIsCancellableExactlyWithCancel) {
   EXPECT_TRUE(Task(tiQuestion, cbYes | cbCancel, 1).cancellable);
 }
 
-TEST_F(DialogsTest, TaskDialogHasLinksAndDetailCaptions) {
+TEST_F(DialogsTest, TaskDialogHasDetailCaptions) {
   const auto& task = Task(tiError, cbOK, 1);
-  EXPECT_TRUE(task.hyperlinks);
   EXPECT_EQ(task.showDetails, S(res::kShowDetails));
   EXPECT_EQ(task.hideDetails, S(res::kHideDetails));
 }

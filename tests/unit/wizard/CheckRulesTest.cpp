@@ -67,6 +67,26 @@ TEST(CheckRules, FindWhatMakesTheInstallerFail) {
        },
        {{check::kFreeSpace, CheckWeight::Blocking, res::kCheckFreeSpace,
          u"C:\\: 10 MB free, 6144 MB required ([Checks] MinimumFreeSpaceMB)"}}},
+      {"the data drive is held to its own figure",
+       [](CheckFacts& f) {
+         f.databaseVolume.freeBytes = 1479 * kMB;
+         f.systemVolume.freeBytes = 1479 * kMB;
+       },
+       {{check::kFreeSpace, CheckWeight::Blocking, res::kCheckFreeSpace,
+         u"C:\\: 1479 MB free, 6144 MB required ([Checks] MinimumFreeSpaceMB)"},
+        {check::kFreeSpace, CheckWeight::Blocking, res::kCheckFreeSpace,
+         u"D:\\: 1479 MB free, 1480 MB required ([Checks] MinimumDataSpaceMB)"}}},
+      {"a data drive with 5 GB free is enough",
+       [](CheckFacts& f) { f.databaseVolume.freeBytes = 5 * 1024 * kMB; },
+       {}},
+      {"one drive spelt in two cases is told once, by the system drive's figure",
+       [](CheckFacts& f) {
+         f.databaseVolume = f.systemVolume;
+         f.databaseVolume.root = u"c:\\";
+         f.systemVolume.freeBytes = f.databaseVolume.freeBytes = 2000 * kMB;
+       },
+       {{check::kFreeSpace, CheckWeight::Blocking, res::kCheckFreeSpace,
+         u"C:\\: 2000 MB free, 6144 MB required ([Checks] MinimumFreeSpaceMB)"}}},
       {"free space unknown is no finding",
        [](CheckFacts& f) { f.databaseVolume.freeBytes.reset(); },
        {}},
@@ -156,7 +176,7 @@ TEST(CheckRules, SentencesCarryTheFiguresAndThePhrases) {
   facts.folder.compressed = true;
   const std::vector<Finding> findings = EvaluateChecks(facts);
   ASSERT_EQ(findings.size(), 2u);
-  EXPECT_EQ(findings[0].sentenceArgs, (std::vector<Text>{u"D:\\", u"100", u"6144"}));
+  EXPECT_EQ(findings[0].sentenceArgs, (std::vector<Text>{u"D:\\", u"100", u"1480"}));
   EXPECT_EQ(findings[1].sentenceArgs, (std::vector<Text>{u"D:\\SQL\\Daten"}));
   EXPECT_EQ(findings[1].phraseIds,
             (std::vector<int>{res::kFolderCompressed, res::kFolderRemovable}));

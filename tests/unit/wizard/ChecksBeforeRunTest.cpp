@@ -78,6 +78,30 @@ TEST(ChecksBeforeRun, AnUnattendedRunLogsEachFindingAndStartsNothingWhenOneBlock
        0,
        {"Check: instance-leftover: D:\\SQL holds alt.mdf (warning)"}},
       {"no database server, no checks", with({u"/sql=no"}), pending, {kSetup}, 0, {}},
+      {"a registered instance is skipped before the checks, so they are not made",
+       quiet,
+       [](CheckedRig& rig) {
+         rig.machine.pendingRestart = {kRename};
+         rig.system.instances = {u"SQLEXPRESS"};
+         // Unattended, the question takes its default answer.
+         rig.presenter.onTask = [&rig] {
+           rig.presenter.taskAnswers = {rig.presenter.taskDialogs.back().defaultId};
+         };
+       },
+       {kSetup},
+       0,
+       {"SQL Server instance SQLEXPRESS already registered: database server skipped"}},
+      {"the data drive needs its own figure, not the system drive's",
+       quiet,
+       [](CheckedRig& rig) {
+         rig.machine.volumes[u"D:\\SQL"] = {.known = true,
+                                            .root = u"D:\\",
+                                            .freeBytes = 5000ull << 20,
+                                            .physicalSectorBytes = 512};
+       },
+       {kSetup, kSql},
+       0,
+       {"Checks: nothing stands in the database server's way"}},
   };
   for (const UnattendedCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -220,7 +244,7 @@ TEST(ChecksBeforeRun, TheDialogPutsBlockingFindingsFirstWithTheirDetails) {
   EXPECT_EQ(TextToUtf8(shown.content),
             "Verhindert die Installation:\n"
             "\u2022 Auf dem Laufwerk D:\\ sind nur 5 MB frei; SQL Server Express braucht "
-            "mindestens 6144 MB. Schaffen Sie dort Platz oder wählen Sie einen Datenbankordner "
+            "mindestens 1480 MB. Schaffen Sie dort Platz oder wählen Sie einen Datenbankordner "
             "auf einem anderen Laufwerk.\n\n"
             "Warnung:\n"
             "\u2022 Im Datenbankordner D:\\SQL liegen bereits Datenbankdateien (alt.mdf). Wählen "
@@ -228,7 +252,7 @@ TEST(ChecksBeforeRun, TheDialogPutsBlockingFindingsFirstWithTheirDetails) {
             "Es wurde nichts installiert. Beheben Sie die Ursache und wählen Sie dann erneut "
             "\"Installieren\".");
   EXPECT_EQ(TextToUtf8(shown.expandedText),
-            "free-space: D:\\: 5 MB free, 6144 MB required ([Checks] MinimumFreeSpaceMB)\n"
+            "free-space: D:\\: 5 MB free, 1480 MB required ([Checks] MinimumDataSpaceMB)\n"
             "instance-leftover: D:\\SQL holds alt.mdf");
   EXPECT_EQ(shown.expandedText.find(u"QelBurow"), Text::npos);
 }

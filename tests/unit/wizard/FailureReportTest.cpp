@@ -49,6 +49,11 @@ const Text kStepLine =
     u"- <b>Microsoft SQL-Server</b>: mit dem Exit-Code 0x84B40000 beendet (Fehler, siehe die "
     u"Zusammenfassung des Installationsprogramms)";
 
+// Where the installer keeps its summaries, when none of this step gives a reason.
+const Text kSummaryPlace =
+    u"<BR>Die Zusammenfassung des SQL-Server-Setups (Summary.txt) liegt im Ordner "
+    u"%ProgramFiles%\\Microsoft SQL Server\\&lt;Version&gt;\\Setup Bootstrap\\Log.";
+
 struct SummaryCase {
   const char* name;
   std::optional<SetupSummaryFile> summary;
@@ -69,9 +74,11 @@ TEST(FailureReport, TheSqlInstallersOwnReasonFromTheSummaryOfThisStep) {
        "SQL Server setup summary: " + TextToUtf8(kSummary) +
            "\r\n\tSetting <SAPWD> & more refused\r\n"},
       {"written before the step", SetupSummaryFile{kSummary, "  Exit message: old\r\n", ""}, 999,
-       u"", "SQL Server setup summary: none written during the step\r\n"},
-      {"none", std::nullopt, 2000, u"", "SQL Server setup summary: none written during the step"},
-      {"holding no reason", SetupSummaryFile{kSummary, "Overall summary:\r\n", ""}, 2000, u"",
+       kSummaryPlace, "SQL Server setup summary: none written during the step\r\n"},
+      {"none", std::nullopt, 2000, kSummaryPlace,
+       "SQL Server setup summary: none written during the step"},
+      {"holding no reason", SetupSummaryFile{kSummary, "Overall summary:\r\n", ""}, 2000,
+       kSummaryPlace,
        "SQL Server setup summary: " + TextToUtf8(kSummary) +
            "\r\n\t(no exit message, error description or final result)\r\n"},
   };
@@ -92,7 +99,8 @@ TEST(FailureReport, TheSqlInstallersOwnReasonFromTheSummaryOfThisStep) {
     const Text& html = rig.view.finishedReport.html;
     const std::size_t line = html.find(kStepLine);
     ASSERT_NE(line, Text::npos) << TextToUtf8(html);
-    EXPECT_TRUE(html.substr(line + kStepLine.size()).starts_with(c.pageLines + u"<BR><BR>"))
+    EXPECT_TRUE(
+        html.substr(line + kStepLine.size()).starts_with(c.pageLines + u"<BR>Was zu tun ist: "))
         << TextToUtf8(html);
     EXPECT_NE(rig.logFile.bytes.find(c.logLine), std::string::npos) << rig.logFile.bytes;
   }

@@ -169,6 +169,7 @@ class FakeShell : public Shell {
   std::vector<Text> opened;
 
   Text ProgramFilesFolder() override { return programFiles; }
+  Text SystemFolder() override { return u"C:\\Windows\\system32"; }
   void OpenAddress(const Text& address) override {
     opened.push_back(address);
     log_.Add("open:", address);

@@ -173,12 +173,70 @@ TEST(FinishingAfterAFailure, AsksAndDoesWhatTheAnswerSays) {
   }
 }
 
-TEST(RunLogLink, OpensTheRunLog) {
-  WizardRig rig;
-  ASSERT_TRUE(rig.runLog.Open({u"C:\\Temp\\k.log", u"C:\\Temp", rig.medium}, rig.files));
-  Wizard wizard = rig.Make();
-  wizard.runLogLinkClick();
-  EXPECT_EQ(rig.shell.opened, std::vector<Text>{u"C:\\Temp\\k.log"});
+// The log opens with its registered program, else with Notepad; a failure is told, never
+// swallowed.
+TEST(RunLogLink, OpensTheRunLogOrSaysWhyNot) {
+  const Text log = u"C:\\Temp\\Kelvo Logs\\k.log";
+  const Text notepad = u"C:\\Windows\\system32\\notepad.exe";
+  const auto failing = [](std::uint32_t code, const Text& message) {
+    ScriptedLaunch launch;
+    launch.result.error = {code, message};
+    return launch;
+  };
+  const ScriptedLaunch opened{}, noProgram = failing(1155, u"No association."),
+                                 denied = failing(5, u"Access is denied.");
+  const struct {
+    const char* name;
+    std::deque<ScriptedLaunch> launches;
+    std::vector<Text> started;
+    std::string box;  // empty: none
+    std::string logged;
+  } cases[] = {
+      {"a registered program", {opened}, {log}, "", ""},
+      {"nothing registered: Notepad",
+       {noProgram, opened},
+       {log, notepad},
+       "",
+       "Run log: not opened by the program registered for it (error 1155: No association.); it "
+       "is opened with Notepad"},
+      {"the registered program fails: Notepad",
+       {denied, opened},
+       {log, notepad},
+       "",
+       "(error 5: Access is denied.); it is opened with Notepad"},
+      {"not even Notepad",
+       {noProgram, denied},
+       {log, notepad},
+       "box[Fehler]:Das Protokoll C:\\Temp\\Kelvo Logs\\k.log konnte nicht geöffnet werden: "
+       "Fehler 5 (Access is denied.)",
+       "Run log not opened (error 5: Access is denied.)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    WizardRig rig;
+    rig.files.dirs = {u"C:\\Temp\\Kelvo Logs"};
+    ASSERT_TRUE(rig.runLog.Open({log, u"C:\\Temp", rig.medium}, rig.files));
+    rig.launcher.script = c.launches;
+    Wizard wizard = rig.Make();
+    wizard.runLogLinkClick();
+    std::vector<Text> started;
+    for (const LaunchRequest& request : rig.launcher.requests) started.push_back(request.file);
+    EXPECT_EQ(started, c.started);
+    if (started.size() == 2) {
+      EXPECT_EQ(rig.launcher.requests[1].parameters, u"\"" + log + u"\"");
+    }
+    const bool boxed =
+        std::any_of(rig.log.events.begin(), rig.log.events.end(),
+                    [&c](const std::string& event) { return event.starts_with("box["); });
+    EXPECT_EQ(boxed, !c.box.empty());
+    if (!c.box.empty()) {
+      EXPECT_TRUE(std::any_of(rig.log.events.begin(), rig.log.events.end(),
+                              [&c](const std::string& event) { return event.starts_with(c.box); }));
+    }
+    if (!c.logged.empty()) {
+      EXPECT_NE(rig.logFile.bytes.find(c.logged), std::string::npos) << rig.logFile.bytes;
+    }
+  }
 }
 
 }  // namespace

@@ -386,8 +386,8 @@ TEST(InstallRunStops, CommandLineOrPathTooLongStopsTheRunWithItsReason) {
   }
 }
 
-// A registered SQLEXPRESS instance: the operator may skip the server, and skipping is the default.
-TEST(InstallRunInstance, ExistingInstanceAsksBeforeTheServerAndSkipIsTheDefault) {
+// A registered SQLEXPRESS instance: the operator may skip the server; Enter does not skip it.
+TEST(InstallRunInstance, ExistingInstanceAsksBeforeAnythingRunsAndEnterDoesNotSkip) {
   const struct {
     const char* name;
     bool registered;
@@ -416,14 +416,13 @@ TEST(InstallRunInstance, ExistingInstanceAsksBeforeTheServerAndSkipIsTheDefault)
       const TaskDialogSpec& asked = rig.presenter.taskDialogs[0];
       EXPECT_EQ(asked.title, u"Auswahl");
       EXPECT_EQ(asked.instruction, u"Der SQL-Server \"SQLEXPRESS\" ist bereits installiert!");
-      EXPECT_EQ(asked.defaultId, kYesAnswer);
-      // Asked after the setup program ran, before the server would start.
+      EXPECT_EQ(asked.defaultId, kNoAnswer);
+      // Asked before anything runs, so the checks know whether the server is installed.
       const auto& events = rig.log.events;
       const auto question =
           std::find(events.begin(), events.end(),
                     "task:Der SQL-Server \"SQLEXPRESS\" ist bereits installiert!");
-      EXPECT_EQ(std::find(events.begin(), question, kSetup) != question, true);
-      EXPECT_EQ(std::find(events.begin(), question, kSql64), question);
+      EXPECT_EQ(std::find(events.begin(), question, kSetup), question);
     }
     EXPECT_EQ(rig.launcher.requests.size(), c.serverStarted ? 2u : 1u);
     EXPECT_EQ(rig.view.page, Page::tsFertig);

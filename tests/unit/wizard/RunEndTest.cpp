@@ -17,7 +17,7 @@ struct EndCase {
   const char* name;
   bool setupPresent;
   std::vector<ScriptedLaunch> script;  // setup program, then SQL installer
-  std::vector<Text> failed;            // the finished page's lines of the failed steps
+  Text page;                           // the finished page's report; empty: its own text
   int exitCode;
   bool finished = true;
 };
@@ -28,16 +28,38 @@ const Text kSetup = u"- <b>Programmdateien</b>: ";
 // The SQL installer's own failures send the operator to its summary.
 const Text kSqlFailed = u" beendet (Fehler, siehe die Zusammenfassung des Installationsprogramms)";
 
-// The page after a failed run: the headline, each failed step, what "Beenden" does now.
-Text Report(const std::vector<Text>& failed) {
+// Where the SQL installer keeps its summaries, when none of this step was found.
+const Text kSummaryPlace =
+    u"<BR>Die Zusammenfassung des SQL-Server-Setups (Summary.txt) liegt im Ordner "
+    u"%ProgramFiles%\\Microsoft SQL Server\\&lt;Version&gt;\\Setup Bootstrap\\Log.";
+// What to do next: the failed step alone, or, when both failed, the whole wizard again.
+const Text kSqlAlone =
+    u"<BR>Was zu tun ist: Beheben Sie die Ursache, starten Sie den Assistenten erneut und wählen "
+    u"Sie „Programmdateien <b>nicht</b> installieren!“: Dann wird nur der SQL-Server installiert.";
+const Text kAgain =
+    u"<BR>Was zu tun ist: Beheben Sie die Ursache und starten Sie den Assistenten erneut.";
+const Text kRestartOwed =
+    u"<BR><BR><b>Der Computer muss neu gestartet werden</b>, damit die Änderungen der "
+    u"ausgeführten Installationsprogramme wirksam werden.";
+
+// The page after a failed run: the headline, each failed step with what to do next, a restart
+// still owed, what "Beenden" does now.
+Text Report(const std::vector<Text>& failed, const Text& restart = {}) {
   Text html =
       u"<b>Die Installation ist nicht vollständig</b><BR><BR>Diese Schritte sind "
       u"fehlgeschlagen:";
   for (const Text& line : failed) html += u"<BR>" + line;
-  return html +
+  return html + restart +
          u"<BR><BR>Wenn Sie den Assistenten beenden, werden Sie gefragt, ob das "
          u"Kelvo-Konfigurationsprogramm trotzdem gestartet werden soll.";
 }
+
+// A good run that owes a restart says so in place of the page's own text.
+const Text kRestartPage =
+    u"<b>Installation wurde durchgeführt</b><BR><BR><b>Der Computer muss noch neu gestartet "
+    u"werden</b>, damit alle Änderungen wirksam werden. Starten Sie ihn neu, bevor Sie mit Kelvo "
+    u"arbeiten.<BR><BR>Sie können den Assistenten nun beenden. Danach wird das "
+    u"Kelvo-Konfigurationsprogramm gestartet.";
 
 class RunEnd : public testing::TestWithParam<EndCase> {};
 
@@ -60,11 +82,10 @@ TEST_P(RunEnd, TellsTheTruth) {
   if (c.finished) {
     const FinishedReport& report = rig.view.finishedReport;
     // A good run's page keeps its own text: no report, no link.
-    EXPECT_EQ(TextToUtf8(report.html), TextToUtf8(c.failed.empty() ? Text() : Report(c.failed)));
-    EXPECT_EQ(TextToUtf8(report.logLink),
-              c.failed.empty()
-                  ? ""
-                  : TextToUtf8(u"Einzelheiten stehen im Protokoll <u>" + kLog + u"</u>"));
+    EXPECT_EQ(TextToUtf8(report.html), TextToUtf8(c.page));
+    EXPECT_EQ(
+        TextToUtf8(report.logLink),
+        c.page.empty() ? "" : TextToUtf8(u"Einzelheiten stehen im Protokoll <u>" + kLog + u"</u>"));
   }
   EXPECT_EQ(wizard.ExitCode(), c.exitCode);
 }
@@ -72,14 +93,18 @@ TEST_P(RunEnd, TellsTheTruth) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Wizard, RunEnd, testing::Values(
   EndCase{"AllGood", true, {Ended(0), Ended(0)}, {}, 0},
-  EndCase{"Restart", true, {Ended(3010), Ended(0)}, {}, 3010},
+  EndCase{"Restart", true, {Ended(3010), Ended(0)}, kRestartPage, 3010},
+  EndCase{"RestartAtTheEnd", true, {Ended(0), Ended(3010)}, kRestartPage, 3010},
   EndCase{"SqlFailed", true, {Ended(0), Ended(1603)},
-          {kSql + u"mit dem Exit-Code 1603" + kSqlFailed}, 1603},
+          Report({kSql + u"mit dem Exit-Code 1603" + kSqlFailed + kSummaryPlace + kSqlAlone}),
+          1603},
   EndCase{"RestartThenFailure", true, {Ended(3010), Ended(0x84B40000)},
-          {kSql + u"mit dem Exit-Code 0x84B40000" + kSqlFailed}, 1603},
+          Report({kSql + u"mit dem Exit-Code 0x84B40000" + kSqlFailed + kSummaryPlace + kSqlAlone},
+                 kRestartOwed), 1603},
   EndCase{"BothFailed", true, {Ended(1603), Ended(0xC0000005)},
-          {kSetup + u"mit dem Exit-Code 1603 beendet (Fehler)",
-           kSql + u"mit dem Exit-Code 0xC0000005" + kSqlFailed}, 1603},
+          Report({kSetup + u"mit dem Exit-Code 1603 beendet (Fehler)" + kAgain,
+                  kSql + u"mit dem Exit-Code 0xC0000005" + kSqlFailed + kSummaryPlace + kAgain}),
+          1603},
   EndCase{"SetupNotStartable", true, {{{{2, u"not found"}, std::nullopt}}}, {}, 1603, false},
   // Codes that deployment tools act on are passed on when they end the run.
   EndCase{"AnotherInstallation", true, {Ended(1618)}, {}, 1618, false},
@@ -99,14 +124,15 @@ TEST(RunEndReport, FollowsTheLanguageAndLinksNoLogWhenThereIsNone) {
                           {res::kStepProgramFiles, u"Program files"},
                           {res::kReasonExitCode, u"ended with exit code [s] ([s])"},
                           {res::kMeaningFailure, u"failure"},
-                          {res::kAskAtEnd, u"Ask."}};
+                          {res::kAskAtEnd, u"Ask."},
+                          {res::kNextStepProgramFilesOnly, u"Run it again for the program files."}};
   Wizard wizard = rig.Make();
 
   wizard.btnStartClick();
 
   EXPECT_EQ(rig.view.finishedReport.html,
             u"<b>Incomplete</b><BR>- <b>Program files</b>: ended with exit code 1 (failure)"
-            u"<BR><BR>Ask.");
+            u"<BR>Run it again for the program files.<BR><BR>Ask.");
   EXPECT_EQ(rig.view.finishedReport.logLink, u"");
 }
 

@@ -62,9 +62,51 @@ INSTANTIATE_TEST_SUITE_P(Wizard, SwitchCheck, testing::Values(
   UsableCase{"QuietServerWithoutDataFolder", {u"/quiet"}, true, true, kMissingData},
   UsableCase{"QuietWithoutServerNeedsNone", {u"/quiet", u"/sql=no"}, true, true, ""},
   UsableCase{"NoServerOnTheMedium", {u"/passive"}, false, true, ""},
-  UsableCase{"QuietWithDataFolder", {u"/quiet", u"/datadir=D:\\Daten"}, true, true, ""}),
+  UsableCase{"QuietWithDataFolder", {u"/quiet", u"/datadir=D:\\Daten"}, true, true, ""},
+  UsableCase{"InteractiveServerWithoutItsPage", {u"/sql=x86"}, false, true, Bad("/sql=x86")},
+  UsableCase{"InteractiveNoServerWithoutItsPage", {u"/sql=no"}, false, true, ""}),
   CaseName<UsableCase>);
 // clang-format on
+
+// An interactive start's switches are the pages' first choices; the operator starts on the
+// welcome page and can still change them.
+TEST(InteractiveSwitches, FillThePagesAsTheOperatorWould) {
+  const struct {
+    const char* name;
+    std::vector<Text> arguments;
+    bool programFilesLeftOut;
+    bool serverLeftOut;
+    int version;
+    Text folder;
+    std::string logged;  // empty: nothing
+  } cases[] = {
+      {"all three",
+       {u"/sql=x86", u"/datadir=C:\\X\\.\\Daten", u"/program=no"},
+       true,
+       false,
+       0,
+       u"C:\\X\\Daten",
+       "Pages from the switches: program files=no, database server=32-bit, database "
+       "folder=C:\\X\\Daten"},
+      {"no server", {u"/sql=no"}, false, true, 1, u"", "database server=no"},
+      {"nothing given", {u"/lang=ENG"}, false, false, 1, u"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    UnattendedRig rig;
+    Wizard wizard = rig.Make();
+    wizard.TakeSwitchesIntoPages(ParseSwitches(c.arguments).switches);
+    EXPECT_EQ(rig.view.Checked(CheckBox::chkProgrammdateienNicht), c.programFilesLeftOut);
+    EXPECT_EQ(rig.view.Checked(CheckBox::chkSQLServerNicht), c.serverLeftOut);
+    EXPECT_EQ(rig.view.version, c.version);
+    EXPECT_EQ(rig.view.databasePath, c.folder);
+    EXPECT_EQ(rig.view.page, Page::tsWelcome);
+    EXPECT_EQ(rig.Logged("Pages from the switches"), !c.logged.empty());
+    if (!c.logged.empty()) {
+      EXPECT_TRUE(rig.Logged(c.logged)) << rig.logFile.bytes;
+    }
+  }
+}
 
 TEST(UnattendedRun, DefaultsInstallBothWith64BitAndCreateTheDataFolder) {
   UnattendedRig rig;
@@ -162,14 +204,22 @@ TEST(UnattendedRun, EachModeStartsTheInstallersInTheirOwnUnattendedForm) {
   }
 }
 
-TEST(UnattendedRun, ALanguageFailureNobodySawStartsNothing) {
-  UnattendedRig rig;
-  rig.language.failed = true;
-  Wizard wizard = rig.Make();
-  UnattendedRig::Run(wizard, {u"/passive", u"/sql=no"});
-  EXPECT_TRUE(rig.launcher.requests.empty());
-  EXPECT_TRUE(rig.view.closed);
-  EXPECT_EQ(wizard.ExitCode(), 1603);
+// Language data that cannot be used changes texts, not the run: it goes on in German and the
+// log says why, in every mode.
+TEST(UnattendedRun, ALanguageFailureGoesOnInGermanAndIsLogged) {
+  for (const Text mode : {u"/passive", u"/quiet"}) {
+    SCOPED_TRACE(TextToUtf8(mode));
+    UnattendedRig rig;
+    rig.language.failed = true;
+    Wizard wizard = rig.Make();
+    UnattendedRig::Run(wizard, {mode, u"/sql=no"});
+    EXPECT_EQ(rig.Started(), std::vector<Text>{rig.OnMedium(u"Setup\\Setup.exe")});
+    EXPECT_TRUE(rig.view.closed);
+    EXPECT_EQ(wizard.ExitCode(), 0);
+    EXPECT_TRUE(
+        rig.Logged("Language: the language data could not be used (the message above "
+                   "says why); the run goes on in German"));
+  }
 }
 
 TEST(LoggedPresenterTest, UnattendedAnswersWithTheDefaultAndOnlyLogs) {
@@ -201,9 +251,38 @@ TEST(LoggedPresenterTest, UnattendedAnswersWithTheDefaultAndOnlyLogs) {
   EXPECT_EQ(presenter.ShowTaskDialog(question), 7);  // the recording presenter answers No
   EXPECT_EQ(events.events.size(), 1u);
 
-  for (const char* expected :
-       {"Message [Auswahl]: Frage?\r\n", "Answer: 7\r\n", "Message [Fehler]: Nicht gefunden\r\n"}) {
+  for (const char* expected : {"Message [Auswahl]: Frage?\r\n", "Answer: Nein\r\n",
+                               "Message [Fehler]: Nicht gefunden\r\n"}) {
     EXPECT_NE(file.bytes.find(expected), std::string::npos) << expected;
+  }
+}
+
+// The log names an answer as the operator saw it: by its button's caption.
+TEST(LoggedPresenterTest, AnAnswerIsLoggedByItsButtonsText) {
+  const struct {
+    int answer;
+    const char* logged;
+  } cases[] = {
+      {6, "Answer: Ja\r\n"},
+      {101, "Answer: Jetzt beenden & fortfahren\r\n"},
+      {2, "Answer: closed without a button (2)\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.answer);
+    EventLog events;
+    RecordingPresenter shown(events);
+    shown.taskAnswers = {c.answer};
+    MemoryLogFile file;
+    FixedClock clock;
+    RunLog log(file, clock);
+    FakeFileSystem files;
+    ASSERT_TRUE(log.Open({u"x.log", u"C:\\Temp", u"D:\\Kelvo"}, files));
+    LoggedPresenter presenter(shown, log);
+    TaskDialogSpec question;
+    question.buttons = {{u"&Ja", 6}, {u"Jetzt &beenden && fortfahren", 101}};
+    presenter.ShowTaskDialog(question);
+    EXPECT_NE(file.bytes.find(c.logged), std::string::npos) << file.bytes;
+    EXPECT_EQ(file.bytes.find("Answer: 6"), std::string::npos);
   }
 }
 
