@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/Text.h"
 
@@ -15,6 +16,11 @@ inline void Require(bool condition) {
 
 inline std::string_view Bytes(const std::uint8_t* data, std::size_t size) {
   return {reinterpret_cast<const char*>(data), size};
+}
+
+// The text in a buffer of exactly its length, so that a read past its end is caught.
+inline std::vector<char16_t> ExactCopy(TextView text) {
+  return {text.begin(), text.end()};
 }
 
 // The text as UTF-16 bytes, without a mark.

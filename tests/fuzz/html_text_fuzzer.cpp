@@ -68,7 +68,8 @@ Text Folded(const Text& text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Text html = kelvo::Utf8ToText(kelvo::fuzz::Bytes(data, size));
-  const auto tokens = kelvo::ParseHtml(html);
+  const auto exact = kelvo::fuzz::ExactCopy(html);
+  const auto tokens = kelvo::ParseHtml({exact.data(), exact.size()});
   for (std::size_t i = 0; i < tokens.size(); ++i) {
     const HtmlToken& token = tokens[i];
     const bool word = token.kind == HtmlToken::Kind::Word;

@@ -19,7 +19,8 @@ bool Same(const kelvo::ResumeState& a, const kelvo::ResumeState& b) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const auto state = kelvo::ParseResumeState(kelvo::Utf8ToText(kelvo::fuzz::Bytes(data, size)));
+  const auto exact = kelvo::fuzz::ExactCopy(kelvo::Utf8ToText(kelvo::fuzz::Bytes(data, size)));
+  const auto state = kelvo::ParseResumeState({exact.data(), exact.size()});
   if (!state) return 0;
   Require(!state->medium.empty() && state->savedAt != 0);
   const auto again = kelvo::ParseResumeState(kelvo::ResumeStateText(*state));
