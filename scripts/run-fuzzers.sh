@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs every built libFuzzer program for FUZZ_RUNS executions (default one million) with its
-# own corpus folder; fails when one of them finds a failing input.
+# own corpus folder, started from its seeds in tests/fuzz/corpus/<target>/ where there are any;
+# fails when one of them finds a failing input.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 fuzzers=$root/build/fuzz/fuzzers
@@ -16,9 +17,12 @@ for program in "${programs[@]}"; do
   name=$(basename "$program")
   corpus=$root/build/fuzz/corpus/$name
   artifacts=$root/build/fuzz/artifacts/$name/
+  seeds=$root/tests/fuzz/corpus/${name%_fuzzer}
   mkdir -p "$corpus" "$artifacts"
+  folders=("$corpus")
+  if [ -d "$seeds" ]; then folders+=("$seeds"); fi
   echo "== $name: $runs runs"
-  if ! "$program" -runs="$runs" -artifact_prefix="$artifacts" -print_final_stats=1 "$corpus" \
+  if ! "$program" -runs="$runs" -artifact_prefix="$artifacts" -print_final_stats=1 "${folders[@]}" \
       2>"$root/build/fuzz/$name.log"; then
     echo "$name FAILED; see build/fuzz/$name.log and $artifacts" >&2
     tail -n 30 "$root/build/fuzz/$name.log" >&2

@@ -176,9 +176,9 @@ Text Concat(std::initializer_list<TextView> pieces) {
 
 Text Joined(const std::vector<Text>& items, TextView separator) {
   Text joined;
-  for (const Text& item : items) {
-    if (!joined.empty()) joined += separator;
-    joined += item;
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) joined += separator;
+    joined += items[i];
   }
   return joined;
 }

@@ -2,19 +2,15 @@
 // the input and comes without entries, a success yields entries, and what it yields is written
 // and read back unchanged.
 #include <algorithm>
-#include <cstdint>
-#include <cstdlib>
 #include <string>
-#include <string_view>
 
+#include "FuzzSupport.h"
 #include "localizer/PoParser.h"
 #include "localizer/PoWriter.h"
 
-namespace {
+using kelvo::fuzz::Require;
 
-void Require(bool condition) {
-  if (!condition) std::abort();
-}
+namespace {
 
 std::string Written(const std::vector<kelvo::PoEntry>& entries) {
   std::string out;
@@ -31,7 +27,7 @@ std::string Written(const std::vector<kelvo::PoEntry>& entries) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view input(reinterpret_cast<const char*>(data), size);
+  const auto input = kelvo::fuzz::Bytes(data, size);
   const auto result = kelvo::ParsePo(input);
   const auto lines = 1 + std::count(input.begin(), input.end(), '\n');
   if (result.error) {

@@ -4,16 +4,14 @@
 // - with count 0 and a replacement that neither contains the search text nor involves a bar,
 //   no occurrence is left, unless it is a growing run that never ends and was cut;
 // - a positive count makes exactly as many replacements as asked for when the text has enough.
-#include <cstddef>
-#include <cstdint>
-#include <cstdlib>
-
+#include "FuzzSupport.h"
 #include "dialogs/ReplaceTokens.h"
 #include "platform/Text.h"
 
 namespace {
 
 using kelvo::Text;
+using kelvo::fuzz::Require;
 
 // Few distinct code units make occurrences likely: letters of both cases, brackets, a bar, an
 // umlaut and a lone surrogate.
@@ -37,10 +35,6 @@ class Reader {
   std::size_t size_;
   std::size_t at_ = 0;
 };
-
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
 
 bool Contains(const Text& text, const Text& search, bool caseSensitive) {
   return caseSensitive ? text.find(search) != Text::npos
@@ -71,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const Text result = kelvo::ReplaceTokens(text, search, replacement, count, caseSensitive);
 
-  Check(text == textCopy && search == searchCopy && replacement == replacementCopy);
-  if (count < 0 || search.empty() || text.empty()) Check(result == text);
+  Require(text == textCopy && search == searchCopy && replacement == replacementCopy);
+  if (count < 0 || search.empty() || text.empty()) Require(result == text);
 
   const bool involvesBar = search.find(u'|') != Text::npos || replacement.find(u'|') != Text::npos;
   const bool plain =
@@ -84,16 +78,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (count == 0 && plain && Contains(result, search, caseSensitive)) {
     // Only a growing run that never ends may leave occurrences, cut at length squared.
     const auto n = static_cast<long long>(text.size());
-    Check(delta > 0 && grown == n * n * delta);
+    Require(delta > 0 && grown == n * n * delta);
   }
   // Without the placeholder, each replacement changes the length by the same amount: the
   // result shows how many were made.
   if (count > 0 && plain && replacement.size() != search.size()) {
-    Check(grown % delta == 0);
+    Require(grown % delta == 0);
     const long long made = grown / delta;
-    Check(made >= 0 && made <= count);
+    Require(made >= 0 && made <= count);
     if (Occurrences(text, search, caseSensitive) >= static_cast<std::size_t>(count))
-      Check(made == count);
+      Require(made == count);
   }
   return 0;
 }

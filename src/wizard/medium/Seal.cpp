@@ -1,6 +1,7 @@
 #include "wizard/medium/Seal.h"
 
 #include <map>
+#include <vector>
 
 namespace kelvo {
 
@@ -26,6 +27,16 @@ Text WithSeparator(TextView path, char16_t from, char16_t to) {
     if (c == from) c = to;
   }
   return out;
+}
+
+// "." names the folder it is in: "./Setup/./x" and "Setup/x" are one file, and only the latter
+// form is written back and matched against the run's folders.
+Text WithoutCurrentFolderParts(TextView path) {
+  std::vector<Text> kept;
+  for (Text& part : SplitText(path, u'\\')) {
+    if (part != u".") kept.push_back(std::move(part));
+  }
+  return Joined(kept, u"\\");
 }
 
 // Names outside the medium (absolute, "..") have no place in a seal: refused, not followed.
@@ -71,8 +82,9 @@ ParsedSeal ParseSeal(std::string_view bytes) {
                              (line[kDigestLength + 1] == u' ' || line[kDigestLength + 1] == u'*');
     bool hex = digestFirst;
     for (std::size_t i = 0; hex && i < kDigestLength; ++i) hex = IsHexDigit(line[i]);
-    Text path = hex ? WithSeparator(line.substr(kDigestLength + 2), u'/', u'\\') : Text();
-    if (path.starts_with(u".\\")) path.erase(0, 2);
+    const Text path =
+        hex ? WithoutCurrentFolderParts(WithSeparator(line.substr(kDigestLength + 2), u'/', u'\\'))
+            : Text();
     const Text lineName = Concat({u"line ", DecimalText(number), u": "});
     if (!hex || !SafeRelative(path)) {
       seal.errors.push_back(lineName + u"no \"<SHA-256>  <file>\" line");

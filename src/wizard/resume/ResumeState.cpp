@@ -1,6 +1,7 @@
 #include "wizard/resume/ResumeState.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace kelvo {
 
@@ -46,9 +47,13 @@ std::optional<Text> Unescaped(TextView value) {
   return out;
 }
 
+// Written as a signed number: a larger one is no time this program saved.
 std::optional<std::uint64_t> Number(TextView text) {
   if (text.size() > 20) return std::nullopt;
-  return DecimalNumber(text);
+  const auto number = DecimalNumber(text);
+  if (!number || *number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+    return std::nullopt;
+  return number;
 }
 
 Text Flag(bool value) {

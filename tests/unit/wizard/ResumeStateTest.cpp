@@ -95,6 +95,10 @@ TEST(ResumeState, RefusesWhatItDidNotWrite) {
       {"an unknown step", good.substr(0, good.find(u"done=")) + u"done=everything\n"},
       {"a bad escape", good + u"skip=%G1\n"},
       {"a cut escape", good.substr(0, good.find(u"log=")) + u"log=%2"},
+      // Past the largest time the state is written with: it could not be written back.
+      {"a time no state holds", good.substr(0, good.find(u"saved=")) +
+                                    u"saved=9223372036854775808" +
+                                    good.substr(good.find(u"\nmode="))},
   };
   for (const auto& c : cases) {
     EXPECT_FALSE(ParseResumeState(c.text)) << c.name;

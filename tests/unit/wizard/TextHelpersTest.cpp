@@ -28,9 +28,12 @@ TEST(TextHelpers, DecimalNumberTakesDigitsAloneUpToTheLargestNumber) {
 
 TEST(TextHelpers, SplitAndJoin) {
   EXPECT_TRUE(SplitText(u"", u',').empty());
+  // Joining undoes splitting, also when the first pieces are empty.
+  for (const TextView text : {u"a,,b,", u",", u",,a", u"a"}) {
+    EXPECT_EQ(Joined(SplitText(text, u','), u","), text) << TextToUtf8(text);
+  }
   const std::vector<Text> pieces = {u"a", u"", u"b", u""};
   EXPECT_EQ(SplitText(u"a,,b,", u','), pieces);
-  EXPECT_EQ(Joined(pieces, u","), u"a,,b,");
   EXPECT_EQ(Joined({}, u"; "), u"");
 }
 
