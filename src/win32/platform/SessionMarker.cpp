@@ -9,11 +9,21 @@ namespace kelvo::win32 {
 
 namespace {
 
+constexpr wchar_t kParentKey[] = L"SOFTWARE\\Kelvo";
 constexpr wchar_t kMarkerKey[] = L"SOFTWARE\\Kelvo\\Session";
 constexpr wchar_t kMarkerValue[] = L"Since";
 constexpr std::size_t kMaxMarkerBytes = 256;
 
 Text MarkerIn(HKEY root) {
+  // A volatile key makes its missing parents volatile too, and a lasting key (the saved run, the
+  // run's record) may not lie below a volatile one: the parent is made to last first.
+  HKEY parent = nullptr;
+  if (::RegCreateKeyExW(root, kParentKey, 0, nullptr, REG_OPTION_NON_VOLATILE,
+                        KEY_CREATE_SUB_KEY | KEY_WOW64_64KEY, nullptr, &parent,
+                        nullptr) != ERROR_SUCCESS) {
+    return {};
+  }
+  const UniqueRegistryKey lasting(parent);
   HKEY created = nullptr;
   DWORD disposition = 0;
   if (::RegCreateKeyExW(root, kMarkerKey, 0, nullptr, REG_OPTION_VOLATILE,

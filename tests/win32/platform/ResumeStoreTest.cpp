@@ -129,6 +129,28 @@ TEST_F(ResumeStoreTest, TheSessionMarkLastsUntilItsVolatileKeyIsGone) {
   EXPECT_NE(second, first);
 }
 
+// On a machine that has no key of the program yet, the session's volatile key must not make its
+// parent volatile: the saved run and the run's record below it must last.
+TEST_F(ResumeStoreTest, TheSessionMarkLeavesItsParentLasting) {
+  const auto removeKelvo = [] {
+    HKEY software = nullptr;
+    ASSERT_EQ(::RegOpenKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE", 0, KEY_ALL_ACCESS | KEY_WOW64_64KEY,
+                              &software),
+              ERROR_SUCCESS);
+    const UniqueRegistryKey key(software);
+    ::RegDeleteTreeW(key.get(), L"Kelvo");
+  };
+  removeKelvo();
+  ASSERT_FALSE(store.Session().empty());
+  HKEY child = nullptr;
+  ASSERT_EQ(::RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Kelvo\\KelvoInstall", 0, nullptr,
+                              REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WOW64_64KEY, nullptr, &child,
+                              nullptr),
+            ERROR_SUCCESS);
+  ::RegCloseKey(child);
+  removeKelvo();
+}
+
 // Run as the system's own account: the state lies in the machine's hive, and no entry is made.
 TEST_F(ResumeStoreTest, ForTheSystemsAccountTheStateLiesInTheMachinesHive) {
   ScopedRegistryValue machineState{HKEY_LOCAL_MACHINE, kStateKey, u"ResumeState", 0};
