@@ -11,6 +11,7 @@
 #include "win32/WindowProcedure.h"
 #include "win32/dialogs/DialogMetrics.h"
 #include "win32/dialogs/DialogPlacement.h"
+#include "win32/dialogs/DialogProcedure.h"
 #include "win32/dialogs/DialogTemplate.h"
 
 namespace kelvo::win32 {
@@ -126,35 +127,6 @@ void OnCommand(HWND dialog, const BoxState& state, int id) {
   ::EndDialog(dialog, id);
 }
 
-INT_PTR BoxMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* state = reinterpret_cast<BoxState*>(::GetWindowLongPtrW(dialog, DWLP_USER));
-  switch (message) {
-    case WM_INITDIALOG:
-      state = reinterpret_cast<BoxState*>(lParam);
-      ::SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-      OnInit(dialog, *state);
-      return FALSE;  // the focus is set
-    case WM_COMMAND:
-      if (state != nullptr && HIWORD(wParam) == BN_CLICKED) {
-        OnCommand(dialog, *state, LOWORD(wParam));
-      }
-      return TRUE;
-    case WM_CLOSE:
-      if (state != nullptr) OnCommand(dialog, *state, IDCANCEL);
-      return TRUE;
-    case WM_NCDESTROY:
-      ::SetWindowLongPtrW(dialog, DWLP_USER, 0);
-      return FALSE;
-    default:
-      return FALSE;
-  }
-}
-
-INT_PTR CALLBACK BoxProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-  return Guarded(dialog, [&] { return BoxMessage(dialog, message, wParam, lParam); })
-      .value_or(FALSE);
-}
-
 }  // namespace
 
 int RunMessageBox(HWND owner, const MessageBoxSpec& shown,
@@ -173,8 +145,9 @@ int RunMessageBox(HWND owner, const MessageBoxSpec& shown,
   }
 
   BoxState state{shown, help, owner};
-  const INT_PTR result = ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), form.get(), owner,
-                                                   BoxProc, reinterpret_cast<LPARAM>(&state));
+  const INT_PTR result = ::DialogBoxIndirectParamW(
+      ::GetModuleHandleW(nullptr), form.get(), owner,
+      DialogProcedure<const BoxState, OnInit, OnCommand>, reinterpret_cast<LPARAM>(&state));
   if (result <= 0) throw ProgramError("The message box could not be shown");
   return static_cast<int>(result);
 }

@@ -9,6 +9,7 @@
 #include "win32/WindowProcedure.h"
 #include "win32/dialogs/DialogMetrics.h"
 #include "win32/dialogs/DialogPlacement.h"
+#include "win32/dialogs/DialogProcedure.h"
 #include "win32/dialogs/DialogTemplate.h"
 
 namespace kelvo::win32 {
@@ -208,35 +209,6 @@ void OnCommand(HWND dialog, TaskState& state, int id) {
   if (HasButton(state.shown, id)) ::EndDialog(dialog, id);
 }
 
-INT_PTR TaskMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-  auto* state = reinterpret_cast<TaskState*>(::GetWindowLongPtrW(dialog, DWLP_USER));
-  switch (message) {
-    case WM_INITDIALOG:
-      state = reinterpret_cast<TaskState*>(lParam);
-      ::SetWindowLongPtrW(dialog, DWLP_USER, lParam);
-      OnInit(dialog, *state);
-      return FALSE;  // the focus is set
-    case WM_COMMAND:
-      if (state != nullptr && HIWORD(wParam) == BN_CLICKED) {
-        OnCommand(dialog, *state, LOWORD(wParam));
-      }
-      return TRUE;
-    case WM_CLOSE:
-      if (state != nullptr) OnCommand(dialog, *state, IDCANCEL);
-      return TRUE;
-    case WM_NCDESTROY:
-      ::SetWindowLongPtrW(dialog, DWLP_USER, 0);
-      return FALSE;
-    default:
-      return FALSE;
-  }
-}
-
-INT_PTR CALLBACK TaskProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-  return Guarded(dialog, [&] { return TaskMessage(dialog, message, wParam, lParam); })
-      .value_or(FALSE);
-}
-
 }  // namespace
 
 int RunTaskDialog(HWND owner, const TaskDialogSpec& shown) {
@@ -268,7 +240,8 @@ int RunTaskDialog(HWND owner, const TaskDialogSpec& shown) {
 
   TaskState state{shown, owner, {}};
   const INT_PTR result = ::DialogBoxIndirectParamW(::GetModuleHandleW(nullptr), form.get(), owner,
-                                                   TaskProc, reinterpret_cast<LPARAM>(&state));
+                                                   DialogProcedure<TaskState, OnInit, OnCommand>,
+                                                   reinterpret_cast<LPARAM>(&state));
   if (result <= 0) throw ProgramError("The task dialog could not be shown");
   return static_cast<int>(result);
 }
