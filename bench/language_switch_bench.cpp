@@ -24,8 +24,8 @@ class DiskPlatform : public LocalizerPlatform {
     std::ifstream file(std::string(KELVO_LANGUAGE_FOLDER) + name, std::ios::binary);
     if (!file) return {};
     std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    if (bytes.size() > maxBytes) return {FileReadStatus::TooLarge, {}};
-    return {FileReadStatus::Ok, std::move(bytes)};
+    if (bytes.size() > maxBytes) return {FileReadStatus::TooLarge, {}, {}};
+    return {FileReadStatus::Ok, std::move(bytes), {}};
   }
   std::optional<Text> LocaleNameByAbbreviation(const Text&) const override { return {}; }
   std::optional<Text> LanguageNameByIsoCode(const Text&) const override { return {}; }

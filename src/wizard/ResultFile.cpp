@@ -47,7 +47,9 @@ std::string Object(std::initializer_list<std::string> members, const char* befor
   std::string out = "{";
   bool first = true;
   for (const std::string& member : members) {
-    out += (first ? "" : ",") + std::string(before) + member;
+    if (!first) out += ',';
+    out += before;
+    out += member;
     first = false;
   }
   return out + close;
