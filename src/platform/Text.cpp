@@ -153,6 +153,12 @@ Text DecimalText(std::int64_t value) {
   return Text(digits.begin(), digits.end());
 }
 
+Text PaddedDecimal(std::int64_t value, std::size_t width) {
+  Text text = DecimalText(value);
+  if (text.size() < width) text.insert(0, width - text.size(), u'0');
+  return text;
+}
+
 std::optional<std::uint64_t> DecimalNumber(TextView text) {
   if (text.empty()) return std::nullopt;
   std::uint64_t value = 0;

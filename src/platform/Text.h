@@ -30,6 +30,8 @@ TextView TrimBlanks(TextView text);
 
 // Decimal text of a number, as the messages show codes.
 Text DecimalText(std::int64_t value);
+// The same with leading zeros up to `width` digits, as dates and times are written ("07").
+Text PaddedDecimal(std::int64_t value, std::size_t width);
 // The number a text of decimal digits alone spells; none when empty or too large.
 std::optional<std::uint64_t> DecimalNumber(TextView text);
 

@@ -8,12 +8,6 @@ namespace {
 
 constexpr TextView kMessageEnd = u"]LOG]!>";
 
-Text Digits(int value, std::size_t width) {
-  Text text = DecimalText(value);
-  if (text.size() < width) text.insert(0, width - text.size(), u'0');
-  return text;
-}
-
 // The text as the message part holds it: line breaks as CR LF; the part's own end marker, which
 // would cut the entry short, with its ">" spelt as the XML entity.
 Text Message(TextView entry) {
@@ -31,25 +25,26 @@ Text Message(TextView entry) {
 }  // namespace
 
 Text CmTraceLine(TextView entry, const LocalTime& t, LogSeverity severity, std::uint32_t thread) {
-  const Text bias = Concat({t.biasMinutes < 0 ? u"-" : u"+", Digits(std::abs(t.biasMinutes), 3)});
+  const Text bias =
+      Concat({t.biasMinutes < 0 ? u"-" : u"+", PaddedDecimal(std::abs(t.biasMinutes), 3)});
   return Concat({u"<![LOG[",
                  Message(entry),
                  kMessageEnd,
                  u"<time=\"",
-                 Digits(t.hour, 2),
+                 PaddedDecimal(t.hour, 2),
                  u":",
-                 Digits(t.minute, 2),
+                 PaddedDecimal(t.minute, 2),
                  u":",
-                 Digits(t.second, 2),
+                 PaddedDecimal(t.second, 2),
                  u".",
-                 Digits(t.millisecond, 3),
+                 PaddedDecimal(t.millisecond, 3),
                  bias,
                  u"\" date=\"",
-                 Digits(t.month, 2),
+                 PaddedDecimal(t.month, 2),
                  u"-",
-                 Digits(t.day, 2),
+                 PaddedDecimal(t.day, 2),
                  u"-",
-                 Digits(t.year, 4),
+                 PaddedDecimal(t.year, 4),
                  u"\" component=\"KelvoInstall\" context=\"\" type=\"",
                  DecimalText(static_cast<int>(severity)),
                  u"\" thread=\"",

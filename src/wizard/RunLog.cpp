@@ -8,12 +8,6 @@ namespace kelvo {
 
 namespace {
 
-Text Digits(int value, std::size_t width) {
-  Text text = DecimalText(value);
-  if (text.size() < width) text.insert(0, width - text.size(), u'0');
-  return text;
-}
-
 // As the program received it: each argument whole between quotes, its own quotes escaped.
 Text Quoted(const Text& argument) {
   Text quoted = u"\"";
@@ -30,13 +24,15 @@ constexpr int kDefaultNameTries = 20;
 }  // namespace
 
 Text DefaultLogName(const LocalTime& t) {
-  return Concat({u"KelvoInstall_", Digits(t.year, 4), Digits(t.month, 2), Digits(t.day, 2), u"_",
-                 Digits(t.hour, 2), Digits(t.minute, 2), Digits(t.second, 2), u".log"});
+  return Concat({u"KelvoInstall_", PaddedDecimal(t.year, 4), PaddedDecimal(t.month, 2),
+                 PaddedDecimal(t.day, 2), u"_", PaddedDecimal(t.hour, 2),
+                 PaddedDecimal(t.minute, 2), PaddedDecimal(t.second, 2), u".log"});
 }
 
 Text TimeStamp(const LocalTime& t) {
-  return Concat({Digits(t.year, 4), u"-", Digits(t.month, 2), u"-", Digits(t.day, 2), u" ",
-                 Digits(t.hour, 2), u":", Digits(t.minute, 2), u":", Digits(t.second, 2)});
+  return Concat({PaddedDecimal(t.year, 4), u"-", PaddedDecimal(t.month, 2), u"-",
+                 PaddedDecimal(t.day, 2), u" ", PaddedDecimal(t.hour, 2), u":",
+                 PaddedDecimal(t.minute, 2), u":", PaddedDecimal(t.second, 2)});
 }
 
 void WriteLogHeader(RunLog& log, const LogHeader& header) {

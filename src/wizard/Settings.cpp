@@ -8,25 +8,6 @@ namespace kelvo {
 
 namespace {
 
-struct Key {
-  TextView section;
-  TextView name;
-  Text Settings::*value;
-  bool secret = false;  // an empty value must not let the built-in one pass for it
-};
-
-constexpr Key kKeys[] = {
-    {u"SqlServer", u"SaPassword", &Settings::saPassword, true},
-    {u"Configuration", u"User", &Settings::configUser},
-    {u"Configuration", u"Password", &Settings::configPassword, true},
-    {u"Log", u"File", &Settings::logFile},
-    {u"Log", u"Format", &Settings::logFormat},
-    {u"Setup", u"QuietArguments", &Settings::setupQuietArguments},
-    {u"Setup", u"PassiveArguments", &Settings::setupPassiveArguments},
-    {u"Checks", u"MinimumFreeSpaceMB", &Settings::minimumFreeSpaceMB},
-    {u"Checks", u"MinimumDataSpaceMB", &Settings::minimumDataSpaceMB},
-};
-
 // The profile functions take a value's enclosing quotes away; so do we.
 TextView Unquoted(TextView value) {
   if (value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
@@ -41,14 +22,14 @@ bool SameName(TextView a, TextView b) {
 }
 
 bool KnownSection(TextView section) {
-  for (const Key& key : kKeys) {
+  for (const SettingsKey& key : kSettingsKeys) {
     if (SameName(key.section, section)) return true;
   }
   return false;
 }
 
-const Key* FindKey(TextView section, TextView name) {
-  for (const Key& key : kKeys) {
+const SettingsKey* FindKey(TextView section, TextView name) {
+  for (const SettingsKey& key : kSettingsKeys) {
     if (SameName(key.section, section) && SameName(key.name, name)) return &key;
   }
   return nullptr;
@@ -84,7 +65,7 @@ class IniReader {
       return Note(number, Concat({u"key \"", name, u"\" outside a section; ignored"}));
     }
     if (!KnownSection(section_)) return;  // noted once, at its header
-    const Key* key = FindKey(section_, name);
+    const SettingsKey* key = FindKey(section_, name);
     if (key == nullptr) {
       return Note(number, Concat({u"unknown key \"", name, u"\" in [", section_, u"]; ignored"}));
     }
@@ -129,7 +110,7 @@ class IniReader {
   Settings& settings_;
   bool inSection_ = false;
   Text section_;
-  std::set<const Key*> taken_;
+  std::set<const SettingsKey*> taken_;
 };
 
 // The byte order of UTF-16 text without a mark: the high bytes of its ASCII characters, most of

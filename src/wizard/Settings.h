@@ -42,6 +42,26 @@ struct Settings {
   std::vector<const Text Settings::*> fromFile;
 };
 
+// Each key the file may hold, and the setting it gives its value.
+struct SettingsKey {
+  TextView section;
+  TextView name;
+  Text Settings::*value;
+  bool secret = false;  // an empty value must not let the built-in one pass for it
+};
+
+inline constexpr SettingsKey kSettingsKeys[] = {
+    {u"SqlServer", u"SaPassword", &Settings::saPassword, true},
+    {u"Configuration", u"User", &Settings::configUser},
+    {u"Configuration", u"Password", &Settings::configPassword, true},
+    {u"Log", u"File", &Settings::logFile},
+    {u"Log", u"Format", &Settings::logFormat},
+    {u"Setup", u"QuietArguments", &Settings::setupQuietArguments},
+    {u"Setup", u"PassiveArguments", &Settings::setupPassiveArguments},
+    {u"Checks", u"MinimumFreeSpaceMB", &Settings::minimumFreeSpaceMB},
+    {u"Checks", u"MinimumDataSpaceMB", &Settings::minimumDataSpaceMB},
+};
+
 // The largest settings file that is read; a larger one is ignored with a note.
 inline constexpr std::size_t kMaxSettingsFileBytes = 1024 * 1024;
 

@@ -25,25 +25,12 @@ class Latin1System : public kelvo::SystemInfo {
   }
 };
 
-constexpr struct {
-  std::u16string_view section, name;
-  Text Settings::*value;
-} kKeys[] = {
-    {u"SqlServer", u"SaPassword", &Settings::saPassword},
-    {u"Configuration", u"User", &Settings::configUser},
-    {u"Configuration", u"Password", &Settings::configPassword},
-    {u"Log", u"File", &Settings::logFile},
-    {u"Setup", u"QuietArguments", &Settings::setupQuietArguments},
-    {u"Setup", u"PassiveArguments", &Settings::setupPassiveArguments},
-    {u"Checks", u"MinimumFreeSpaceMB", &Settings::minimumFreeSpaceMB},
-};
-
 Settings Load(std::string bytes) {
   return Settings::Load({kelvo::FileReadStatus::Ok, std::move(bytes), {}}, Latin1System());
 }
 
 bool Same(const Settings& a, const Settings& b) {
-  return std::all_of(std::begin(kKeys), std::end(kKeys),
+  return std::all_of(std::begin(kelvo::kSettingsKeys), std::end(kelvo::kSettingsKeys),
                      [&](const auto& key) { return a.*key.value == b.*key.value; }) &&
          a.fromFile == b.fromFile && a.notes == b.notes && a.unreadable == b.unreadable;
 }
@@ -60,7 +47,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto bytes = kelvo::fuzz::Bytes(data, size);
   const Settings settings = Load(std::string(bytes));
   Require(settings.unreadable.empty() || settings.unreadable.starts_with(u"line "));
-  for (const auto& key : kKeys) {
+  for (const auto& key : kelvo::kSettingsKeys) {
     const Text& value = settings.*key.value;
     if (!settings.FromFile(key.value)) continue;
     Require(Readable(value));
@@ -79,13 +66,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (!settings.unreadable.empty()) return 0;
   Text written;
-  for (const auto& key : kKeys) {
+  for (const auto& key : kelvo::kSettingsKeys) {
     if (!settings.FromFile(key.value)) continue;
     written += kelvo::Concat(
         {u"[", key.section, u"]\r\n", key.name, u"=\"", settings.*key.value, u"\"\r\n"});
   }
   const Settings again = Load("\xFF\xFE" + kelvo::fuzz::Utf16Bytes(written, false));
   Require(again.unreadable.empty() && again.notes.empty());
-  for (const auto& key : kKeys) Require(again.*key.value == settings.*key.value);
+  for (const auto& key : kelvo::kSettingsKeys) Require(again.*key.value == settings.*key.value);
   return 0;
 }

@@ -3,9 +3,23 @@
 // WM_INITDIALOG on; a button's click and the close box go to the dialog's own command handler.
 #include <windows.h>
 
+#include <vector>
+
+#include "dialogs/DialogPresenter.h"
 #include "win32/WindowProcedure.h"
 
 namespace kelvo::win32 {
+
+// The default button is what Enter presses and has the focus; without one, the first has it.
+inline void FocusDefaultButton(HWND dialog, int defaultId,
+                               const std::vector<DialogButton>& buttons) {
+  if (defaultId != 0) {
+    ::SendMessageW(dialog, DM_SETDEFID, static_cast<WPARAM>(defaultId), 0);
+    ::SetFocus(::GetDlgItem(dialog, defaultId));
+  } else if (!buttons.empty()) {
+    ::SetFocus(::GetDlgItem(dialog, buttons.front().id));
+  }
+}
 
 template <typename State, auto Init, auto Command>
 INT_PTR DialogMessage(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {

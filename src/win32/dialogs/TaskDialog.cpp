@@ -179,12 +179,7 @@ void OnInit(HWND dialog, TaskState& state) {
     ::EnableMenuItem(::GetSystemMenu(dialog, FALSE), SC_CLOSE, MF_BYCOMMAND | MF_GRAYED);
   }
   Layout(dialog, state);
-  if (state.shown.defaultId != 0) {
-    ::SendMessageW(dialog, DM_SETDEFID, static_cast<WPARAM>(state.shown.defaultId), 0);
-    ::SetFocus(::GetDlgItem(dialog, state.shown.defaultId));
-  } else if (!state.shown.buttons.empty()) {
-    ::SetFocus(::GetDlgItem(dialog, state.shown.buttons.front().id));
-  }
+  FocusDefaultButton(dialog, state.shown.defaultId, state.shown.buttons);
 }
 
 void ToggleDetails(HWND dialog, TaskState& state) {

@@ -222,15 +222,23 @@ TEST(UnattendedRun, ALanguageFailureGoesOnInGermanAndIsLogged) {
   }
 }
 
-TEST(LoggedPresenterTest, UnattendedAnswersWithTheDefaultAndOnlyLogs) {
+// A presenter that records what it shows, behind the logging one, with the log in memory.
+struct LoggedRig {
   EventLog events;
-  RecordingPresenter shown(events);
+  RecordingPresenter shown{events};
   MemoryLogFile file;
   FixedClock clock;
-  RunLog log(file, clock);
+  RunLog log{file, clock};
   FakeFileSystem files;
-  ASSERT_TRUE(log.Open({u"x.log", u"C:\\Temp", u"D:\\Kelvo"}, files));
-  LoggedPresenter presenter(shown, log);
+  LoggedPresenter presenter{shown, log};
+  LoggedRig() { EXPECT_TRUE(log.Open({u"x.log", u"C:\\Temp", u"D:\\Kelvo"}, files)); }
+};
+
+TEST(LoggedPresenterTest, UnattendedAnswersWithTheDefaultAndOnlyLogs) {
+  LoggedRig rig;
+  const EventLog& events = rig.events;
+  const MemoryLogFile& file = rig.file;
+  LoggedPresenter& presenter = rig.presenter;
 
   TaskDialogSpec question;
   question.title = u"Auswahl";
@@ -269,20 +277,14 @@ TEST(LoggedPresenterTest, AnAnswerIsLoggedByItsButtonsText) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.answer);
-    EventLog events;
-    RecordingPresenter shown(events);
-    shown.taskAnswers = {c.answer};
-    MemoryLogFile file;
-    FixedClock clock;
-    RunLog log(file, clock);
-    FakeFileSystem files;
-    ASSERT_TRUE(log.Open({u"x.log", u"C:\\Temp", u"D:\\Kelvo"}, files));
-    LoggedPresenter presenter(shown, log);
+    LoggedRig rig;
+    rig.shown.taskAnswers = {c.answer};
     TaskDialogSpec question;
     question.buttons = {{u"&Ja", 6}, {u"Jetzt &beenden && fortfahren", 101}};
-    presenter.ShowTaskDialog(question);
-    EXPECT_NE(file.bytes.find(c.logged), std::string::npos) << file.bytes;
-    EXPECT_EQ(file.bytes.find("Answer: 6"), std::string::npos);
+    rig.presenter.ShowTaskDialog(question);
+    const std::string& bytes = rig.file.bytes;
+    EXPECT_NE(bytes.find(c.logged), std::string::npos) << bytes;
+    EXPECT_EQ(bytes.find("Answer: 6"), std::string::npos);
   }
 }
 
