@@ -90,11 +90,11 @@ int RunWizard() {
   const std::optional<Text> stored = resumeStore.Load();
   // The medium is the program's folder, whatever the working directory; for the wizard's copy
   // that an administrator's logon starts, the saved run's medium.
-  const MediumOfStart start = win32::MediumOfThisStart(stored);
+  win32::Win32MediumFiles mediumFiles;
+  const MediumOfStart start = win32::MediumOfThisStart(stored, mediumFiles);
   const Text& medium = start.medium;
   win32::SystemLocalizerPlatform localizerPlatform(start.programFile);
   win32::Win32SetupSummaries summaries;
-  win32::Win32MediumFiles mediumFiles;
   // Only a saved run needs to know the medium beyond its path.
   const Text identity = stored ? MediumIdentity(mediumFiles, medium, start.programFile) : Text();
   const ResumeChoice resume =

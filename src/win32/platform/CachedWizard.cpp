@@ -11,6 +11,7 @@
 #include "win32/platform/ProgramFolder.h"
 #include "win32/platform/ShellFunctions.h"
 #include "wizard/resume/CacheFolderRule.h"
+#include "wizard/resume/MediumIdentity.h"
 
 namespace kelvo::win32 {
 
@@ -156,8 +157,16 @@ CachedCopy CacheRunningWizard() {
   return copy;
 }
 
-MediumOfStart MediumOfThisStart(const std::optional<Text>& stored) {
-  return MediumForStart(ProgramFile(), stored ? WizardCacheFolder() : Text(), stored);
+MediumOfStart MediumOfThisStart(const std::optional<Text>& stored, const MediumFiles& files) {
+  std::vector<char16_t> letters;
+  const DWORD drives = ::GetLogicalDrives();
+  for (int i = 0; i < 26; ++i) {
+    if ((drives & (1u << i)) != 0) letters.push_back(static_cast<char16_t>(u'A' + i));
+  }
+  return MediumForStart(ProgramFile(), stored ? WizardCacheFolder() : Text(), stored, letters,
+                        [&files](const Text& medium, const Text& programFile) {
+                          return MediumIdentity(files, medium, programFile);
+                        });
 }
 
 void RemoveCachedWizard() {

@@ -6,6 +6,7 @@
 // the administrators may change them.
 #include <optional>
 
+#include "platform/MediumFiles.h"
 #include "platform/SystemError.h"
 #include "platform/Text.h"
 #include "wizard/resume/MediumOfStart.h"
@@ -23,7 +24,7 @@ Text WizardCacheFolder();
 // Copies the running program there (under its own name), unless it runs from there already.
 CachedCopy CacheRunningWizard();
 // The medium this start works with; the cache's folder is looked up only for a saved run.
-MediumOfStart MediumOfThisStart(const std::optional<Text>& stored);
+MediumOfStart MediumOfThisStart(const std::optional<Text>& stored, const MediumFiles& files);
 // Removes the copy, unless it is the running program, and the folders when they are empty.
 void RemoveCachedWizard();
 

@@ -85,11 +85,20 @@ TEST(CacheFolderRule, OnlyTheSystemAndTheAdministratorsMayOwnOrChangeTheFolder) 
   }
 }
 
-Text StateOn(TextView medium) {
+Text StateOn(TextView medium, TextView identity = u"") {
   ResumeState state;
   state.medium = Text(medium);
+  state.mediumIdentity = Text(identity);
   state.savedAt = 1;
   return ResumeStateText(state);
+}
+
+// The media present: E: (identity "e"), and G:\Kelvo, the stick that was F:\Kelvo.
+Text IdentityAt(const Text& medium, const Text&) {
+  if (medium == u"E:") return u"e";
+  if (medium == u"G:\\Kelvo") return u"stick";
+  if (medium == u"H:\\Kelvo") return u"another";
+  return {};
 }
 
 TEST(MediumOfStart, TheCopyGoesOnWithItsSavedRunsMediumAndAnyOtherProgramWithItsOwnFolder) {
@@ -113,10 +122,46 @@ TEST(MediumOfStart, TheCopyGoesOnWithItsSavedRunsMediumAndAnyOtherProgramWithIts
        cache + u"\\Setup.exe"},
   };
   for (const Case& c : cases) {
-    const MediumOfStart start = MediumForStart(c.running, c.cacheFolder, c.stored);
+    SCOPED_TRACE(c.what);
+    const MediumOfStart start =
+        MediumForStart(c.running, c.cacheFolder, c.stored, {u'C', u'E', u'G', u'H'}, IdentityAt);
     EXPECT_EQ(start.medium, c.medium) << c.what;
     EXPECT_EQ(start.programFile, c.programFile) << c.what;
     EXPECT_EQ(start.note.empty(), start.medium == cache || c.running.find(u"E:") == 0) << c.what;
+  }
+}
+
+TEST(MediumOfStart, TheCopyFindsItsMediumUnderAnotherDriveLetterOnlyWhereItIsTheSame) {
+  const Text cache = u"C:\\ProgramData\\Kelvo\\Installation";
+  struct Case {
+    const char* what;
+    Text saved, identity;
+    Text medium, note;
+  };
+  const Case cases[] = {
+      {"the stick has a new letter", u"F:\\Kelvo", u"stick", u"G:\\Kelvo",
+       u"Resume: the wizard's copy goes on with the saved run's medium F:\\Kelvo, found at "
+       u"G:\\Kelvo"},
+      {"the letter's case", u"f:\\Kelvo", u"stick", u"G:\\Kelvo",
+       u"Resume: the wizard's copy goes on with the saved run's medium f:\\Kelvo, found at "
+       u"G:\\Kelvo"},
+      {"nowhere the same", u"F:\\Kelvo", u"gone", u"F:\\Kelvo",
+       u"Resume: the wizard's copy goes on with the saved run's medium F:\\Kelvo"},
+      {"still at its letter", u"E:", u"e", u"E:",
+       u"Resume: the wizard's copy goes on with the saved run's medium E:"},
+      {"a share is not looked for elsewhere", u"\\\\server\\Kelvo", u"stick", u"\\\\server\\Kelvo",
+       u"Resume: the wizard's copy goes on with the saved run's medium \\\\server\\Kelvo"},
+      {"no identity was saved", u"F:\\Kelvo", u"", u"F:\\Kelvo",
+       u"Resume: the wizard's copy goes on with the saved run's medium F:\\Kelvo"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const MediumOfStart start =
+        MediumForStart(cache + u"\\KelvoInstall.exe", cache, StateOn(c.saved, c.identity),
+                       {u'C', u'E', u'F', u'G', u'H'}, IdentityAt);
+    EXPECT_EQ(start.medium, c.medium);
+    EXPECT_EQ(start.programFile, c.medium + u"\\KelvoInstall.exe");
+    EXPECT_EQ(start.note, c.note);
   }
 }
 
