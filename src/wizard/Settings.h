@@ -38,6 +38,10 @@ struct Settings {
   static Settings Load(const FileBytes& file, const SystemInfo& system);
   // True when the file gave this key its value; false when the built-in one is in force.
   bool FromFile(const Text Settings::*key) const;
+  // Where a secret came from, for the log: the file or the built-in value; never the value.
+  Text Origin(const Text Settings::*key) const {
+    return FromFile(key) ? u"from KelvoInstall.ini" : u"built-in";
+  }
 
   std::vector<const Text Settings::*> fromFile;
 };

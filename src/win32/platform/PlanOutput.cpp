@@ -8,6 +8,8 @@
 #include "win32/WideText.h"
 #include "win32/platform/LastError.h"
 #include "win32/platform/WholeFile.h"
+#include "wizard/OutputTarget.h"
+#include "wizard/RunOutcome.h"
 
 namespace kelvo::win32 {
 
@@ -61,6 +63,26 @@ SystemError WritePlan(const Text& text, const Text& file) {
 
 void WriteErrorLine(const Text& text) {
   WriteStandardStream(STD_ERROR_HANDLE, text + u"\r\n");
+}
+
+int DeliverPlan(const Text& plan, const Text& planFile, const Text& medium, const FileSystem& files,
+                RunLog& log) {
+  const auto tell = [&log](const Text& why) {
+    log.Write(u"Plan: " + why);
+    WriteErrorLine(u"KelvoInstall /plan: " + why);
+  };
+  if (!planFile.empty()) {
+    const Text refusal = OutputTargetRefusal(planFile, medium, files);
+    if (!refusal.empty()) {
+      tell(refusal + u"; nothing written");
+      return exit_code::kBadSwitch;
+    }
+  }
+  const SystemError error = WritePlan(plan, planFile);
+  if (!error) return exit_code::kSuccess;
+  tell(Concat({planFile.empty() ? TextView(u"standard output") : planFile, u" cannot be written (",
+               error.Describe(), u")"}));
+  return exit_code::kFailed;
 }
 
 }  // namespace kelvo::win32

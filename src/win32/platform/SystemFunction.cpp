@@ -20,4 +20,11 @@ HMODULE SystemLibrary(const wchar_t* fileName) {
   return ::LoadLibraryW(Wide(Concat({folder, u"\\", FromWide(fileName)})));
 }
 
+void RestrictLibrarySearch() {
+  const auto setDefault = SystemFunction<decltype(::SetDefaultDllDirectories)>(
+      L"kernel32.dll", "SetDefaultDllDirectories");
+  if (setDefault != nullptr) setDefault(LOAD_LIBRARY_SEARCH_SYSTEM32);
+  ::SetDllDirectoryW(L"");
+}
+
 }  // namespace kelvo::win32

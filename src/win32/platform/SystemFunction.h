@@ -25,4 +25,8 @@ Function* SystemFunction(const wchar_t* library, const char* name) {
   return reinterpret_cast<Function*>(reinterpret_cast<void (*)()>(::GetProcAddress(module, name)));
 }
 
+// Before anything else: every library the process loads from now on comes from the system
+// folder only, never from the program's or the current folder.
+void RestrictLibrarySearch();
+
 }  // namespace kelvo::win32
