@@ -27,6 +27,7 @@
 #include "win32/window/Application.h"
 #include "win32/window/IconHolderWindow.h"
 #include "win32/window/MainWindow.h"
+#include "win32/window/StartTrace.h"
 #include "wizard/FormModel.h"
 #include "wizard/LoggedPresenter.h"
 #include "wizard/OutputTarget.h"
@@ -268,6 +269,7 @@ int RunWizard() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  kelvo::win32::MarkStart(kelvo::win32::StartStep::Main);
   RestrictLibrarySearch();
   // A medium taken out or a drive without a disk must not bring up the system's own box, which
   // no unattended run would close: the calls fail and the wizard says why.

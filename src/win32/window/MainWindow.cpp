@@ -10,6 +10,7 @@
 #include "win32/form/MakeFormControl.h"
 #include "win32/form/WaitPanel.h"
 #include "win32/ui/BufferedPaint.h"
+#include "win32/window/StartTrace.h"
 #include "wizard/WindowPlacement.h"
 
 namespace kelvo::win32 {
@@ -78,6 +79,7 @@ void MainWindow::Create(Wizard& wizard) {
        application_.Handle(),
        0,
        CreationParameter()});
+  MarkStart(StartStep::WindowMade);
 
   LoadIcons();
   strip_ = std::make_unique<CaptionStrip>(theme_, window_, application_.Handle(),
@@ -100,6 +102,7 @@ void MainWindow::Create(Wizard& wizard) {
   // A monitor of another DPI than the system's.
   if (WindowDpi(window_) != theme_.dpi) ApplyDpi(WindowDpi(window_));
   wizard.AdvMetroFormCreate();
+  MarkStart(StartStep::PageMade);
 }
 
 void MainWindow::BuildPage(std::string_view page) const {
@@ -253,6 +256,7 @@ LRESULT MainWindow::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM lPar
     case WM_PAINT: {
       BufferedPaint paint(window_);
       if (strip_) strip_->Paint(paint.dc(), paint.client(), form_.Caption(), smallIcon_.get());
+      MarkStart(StartStep::Painted);
       return 0;
     }
     case WM_COMMAND:
@@ -267,6 +271,8 @@ LRESULT MainWindow::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM lPar
       // the next key would be lost. Alt + Space still opens the window menu.
       if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == 0) return 0;
       break;
+    case kStartStepQuery:
+      return StartMark(wParam);
     case kAcceptsOperatorInput:
       return AcceptsOperatorInput() ? 1 : 0;
     case WM_ACTIVATE:
