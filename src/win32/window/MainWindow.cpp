@@ -90,9 +90,10 @@ void MainWindow::Create(Wizard& wizard) {
   for (const auto& control : definition.controls) {
     controls_[control.name] = MakeFormControl(context_, control, onCommand);
   }
-  // The page control and its pages now; what lies on a page when the page is first needed.
+  // The page control now; a page and what lies on it when the page is first needed.
   for (const auto& control : definition.controls) {
-    if (definition.PageOf(control.name).empty()) CreateControl(*controls_.at(control.name));
+    if (control.kind != ControlKind::Page && definition.PageOf(control.name).empty())
+      CreateControl(*controls_.at(control.name));
   }
   // Access letters are underlined only after Alt, unless the user always wants them.
   BOOL cues = FALSE;
@@ -107,6 +108,7 @@ void MainWindow::Create(Wizard& wizard) {
 
 void MainWindow::BuildPage(std::string_view page) const {
   if (page.empty() || !builtPages_.insert(page).second) return;
+  CreateControl(*controls_.at(page));
   const auto& definition = form_.Definition();
   for (const auto& control : definition.controls) {
     if (definition.PageOf(control.name) == page) CreateControl(*controls_.at(control.name));
