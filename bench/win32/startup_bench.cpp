@@ -11,8 +11,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstring>
 #include <iterator>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/Medium.h"
@@ -62,16 +64,60 @@ double Now() {
   return CounterMs(Counter().QuadPart);
 }
 
-double CpuMs(HANDLE process) {
-  FILETIME created{}, ended{}, kernel{}, user{};
-  if (!::GetProcessTimes(process, &created, &ended, &kernel, &user)) return 0;
-  const auto ticks = [](const FILETIME& time) {
-    return (static_cast<ULONGLONG>(time.dwHighDateTime) << 32) | time.dwLowDateTime;
-  };
-  return static_cast<double>(ticks(kernel) + ticks(user)) / 10000.0;  // 100 ns units
+std::string ReadAll(const std::wstring& path) {
+  const win32::UniqueKernelHandle file(::CreateFileW(path.c_str(), GENERIC_READ,
+                                                     FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                                     OPEN_EXISTING, 0, nullptr));
+  std::string text;
+  if (file.get() == INVALID_HANDLE_VALUE) return text;
+  char buffer[4096];
+  DWORD read = 0;
+  while (::ReadFile(file.get(), buffer, sizeof(buffer), &read, nullptr) && read > 0)
+    text.append(buffer, read);
+  return text;
 }
 
+// The CPU time a program has used, in ms, with the 10 ms steps of the Linux process it runs as
+// (Wine answers GetProcessTimes for another process with the caller's own times). The process
+// is the one whose command line starts with the program's path; -1 when there is not exactly
+// one.
+double CpuMs(const std::wstring& programPath) {
+  const std::string wanted = TextToUtf8(win32::FromWide(programPath.c_str()));
+  const auto sameText = [](std::string_view a, std::string_view b) {
+    return a.size() == b.size() && _strnicmp(a.data(), b.data(), a.size()) == 0;
+  };
+  double found = -1;
+  WIN32_FIND_DATAW entry{};
+  const HANDLE search = ::FindFirstFileW(L"Z:\\proc\\*", &entry);
+  if (search == INVALID_HANDLE_VALUE) return -1;
+  do {
+    if (entry.cFileName[0] < L'0' || entry.cFileName[0] > L'9') continue;
+    const std::wstring folder = std::wstring(L"Z:\\proc\\") + entry.cFileName;
+    const std::string commandLine = ReadAll(folder + L"\\cmdline");
+    if (!sameText(std::string_view(commandLine.c_str()), wanted)) continue;
+    // utime and stime are the 14th and 15th fields, after the name in parentheses.
+    const std::string stat = ReadAll(folder + L"\\stat");
+    const std::size_t close = stat.rfind(')');
+    if (close == std::string::npos) continue;
+    unsigned long long user = 0, system = 0;
+    if (std::sscanf(stat.c_str() + close + 1,
+                    " %*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %llu %llu", &user,
+                    &system) != 2) {
+      continue;
+    }
+    if (found >= 0) {
+      found = -1;  // two of them: neither is sure to be ours
+      break;
+    }
+    found = static_cast<double>(user + system) * 10.0;
+  } while (::FindNextFileW(search, &entry));
+  ::FindClose(search);
+  return found;
+}
+
+// Of no values: -1, as a figure that could not be read.
 double Median(std::vector<double> values) {
+  if (values.empty()) return -1;
   std::sort(values.begin(), values.end());
   return values[values.size() / 2];
 }
@@ -162,7 +208,7 @@ Started Start(const Program& program) {
   DWORD_PTR result = 0;
   if (shown) ::SendMessageTimeoutW(started.window, WM_NULL, 0, 0, SMTO_NORMAL, kLimitMs, &result);
   started.startMs = Now() - begin;
-  started.cpuMs = CpuMs(info.hProcess);
+  started.cpuMs = CpuMs(program.path);
   if (!shown) {
     std::fprintf(stderr, "%s showed no painted window\n", program.name);
     std::exit(1);
@@ -269,13 +315,13 @@ int wmain(int argc, wchar_t** argv) {
     for (size_t which = 0; which < 3; ++which) {
       starts[which].push_back(start[which]);
       memory[which].push_back(peak[which]);
-      cpu[which].push_back(used[which]);
+      if (used[which] >= 0) cpu[which].push_back(used[which]);
     }
     toPeer.push_back(start[kWizard] / start[kPeer]);
     toFloor.push_back(start[kWizard] / start[kFloor]);
     peerToFloor.push_back(start[kPeer] / start[kFloor]);
     memoryToPeer.push_back(peak[kWizard] / peak[kPeer]);
-    cpuToPeer.push_back(used[kWizard] / used[kPeer]);
+    if (used[kWizard] >= 0 && used[kPeer] > 0) cpuToPeer.push_back(used[kWizard] / used[kPeer]);
   }
 
   std::printf("%d rounds, each starting the three programs in turn\n\n", rounds);
@@ -321,7 +367,7 @@ int wmain(int argc, wchar_t** argv) {
   std::printf("start ratio to the floor: %.2f (goal <= 1.80) %s\n", Median(toFloor),
               Verdict(Median(toFloor) <= 1.80));
   std::printf("CPU until painted ratio to NSIS: %.2f (goal < 1.00) %s\n", Median(cpuToPeer),
-              Verdict(Median(cpuToPeer) < 1.00));
+              cpuToPeer.empty() ? "not read" : Verdict(Median(cpuToPeer) < 1.00));
   std::printf("peak working set ratio to NSIS: %.2f (goal <= 0.95) %s\n", Median(memoryToPeer),
               Verdict(Median(memoryToPeer) <= 0.95));
   std::printf("language switch until repainted: %.1f ms (goal <= 16) %s\n", Median(switches),
