@@ -19,6 +19,7 @@
 #include "win32/platform/Win32SetupSummaries.h"
 #include "win32/platform/Win32SystemInfo.h"
 #include "win32/window/MainWindow.h"
+#include "win32/window/StartTrace.h"
 #include "wizard/resume/MediumIdentity.h"
 #include "wizard/resume/ResumeScope.h"
 
@@ -108,6 +109,7 @@ int RunWizard() {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  kelvo::win32::MarkStart(kelvo::win32::StartStep::Main);
   // Setup programs run from download folders and media, the classic place for planted DLLs.
   kelvo::win32::RestrictLibrarySearch();
   // A medium taken out or a drive without a disk must not bring up the system's own box, which

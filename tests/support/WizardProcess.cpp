@@ -185,8 +185,11 @@ bool WizardProcess::Visible(int controlId) {
 }
 
 WizardPage WizardProcess::Page() {
+  const HWND window = Window();
   for (int i = 0; i < 5; ++i) {
-    if (Visible(id::OfPage(i))) return static_cast<WizardPage>(i);
+    // A page is made when it is first shown.
+    const HWND page = window != nullptr ? FindDescendant(window, id::OfPage(i)) : nullptr;
+    if (page != nullptr && ::IsWindowVisible(page)) return static_cast<WizardPage>(i);
   }
   return WizardPage::None;
 }

@@ -10,6 +10,7 @@
 #include "win32/form/MakeFormControl.h"
 #include "win32/form/WaitPanel.h"
 #include "win32/ui/BufferedPaint.h"
+#include "win32/window/StartTrace.h"
 #include "wizard/WindowPlacement.h"
 
 namespace kelvo::win32 {
@@ -78,6 +79,7 @@ void MainWindow::Create(Wizard& wizard) {
        application_.Handle(),
        0,
        CreationParameter()});
+  MarkStart(StartStep::WindowMade);
 
   LoadIcons();
   strip_ = std::make_unique<CaptionStrip>(theme_, window_, application_.Handle(),
@@ -88,9 +90,10 @@ void MainWindow::Create(Wizard& wizard) {
   for (const auto& control : definition.controls) {
     controls_[control.name] = MakeFormControl(context_, control, onCommand);
   }
-  // The page control and its pages now; what lies on a page when the page is first needed.
+  // The page control now; a page and what lies on it when the page is first needed.
   for (const auto& control : definition.controls) {
-    if (definition.PageOf(control.name).empty()) CreateControl(*controls_.at(control.name));
+    if (control.kind != ControlKind::Page && definition.PageOf(control.name).empty())
+      CreateControl(*controls_.at(control.name));
   }
   // Access letters are underlined only after Alt, unless the user always wants them.
   BOOL cues = FALSE;
@@ -100,10 +103,12 @@ void MainWindow::Create(Wizard& wizard) {
   // A monitor of another DPI than the system's.
   if (WindowDpi(window_) != theme_.dpi) ApplyDpi(WindowDpi(window_));
   wizard.AdvMetroFormCreate();
+  MarkStart(StartStep::PageMade);
 }
 
 void MainWindow::BuildPage(std::string_view page) const {
   if (page.empty() || !builtPages_.insert(page).second) return;
+  CreateControl(*controls_.at(page));
   const auto& definition = form_.Definition();
   for (const auto& control : definition.controls) {
     if (definition.PageOf(control.name) == page) CreateControl(*controls_.at(control.name));
@@ -253,6 +258,7 @@ LRESULT MainWindow::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM lPar
     case WM_PAINT: {
       BufferedPaint paint(window_);
       if (strip_) strip_->Paint(paint.dc(), paint.client(), form_.Caption(), smallIcon_.get());
+      MarkStart(StartStep::Painted);
       return 0;
     }
     case WM_COMMAND:
@@ -267,6 +273,8 @@ LRESULT MainWindow::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM lPar
       // the next key would be lost. Alt + Space still opens the window menu.
       if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == 0) return 0;
       break;
+    case kStartStepQuery:
+      return StartMark(wParam);
     case kAcceptsOperatorInput:
       return AcceptsOperatorInput() ? 1 : 0;
     case WM_ACTIVATE:

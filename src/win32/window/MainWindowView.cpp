@@ -22,7 +22,8 @@ void MainWindow::ShowPage(Page page) {
   BuildPage(shown);
   shownPage_ = shown;
   for (const std::string_view name : pages) {
-    ::ShowWindow(controls_.at(name)->Window(), name == shown ? SW_SHOW : SW_HIDE);
+    if (const HWND window = controls_.at(name)->Window(); window != nullptr)
+      ::ShowWindow(window, name == shown ? SW_SHOW : SW_HIDE);
   }
   BindPageButtons();
   // The page's first input takes the keyboard; none stays in a page no longer shown.

@@ -30,14 +30,17 @@ TEST(Window, OpensOnTheWelcomePageWithItsStartValues) {
 
   EXPECT_EQ(wizard.Page(), WizardPage::Welcome);
   EXPECT_EQ(wizard.TextOf(id::kLanguages), u"DEU");
-  // No tab strip: the page control holds the five pages and nothing else.
-  std::vector<int> pageControlChildren;
-  for (HWND child = ::GetWindow(wizard.Control(id::kPageControl), GW_CHILD); child != nullptr;
-       child = ::GetWindow(child, GW_HWNDNEXT)) {
-    pageControlChildren.push_back(::GetDlgCtrlID(child));
-  }
-  std::sort(pageControlChildren.begin(), pageControlChildren.end());
-  EXPECT_EQ(pageControlChildren, (std::vector<int>{1002, 1003, 1004, 1005, 1006}));
+  // No tab strip: the page control holds pages and nothing else, each made when first shown.
+  const auto pageControlChildren = [&wizard] {
+    std::vector<int> children;
+    for (HWND child = ::GetWindow(wizard.Control(id::kPageControl), GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+      children.push_back(::GetDlgCtrlID(child));
+    }
+    std::sort(children.begin(), children.end());
+    return children;
+  };
+  EXPECT_EQ(pageControlChildren(), (std::vector<int>{1002}));
 
   // Each later page shows its start values when it is first shown.
   wizard.Click(id::kWelcomeNext);
@@ -53,6 +56,7 @@ TEST(Window, OpensOnTheWelcomePageWithItsStartValues) {
   wizard.Click(id::kNext3);
   ASSERT_EQ(wizard.Page(), WizardPage::Start);
   EXPECT_FALSE(HasVisibleStyle(wizard.Control(id::kWaitPanel)));
+  EXPECT_EQ(pageControlChildren(), (std::vector<int>{1002, 1003, 1004, 1005}));
 }
 
 TEST(Window, CaptionTaskBarEntryAndIconHolder) {
