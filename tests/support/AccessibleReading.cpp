@@ -2,6 +2,9 @@
 
 #include <oleacc.h>
 
+#include <stdexcept>
+#include <string>
+
 namespace kelvo::test {
 
 namespace {
@@ -22,19 +25,20 @@ IAccessible* ClientObjectOf(HWND window) {
   return object;
 }
 
-VARIANT Self() {
-  VARIANT self{};
-  self.vt = VT_I4;
-  self.lVal = CHILDID_SELF;
-  return self;
+VARIANT Child(LONG id) {
+  VARIANT child{};
+  child.vt = VT_I4;
+  child.lVal = id;
+  return child;
 }
 
 }  // namespace
 
-bool ReadControl(HWND window, Read& read) {
+bool ReadControl(HWND window, Read& read, LONG child) {
+  const ComScope com;
   IAccessible* object = ClientObjectOf(window);
   if (object == nullptr) return false;
-  const VARIANT self = Self();
+  const VARIANT self = Child(child);
   VARIANT value{};
   if (SUCCEEDED(object->get_accRole(self, &value)) && value.vt == VT_I4) read.role = value.lVal;
   ::VariantInit(&value);
@@ -49,14 +53,47 @@ bool ReadControl(HWND window, Read& read) {
   if (object->get_accKeyboardShortcut(self, &text) == S_OK) read.shortcut = Take(text);
   text = nullptr;
   if (object->get_accDescription(self, &text) == S_OK) read.description = Take(text);
+  LONG left = 0, top = 0, width = 0, height = 0;
+  if (SUCCEEDED(object->accLocation(&left, &top, &width, &height, self))) {
+    read.location = {left, top, left + width, top + height};
+  }
   object->Release();
   return true;
 }
 
-bool DoDefaultAction(HWND window) {
+Read ReadPart(HWND window, LONG child) {
+  Read read;
+  if (!ReadControl(window, read, child) || read.role == 0) {
+    throw std::runtime_error("no part " + std::to_string(child));
+  }
+  return read;
+}
+
+LONG ChildCount(HWND window) {
+  const ComScope com;
+  IAccessible* object = ClientObjectOf(window);
+  if (object == nullptr) return 0;
+  LONG count = 0;
+  object->get_accChildCount(&count);
+  object->Release();
+  return count;
+}
+
+LONG ChildAt(HWND window, POINT screen) {
+  const ComScope com;
+  IAccessible* object = ClientObjectOf(window);
+  if (object == nullptr) return CHILDID_SELF;
+  VARIANT found{};
+  const HRESULT result = object->accHitTest(screen.x, screen.y, &found);
+  object->Release();
+  return result == S_OK && found.vt == VT_I4 ? found.lVal : CHILDID_SELF;
+}
+
+bool DoDefaultAction(HWND window, LONG child) {
+  const ComScope com;
   IAccessible* object = ClientObjectOf(window);
   if (object == nullptr) return false;
-  const HRESULT result = object->accDoDefaultAction(Self());
+  const HRESULT result = object->accDoDefaultAction(Child(child));
   object->Release();
   return SUCCEEDED(result);
 }

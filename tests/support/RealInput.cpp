@@ -49,6 +49,12 @@ void ClickAt(POINT screen) {
   Settle();
 }
 
+void MoveTo(POINT screen) {
+  Run({"mousemove", Number(screen.x + 1), Number(screen.y), "mousemove", "--sync", Number(screen.x),
+       Number(screen.y)});
+  Settle();
+}
+
 void Drag(POINT from, POINT to) {
   Run({"mousemove", "--sync", Number(from.x), Number(from.y), "mousedown", "1"});
   constexpr int kSteps = 8;
@@ -75,6 +81,10 @@ void PressKeys(const std::string& chord) {
 POINT CentreOf(HWND window) {
   RECT area{};
   ::GetWindowRect(window, &area);
+  return CentreOf(area);
+}
+
+POINT CentreOf(const RECT& area) {
   return {(area.left + area.right) / 2, (area.top + area.bottom) / 2};
 }
 

@@ -12,6 +12,8 @@ namespace kelvo::test {
 bool RealInputAvailable();
 
 void ClickAt(POINT screen);
+// Moves the pointer there without a click.
+void MoveTo(POINT screen);
 // Presses the left button at `from`, moves in steps to `to` and lets go there.
 void Drag(POINT from, POINT to);
 // Types the text as key strokes into the focused window.
@@ -22,6 +24,7 @@ void PressKeys(const std::string& chord);
 // Where a person would click: the centre of a window, or a point `inset` pixels inside one of
 // its corners (0 top left, 1 top right, 2 bottom right, 3 bottom left).
 POINT CentreOf(HWND window);
+POINT CentreOf(const RECT& area);
 POINT InsideCorner(HWND window, int corner, int inset);
 
 }  // namespace kelvo::test

@@ -66,10 +66,14 @@ inline const int kRunLogLink = FrmKelvoInstallDefinition().runLogLink.id;
 inline constexpr int kRunStep = win32::kRunStepId;
 inline constexpr int kRunBar = win32::kRunBarId;
 inline constexpr int kRunElapsed = win32::kRunElapsedId;
-inline constexpr int kStripMinimize = win32::kMinimizeButtonId;
-inline constexpr int kStripMaximize = win32::kMaximizeButtonId;
-inline constexpr int kStripClose = win32::kCloseButtonId;
 }  // namespace id
+
+// The caption strip's buttons, drawn by the wizard window: children of its accessible object.
+namespace part {
+inline constexpr LONG kStripMinimize = win32::kMinimizeButton + 1;
+inline constexpr LONG kStripMaximize = win32::kMaximizeButton + 1;
+inline constexpr LONG kStripClose = win32::kCloseButton + 1;
+}  // namespace part
 
 enum class WizardPage { Welcome, ProgramFiles, SqlServer, Start, Finished, None };
 

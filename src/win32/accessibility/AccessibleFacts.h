@@ -5,6 +5,8 @@
 
 #include <oleacc.h>
 
+#include <cstddef>
+
 #include "platform/Text.h"
 
 namespace kelvo::win32 {
@@ -20,6 +22,19 @@ struct AccessibleFacts {
   Text description;  // what else helps: the keys that work there
 };
 
+// A part that a window draws and handles itself, without a window of its own: screen readers
+// meet it as a child of the window's object.
+class AccessiblePart {
+ public:
+  virtual ~AccessiblePart() = default;
+  // Its state is complete: unavailable, hot and pressed as the part knows them.
+  virtual AccessibleFacts Facts() const = 0;
+  // In the window's client coordinates.
+  virtual RECT Bounds() const = 0;
+  // Does what a click does; false when it has no default action or is disabled.
+  virtual bool DoDefaultAction() = 0;
+};
+
 // A window that describes itself to screen readers.
 class AccessibleSource {
  public:
@@ -27,6 +42,9 @@ class AccessibleSource {
   virtual AccessibleFacts Facts() const = 0;
   // Does what a click does; false when the window has no default action.
   virtual bool DoDefaultAction() { return false; }
+  // Its windowless parts, the children 1..PartCount() of its object; its child windows follow.
+  virtual std::size_t PartCount() const { return 0; }
+  virtual AccessiblePart* Part(std::size_t) { return nullptr; }
 };
 
 // Finds the source of a window at the moment it is asked: the window may be gone by then.
@@ -35,9 +53,9 @@ using AccessibleSourceLookup = AccessibleSource* (*)(HWND window);
 // The answer to WM_GETOBJECT (OBJID_CLIENT) for `window`; 0 for any other object id.
 LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam, AccessibleSourceLookup lookup);
 
-// Runs a default action that AnswerGetObject's object posted to the window; false when the
-// message is another one.
-bool RunPostedDefaultAction(HWND window, UINT message, AccessibleSource* source);
+// Runs a default action that AnswerGetObject's object posted to the window (`wParam`: the
+// child id); false when the message is another one.
+bool RunPostedDefaultAction(HWND window, UINT message, WPARAM wParam, AccessibleSource* source);
 
 // Sent by a control to its top-level window: nonzero when operator actions may run now (no
 // dialog up, no installation run).

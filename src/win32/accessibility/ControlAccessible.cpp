@@ -1,4 +1,6 @@
 #include <atomic>
+#include <optional>
+#include <vector>
 
 #include "win32/WindowProcedure.h"
 #include "win32/accessibility/AccessibleFacts.h"
@@ -11,6 +13,19 @@ namespace {
 // What VariantInit does, without loading oleaut32 (and ole32 with it) at the start.
 void EmptyVariant(VARIANT* variant) {
   variant->vt = VT_EMPTY;
+}
+
+std::vector<HWND> ChildWindowsOf(HWND window) {
+  std::vector<HWND> children;
+  for (HWND child = ::GetWindow(window, GW_CHILD); child != nullptr;
+       child = ::GetWindow(child, GW_HWNDNEXT)) {
+    children.push_back(child);
+  }
+  return children;
+}
+
+bool IsSelf(const VARIANT& child) {
+  return child.vt == VT_I4 && child.lVal == CHILDID_SELF;
 }
 
 // COM interfaces have no virtual destructor: the object deletes itself in Release.
@@ -72,15 +87,28 @@ class ControlAccessible final : public IAccessible {
     return shell::AccessibleFromWindow(window_, static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
                                        reinterpret_cast<void**>(parent));
   }
+  // The windowless parts first, then the child windows.
   HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* count) noexcept override {
     if (count == nullptr) return E_POINTER;
     *count = 0;
+    const auto parts = PartCount();
+    if (!parts) return RPC_E_DISCONNECTED;
+    *count = static_cast<LONG>(*parts + ChildWindowsOf(window_).size());
     return S_OK;
   }
-  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT, IDispatch** child) noexcept override {
-    if (child == nullptr) return E_POINTER;
-    *child = nullptr;
-    return E_INVALIDARG;
+  HRESULT STDMETHODCALLTYPE get_accChild(VARIANT child, IDispatch** object) noexcept override {
+    if (object == nullptr) return E_POINTER;
+    *object = nullptr;
+    const auto parts = PartCount();
+    if (!parts) return RPC_E_DISCONNECTED;
+    if (child.vt != VT_I4 || child.lVal <= 0) return E_INVALIDARG;
+    const auto index = static_cast<std::size_t>(child.lVal);
+    if (index <= *parts) return S_FALSE;  // a simple element: asked through this object
+    const std::vector<HWND> windows = ChildWindowsOf(window_);
+    if (index - *parts > windows.size()) return E_INVALIDARG;
+    return shell::AccessibleFromWindow(windows[index - *parts - 1],
+                                       static_cast<DWORD>(OBJID_WINDOW), IID_IDispatch,
+                                       reinterpret_cast<void**>(object));
   }
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT child, BSTR* name) noexcept override {
     return TextOf(child, name, [](const AccessibleFacts& facts) { return facts.name; });
@@ -107,10 +135,13 @@ class ControlAccessible final : public IAccessible {
     if (const HRESULT result = FactsOf(child, facts); result != S_OK) return result;
     LONG bits = facts.state;
     if (!::IsWindowVisible(window_)) bits |= STATE_SYSTEM_INVISIBLE;
-    if (!::IsWindowEnabled(window_)) bits |= STATE_SYSTEM_UNAVAILABLE;
-    const HWND focus = ::GetFocus();
-    if (focus != nullptr && (focus == window_ || ::IsChild(window_, focus))) {
-      bits |= STATE_SYSTEM_FOCUSED;
+    // A part knows its own state; it never has the keyboard focus.
+    if (IsSelf(child)) {
+      if (!::IsWindowEnabled(window_)) bits |= STATE_SYSTEM_UNAVAILABLE;
+      const HWND focus = ::GetFocus();
+      if (focus != nullptr && (focus == window_ || ::IsChild(window_, focus))) {
+        bits |= STATE_SYSTEM_FOCUSED;
+      }
     }
     state->vt = VT_I4;
     state->lVal = bits;
@@ -149,7 +180,7 @@ class ControlAccessible final : public IAccessible {
   HRESULT STDMETHODCALLTYPE accSelect(LONG flags, VARIANT child) noexcept override {
     AccessibleFacts facts;
     if (const HRESULT result = FactsOf(child, facts); result != S_OK) return result;
-    if ((flags & SELFLAG_TAKEFOCUS) == 0) return S_FALSE;
+    if ((flags & SELFLAG_TAKEFOCUS) == 0 || !IsSelf(child)) return S_FALSE;
     if ((facts.state & STATE_SYSTEM_FOCUSABLE) == 0) return S_FALSE;
     if (!AcceptsOperatorInput(window_)) return E_ACCESSDENIED;
     ::SetFocus(window_);
@@ -160,10 +191,8 @@ class ControlAccessible final : public IAccessible {
     if (left == nullptr || top == nullptr || width == nullptr || height == nullptr) {
       return E_POINTER;
     }
-    AccessibleFacts facts;
-    if (const HRESULT result = FactsOf(child, facts); result != S_OK) return result;
     RECT area{};
-    ::GetWindowRect(window_, &area);
+    if (const HRESULT result = ScreenBounds(child, area); result != S_OK) return result;
     *left = area.left;
     *top = area.top;
     *width = area.right - area.left;
@@ -182,17 +211,28 @@ class ControlAccessible final : public IAccessible {
     if (!::PtInRect(&area, POINT{x, y})) return S_FALSE;
     child->vt = VT_I4;
     child->lVal = CHILDID_SELF;
+    const auto parts = PartCount();
+    for (LONG id = 1; parts && id <= static_cast<LONG>(*parts); ++id) {
+      VARIANT part{};
+      part.vt = VT_I4;
+      part.lVal = id;
+      if (ScreenBounds(part, area) == S_OK && ::PtInRect(&area, POINT{x, y})) {
+        child->lVal = id;
+        break;
+      }
+    }
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT child) noexcept override {
     AccessibleFacts facts;
     if (const HRESULT result = FactsOf(child, facts); result != S_OK) return result;
     if (facts.defaultAction.empty()) return DISP_E_MEMBERNOTFOUND;
+    if (!IsSelf(child) && (facts.state & STATE_SYSTEM_UNAVAILABLE) != 0) return E_ACCESSDENIED;
     // Not while a dialog or the installation run is up, as for a click.
     if (!AcceptsOperatorInput(window_)) return E_ACCESSDENIED;
     // Later, from the message loop: a click may open a modal dialog, and the client must not
     // wait for the operator's answer to it.
-    ::PostMessageW(window_, kDoDefaultAction, 0, 0);
+    ::PostMessageW(window_, kDoDefaultAction, static_cast<WPARAM>(child.lVal), 0);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) noexcept override { return E_NOTIMPL; }
@@ -201,20 +241,59 @@ class ControlAccessible final : public IAccessible {
   static constexpr UINT kDoDefaultAction = WM_APP + 3;
 
  private:
-  HRESULT Source(const VARIANT& child, AccessibleSource*& source) const {
-    if (child.vt != VT_I4 || child.lVal != CHILDID_SELF) return E_INVALIDARG;
-    source = ::IsWindow(window_) ? lookup_(window_) : nullptr;
-    return source != nullptr ? S_OK : RPC_E_DISCONNECTED;
+  AccessibleSource* Source() const { return ::IsWindow(window_) ? lookup_(window_) : nullptr; }
+
+  // The number of windowless parts; none when the window is gone.
+  std::optional<std::size_t> PartCount() const noexcept {
+    AccessibleSource* source = Source();
+    if (source == nullptr) return std::nullopt;
+    return Guarded(window_, [&] { return source->PartCount(); });
   }
 
-  // The control's facts, read through the failure path: a fault in them must never unwind into
-  // the client's call.
+  // The window's source and, for a part's child id, that part (nullptr: the window itself).
+  HRESULT Resolve(const VARIANT& child, AccessibleSource*& source, AccessiblePart*& part) const {
+    if (child.vt != VT_I4) return E_INVALIDARG;
+    source = Source();
+    if (source == nullptr) return RPC_E_DISCONNECTED;
+    part = nullptr;
+    if (child.lVal == CHILDID_SELF) return S_OK;
+    if (child.lVal < 0 || static_cast<std::size_t>(child.lVal) > source->PartCount()) {
+      return E_INVALIDARG;
+    }
+    part = source->Part(static_cast<std::size_t>(child.lVal - 1));
+    return part != nullptr ? S_OK : E_INVALIDARG;
+  }
+
+  // The control's or part's facts, read through the failure path: a fault in them must never
+  // unwind into the client's call.
   HRESULT FactsOf(const VARIANT& child, AccessibleFacts& facts) const noexcept {
-    AccessibleSource* source = nullptr;
-    if (const HRESULT result = Source(child, source); result != S_OK) return result;
     return Guarded(window_,
-                   [&] {
-                     facts = source->Facts();
+                   [&]() -> HRESULT {
+                     AccessibleSource* source = nullptr;
+                     AccessiblePart* part = nullptr;
+                     if (const HRESULT result = Resolve(child, source, part); result != S_OK) {
+                       return result;
+                     }
+                     facts = part != nullptr ? part->Facts() : source->Facts();
+                     return S_OK;
+                   })
+        .value_or(E_FAIL);
+  }
+
+  HRESULT ScreenBounds(const VARIANT& child, RECT& area) const noexcept {
+    return Guarded(window_,
+                   [&]() -> HRESULT {
+                     AccessibleSource* source = nullptr;
+                     AccessiblePart* part = nullptr;
+                     if (const HRESULT result = Resolve(child, source, part); result != S_OK) {
+                       return result;
+                     }
+                     if (part == nullptr) {
+                       ::GetWindowRect(window_, &area);
+                     } else {
+                       area = part->Bounds();
+                       ::MapWindowPoints(window_, HWND_DESKTOP, reinterpret_cast<POINT*>(&area), 2);
+                     }
                      return S_OK;
                    })
         .value_or(E_FAIL);
@@ -258,9 +337,14 @@ bool AcceptsOperatorInput(HWND window) {
          ::SendMessageW(root, kAcceptsOperatorInput, 0, 0) != 0;
 }
 
-bool RunPostedDefaultAction(HWND window, UINT message, AccessibleSource* source) {
+bool RunPostedDefaultAction(HWND window, UINT message, WPARAM childId, AccessibleSource* source) {
   if (message != ControlAccessible::kDoDefaultAction || source == nullptr) return false;
-  if (AcceptsOperatorInput(window)) source->DoDefaultAction();
+  if (!AcceptsOperatorInput(window)) return true;
+  if (childId == CHILDID_SELF) {
+    source->DoDefaultAction();
+  } else if (childId <= source->PartCount()) {
+    if (AccessiblePart* part = source->Part(childId - 1)) part->DoDefaultAction();
+  }
   return true;
 }
 

@@ -117,7 +117,7 @@ LRESULT Control::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
       }
       break;
     default:
-      if (RunPostedDefaultAction(window, message, this)) return 0;
+      if (RunPostedDefaultAction(window, message, wParam, this)) return 0;
       break;
   }
   switch (message) {

@@ -1,14 +1,18 @@
 #include "win32/platform/MessagePump.h"
 
+#include <windowsx.h>
+
 #include <optional>
+#include <utility>
 
 namespace kelvo::win32 {
 
 namespace {
 
-// The one window whose own input passes while the thread is busy (the strip's minimise
-// button); pumping happens on the window's thread only.
+// The one window whose mouse input passes over part of it while the thread is busy (the
+// strip's minimise button); pumping happens on the window's thread only.
 HWND passThrough = nullptr;
+std::function<bool(POINT)> passesAt;
 
 bool InRange(UINT message, UINT first, UINT last) {
   return message >= first && message <= last;
@@ -26,7 +30,15 @@ bool MovesTheWindow(const MSG& msg) {
 bool PassesWhileBusy(const MSG& msg) {
   if (!IsOperatorInput(msg.message)) return true;
   if (msg.hwnd != nullptr && msg.hwnd == passThrough) {
-    return InRange(msg.message, WM_MOUSEFIRST, WM_MOUSELAST) || msg.message == WM_MOUSELEAVE;
+    // Moves, leaving and releasing only end what a press there began, or change no state.
+    if (msg.message == WM_MOUSEMOVE || msg.message == WM_MOUSELEAVE ||
+        msg.message == WM_LBUTTONUP) {
+      return true;
+    }
+    if (InRange(msg.message, WM_MOUSEFIRST, WM_MOUSELAST) && msg.message != WM_MOUSEWHEEL &&
+        msg.message != WM_MOUSEHWHEEL) {
+      return passesAt && passesAt(POINT{GET_X_LPARAM(msg.lParam), GET_Y_LPARAM(msg.lParam)});
+    }
   }
   return MovesTheWindow(msg);
 }
@@ -62,8 +74,9 @@ bool IsOperatorInput(UINT message) {
          InRange(message, WM_TOUCH, WM_POINTERHWHEEL);
 }
 
-void LetThroughWhileBusy(HWND window) {
+void LetThroughWhileBusy(HWND window, std::function<bool(POINT client)> where) {
   passThrough = window;
+  passesAt = std::move(where);
 }
 
 void PumpPending(bool dropInput) {

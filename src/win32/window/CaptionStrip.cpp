@@ -1,6 +1,8 @@
 #include "win32/window/CaptionStrip.h"
 
 #include <algorithm>
+#include <functional>
+#include <iterator>
 
 #include "win32/WideText.h"
 #include "win32/platform/MessagePump.h"
@@ -60,52 +62,50 @@ constexpr ButtonLook kCloseLook{RGB(255, 255, 255), RGB(0xE8, 0x11, 0x23), RGB(0
 }  // namespace
 
 CaptionStrip::CaptionStrip(Theme& theme, HWND window, HWND taskBarWindow, int height96)
-    : theme_(theme), window_(window), height96_(height96) {
+    : theme_(theme), window_(window), height96_(height96), buttons_(window) {
   struct StripButton {
-    int id;
     StripGlyph glyph;
     const ButtonLook* look;
+    std::function<void()> onClick;
   };
   const StripButton strip[] = {
-      {kMinimizeButtonId, StripGlyph::Minimize, &kStripLook},
-      {kMaximizeButtonId, StripGlyph::Maximize, &kStripLook},
-      {kCloseButtonId, StripGlyph::Close, &kCloseLook},
+      // The application window carries the task-bar entry: minimising it hides the wizard.
+      {StripGlyph::Minimize, &kStripLook,
+       [taskBarWindow] { ::ShowWindow(taskBarWindow, SW_MINIMIZE); }},
+      {StripGlyph::Maximize, &kStripLook,
+       [this] { ::ShowWindow(window_, ::IsZoomed(window_) ? SW_RESTORE : SW_MAXIMIZE); }},
+      {StripGlyph::Close, &kCloseLook, [this] { ::PostMessageW(window_, WM_CLOSE, 0, 0); }},
   };
-  for (std::size_t i = 0; i < 3; ++i) {
-    auto button = std::make_unique<SpeedButton>(theme_, *strip[i].look);
-    const int id = strip[i].id;
-    button->HideCaption();
-    button->Create(window_, id, ButtonBounds(i), [this, id, taskBarWindow] {
-      if (id == kCloseButtonId) {
-        ::PostMessageW(window_, WM_CLOSE, 0, 0);
-      } else if (id == kMinimizeButtonId) {
-        // The application window carries the task-bar entry: minimising it hides the wizard.
-        ::ShowWindow(taskBarWindow, SW_MINIMIZE);
-      } else {
-        ::ShowWindow(window_, ::IsZoomed(window_) ? SW_RESTORE : SW_MAXIMIZE);
-      }
-    });
-    // Minimising stays possible during the installation run.
-    if (id == kMinimizeButtonId) LetThroughWhileBusy(button->hwnd());
+  for (std::size_t i = 0; i < std::size(strip); ++i) {
+    DrawnButton& button = buttons_.Add(theme_, *strip[i].look, strip[i].onClick);
+    button.Face().HideCaption();
     const StripGlyph glyph = strip[i].glyph;
-    button->SetGlyph(
-        [this, id, glyph](HDC dc, const RECT& square, COLORREF color) {
+    button.Face().SetGlyph(
+        [this, glyph](HDC dc, const RECT& square, COLORREF color) {
           const StripGlyph shown =
-              id == kMaximizeButtonId && ::IsZoomed(window_) ? StripGlyph::Restore : glyph;
+              glyph == StripGlyph::Maximize && ::IsZoomed(window_) ? StripGlyph::Restore : glyph;
           DrawStripGlyph(dc, square, color, shown, std::max(1, theme_.S(1)));
         },
         10, false);
-    buttons_[i] = std::move(button);
+    button.Place(ButtonBounds(i));
   }
+  // Minimising stays possible during the installation run.
+  LetThroughWhileBusy(window_, [this](POINT client) {
+    return buttons_.ButtonAt(client) == &buttons_.At(kMinimizeButton);
+  });
   NameButtons();
+}
+
+CaptionStrip::~CaptionStrip() {
+  LetThroughWhileBusy(nullptr, {});
 }
 
 void CaptionStrip::NameButtons() {
   // Their names are read out by screen readers, in the interface language.
-  buttons_[0]->SetCaption(theme_.String(res::kStripMinimize));
-  buttons_[1]->SetCaption(
-      theme_.String(::IsZoomed(window_) ? res::kStripRestore : res::kStripMaximize));
-  buttons_[2]->SetCaption(theme_.String(res::kStripClose));
+  buttons_.At(kMinimizeButton).SetCaption(theme_.String(res::kStripMinimize));
+  buttons_.At(kMaximizeButton)
+      .SetCaption(theme_.String(::IsZoomed(window_) ? res::kStripRestore : res::kStripMaximize));
+  buttons_.At(kCloseButton).SetCaption(theme_.String(res::kStripClose));
 }
 
 bool CaptionStrip::Framed() const {
@@ -119,21 +119,22 @@ RECT CaptionStrip::ButtonBounds(std::size_t index) const {
   // maximised window has none, and its buttons reach the screen's edge.
   const int frame = Framed() ? kFrame : 0;
   const int width = theme_.S(kButtonWidth);
-  const int right = client.right - frame - static_cast<int>(buttons_.size() - 1 - index) * width;
+  const int right = client.right - frame - static_cast<int>(kCloseButton - index) * width;
   return {right - width, frame, right, Height() - frame};
 }
 
 void CaptionStrip::Place() {
-  for (std::size_t i = 0; i < buttons_.size(); ++i) buttons_[i]->Place(ButtonBounds(i));
+  for (std::size_t i = 0; i < buttons_.Count(); ++i) buttons_.At(i).Place(ButtonBounds(i));
 }
 
 void CaptionStrip::Refresh() {
-  for (auto& button : buttons_) button->Invalidate();
+  for (std::size_t i = 0; i < buttons_.Count(); ++i) buttons_.At(i).Invalidate();
   NameButtons();
 }
 
 void CaptionStrip::SetRunning(bool running) {
-  for (std::size_t i = 1; i < buttons_.size(); ++i) ::EnableWindow(buttons_[i]->hwnd(), !running);
+  buttons_.At(kMaximizeButton).SetEnabled(!running);
+  buttons_.At(kCloseButton).SetEnabled(!running);
 }
 
 void CaptionStrip::Paint(HDC dc, const RECT& client, const Text& caption, HICON icon) const {
@@ -151,9 +152,11 @@ void CaptionStrip::Paint(HDC dc, const RECT& client, const Text& caption, HICON 
   ::DrawTextW(dc, Wide(caption), static_cast<int>(caption.size()), &text,
               DT_SINGLELINE | DT_VCENTER | DT_END_ELLIPSIS | DT_NOPREFIX);
   // An accent line frames the strip; the page control's border frames the rest.
-  if (!Framed()) return;
-  UniqueBrush accent(::CreateSolidBrush(active ? kAccentColor : kBorderColor));
-  ::FrameRect(dc, &area, accent.get());
+  if (Framed()) {
+    UniqueBrush accent(::CreateSolidBrush(active ? kAccentColor : kBorderColor));
+    ::FrameRect(dc, &area, accent.get());
+  }
+  buttons_.Paint(dc);
 }
 
 }  // namespace kelvo::win32

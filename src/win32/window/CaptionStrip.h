@@ -3,24 +3,24 @@
 // minimise, maximise and close buttons, named for screen readers in the interface language.
 #include <windows.h>
 
-#include <array>
-#include <memory>
-
 #include "platform/Text.h"
-#include "win32/controls/SpeedButton.h"
+#include "win32/controls/DrawnButtons.h"
 #include "win32/controls/Theme.h"
 
 namespace kelvo::win32 {
 
-// Control ids of the strip's buttons.
-inline constexpr int kMinimizeButtonId = 901;
-inline constexpr int kMaximizeButtonId = 902;
-inline constexpr int kCloseButtonId = 903;
+// The strip's buttons in the order they stand and screen readers list them.
+inline constexpr std::size_t kMinimizeButton = 0;
+inline constexpr std::size_t kMaximizeButton = 1;
+inline constexpr std::size_t kCloseButton = 2;
 
 class CaptionStrip {
  public:
   // Minimising hides `taskBarWindow`, the window that carries the task-bar entry.
   CaptionStrip(Theme& theme, HWND window, HWND taskBarWindow, int height96);
+  ~CaptionStrip();
+  CaptionStrip(const CaptionStrip&) = delete;
+  CaptionStrip& operator=(const CaptionStrip&) = delete;
 
   int Height() const { return theme_.S(height96_); }
   void NameButtons();
@@ -31,6 +31,8 @@ class CaptionStrip {
   // While the installation run waits only minimising works: maximise and close show disabled.
   void SetRunning(bool running);
   void Paint(HDC dc, const RECT& client, const Text& caption, HICON icon) const;
+  // Drawn by the window: it hands them its mouse input.
+  DrawnButtons& Buttons() { return buttons_; }
 
  private:
   // Not maximised: an accent line frames the strip, with the buttons inside it.
@@ -40,7 +42,7 @@ class CaptionStrip {
   Theme& theme_;
   HWND window_;
   int height96_;
-  std::array<std::unique_ptr<SpeedButton>, 3> buttons_;
+  DrawnButtons buttons_;
 };
 
 }  // namespace kelvo::win32

@@ -192,7 +192,27 @@ void MainWindow::OnCommand(WPARAM wParam, LPARAM lParam) {
   }
 }
 
+AccessibleFacts MainWindow::Facts() const {
+  AccessibleFacts facts;
+  facts.name = form_.Caption();
+  return facts;
+}
+
+std::size_t MainWindow::PartCount() const {
+  return strip_ != nullptr ? strip_->Buttons().Count() : 0;
+}
+
+AccessiblePart* MainWindow::Part(std::size_t index) {
+  return index < PartCount() ? &strip_->Buttons().At(index) : nullptr;
+}
+
 LRESULT MainWindow::HitTest(POINT screen) const {
+  // The strip's buttons are the window's own client area, above its frame's edges.
+  if (strip_ != nullptr) {
+    POINT client = screen;
+    ::ScreenToClient(window_, &client);
+    if (strip_->Buttons().ButtonAt(client) != nullptr) return HTCLIENT;
+  }
   RECT window{};
   ::GetWindowRect(window_, &window);
   const int border = ::IsZoomed(window_) ? 0 : theme_.S(kResizeBorder);
@@ -273,6 +293,24 @@ LRESULT MainWindow::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM lPar
       // the next key would be lost. Alt + Space still opens the window menu.
       if ((wParam & 0xFFF0) == SC_KEYMENU && lParam == 0) return 0;
       break;
+    case WM_MOUSEMOVE:
+    case WM_MOUSELEAVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+      if (strip_ != nullptr && strip_->Buttons().HandleMouse(message, wParam, lParam)) return 0;
+      break;
+    case WM_GETOBJECT:
+      if (const LRESULT answer =
+              AnswerGetObject(window_, wParam, lParam,
+                              [](HWND window) -> AccessibleSource* {
+                                return static_cast<MainWindow*>(WindowObject::FromWindow(window));
+                              });
+          answer != 0) {
+        return answer;
+      }
+      break;
     case kStartStepQuery:
       return StartMark(wParam);
     case kAcceptsOperatorInput:
@@ -299,6 +337,7 @@ LRESULT MainWindow::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM lPar
       ::PostQuitMessage(0);
       return 0;
     default:
+      if (RunPostedDefaultAction(window_, message, wParam, this)) return 0;
       break;
   }
   return ::DefWindowProcW(window_, message, wParam, lParam);

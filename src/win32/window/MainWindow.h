@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "win32/WindowProcedure.h"
+#include "win32/accessibility/AccessibleFacts.h"
 #include "win32/form/BarButton.h"
 #include "win32/form/FinishedReportView.h"
 #include "win32/form/FormControl.h"
@@ -26,7 +27,7 @@ namespace kelvo::win32 {
 // The wizard window's class; a second start finds the running wizard by it.
 inline constexpr wchar_t kMainWindowClass[] = L"TFrmKelvoInstall";
 
-class MainWindow final : public WizardView, public WindowObject {
+class MainWindow final : public WizardView, public WindowObject, public AccessibleSource {
  public:
   MainWindow(Application& application, FormModel& form);
   ~MainWindow() override;
@@ -60,6 +61,11 @@ class MainWindow final : public WizardView, public WindowObject {
   void ShowFinishedReport(const FinishedReport& report) override;
   void ProcessMessages() override;
   void Close() override;
+
+  // AccessibleSource: the window's own client, with the strip's drawn buttons as its parts.
+  AccessibleFacts Facts() const override;
+  std::size_t PartCount() const override;
+  AccessiblePart* Part(std::size_t index) override;
 
  private:
   // What the shown page's keys press: Alt + a letter its bar buttons and links, the dialog

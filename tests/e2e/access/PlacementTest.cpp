@@ -2,6 +2,7 @@
 // area, so its caption strip is on the screen and drags the window.
 #include <gtest/gtest.h>
 
+#include "support/AccessibleReading.h"
 #include "support/DisplaySettings.h"
 #include "support/Medium.h"
 #include "support/RealInput.h"
@@ -22,8 +23,7 @@ TEST(Placement, At192DpiOnASmallScreenTheWindowFitsTheWorkArea) {
   const HWND window = wizard.Window();
   ASSERT_NE(window, nullptr);
 
-  RECT strip{};
-  ::GetWindowRect(wizard.Control(id::kStripClose), &strip);
+  const RECT strip = ReadPart(wizard.Window(), part::kStripClose).location;
   // The strip is 52 pixels high, its buttons lie inside its one-pixel frame.
   ASSERT_EQ(strip.bottom - strip.top, 50) << "not laid out for 192 DPI";
   RECT placed{};

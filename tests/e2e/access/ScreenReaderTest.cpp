@@ -8,6 +8,7 @@
 #include "support/AccessibleReading.h"
 #include "support/Medium.h"
 #include "support/PageWalk.h"
+#include "support/RealInput.h"
 #include "support/WindowFinder.h"
 #include "support/WizardProcess.h"
 
@@ -59,8 +60,7 @@ void ExpectEveryControlRead(WizardProcess& wizard, const Language& language) {
     EXPECT_EQ(got.role, role);
     // Hidden pages and what they hold are invisible.
     const bool onShownPage = child.handle == shownPage || ::IsChild(shownPage, child.handle);
-    const bool pageless = child.id == id::kPageControl ||
-                          (child.id >= id::kStripMinimize && child.id <= id::kStripClose);
+    const bool pageless = child.id == id::kPageControl;
     if (child.id != id::kWaitPanel) {
       EXPECT_EQ((got.state & STATE_SYSTEM_INVISIBLE) != 0, !onShownPage && !pageless);
     }
@@ -97,9 +97,7 @@ void ExpectEveryControlRead(WizardProcess& wizard, const Language& language) {
     std::wstring description;
   };
   std::vector<SystemControl> systemControls;
-  std::vector<std::pair<int, std::wstring>> named = {{id::kStripMinimize, language.minimize},
-                                                     {id::kStripMaximize, language.maximize},
-                                                     {id::kStripClose, language.close}};
+  std::vector<std::pair<int, std::wstring>> named;
   if (page == WizardPage::Welcome) {
     const HWND languages = wizard.Control(id::kLanguages);
     systemControls.push_back({languages, ROLE_SYSTEM_COMBOBOX, id::kLanguageLabel, L""});
@@ -127,6 +125,25 @@ void ExpectEveryControlRead(WizardProcess& wizard, const Language& language) {
     ASSERT_TRUE(ReadControl(wizard.Control(control), got));
     EXPECT_EQ(got.name, name) << control;
   }
+  // The strip's buttons are drawn by the window: its object lists them as push buttons.
+  const std::pair<LONG, std::wstring> strip[] = {{part::kStripMinimize, language.minimize},
+                                                 {part::kStripMaximize, language.maximize},
+                                                 {part::kStripClose, language.close}};
+  for (const auto& [button, name] : strip) {
+    SCOPED_TRACE(testing::Message() << "strip button " << button);
+    const Read got = ReadPart(wizard.Window(), button);
+    EXPECT_EQ(got.role, ROLE_SYSTEM_PUSHBUTTON);
+    EXPECT_EQ(got.name, name);
+    EXPECT_EQ(got.action, language.press);
+    EXPECT_EQ(got.state & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_UNAVAILABLE), 0);
+  }
+}
+
+COLORREF PixelAt(POINT screen) {
+  const HDC dc = ::GetDC(nullptr);
+  const COLORREF color = ::GetPixel(dc, screen.x, screen.y);
+  ::ReleaseDC(nullptr, dc);
+  return color;
 }
 
 TEST(ScreenReader, ReadsEveryControlOnEveryPageInGermanAndEnglish) {
@@ -150,6 +167,67 @@ TEST(ScreenReader, ReadsEveryControlOnEveryPageInGermanAndEnglish) {
     WalkToTheStartPage(wizard, medium, [&] { ExpectEveryControlRead(wizard, language); });
     EXPECT_EQ(wizard.Page(), WizardPage::Start);
   }
+}
+
+// The strip's drawn buttons as a screen reader and a person meet them: each lies where the
+// reader says, is found there by hit testing, shows the pointer over it, and its default action
+// does what a click does.
+TEST(ScreenReader, TheStripsDrawnButtonsAreReadWhereTheyAreAndPressedByTheirAction) {
+  ComScope com;
+  Medium medium;
+  WizardProcess wizard(medium);
+  const HWND window = wizard.Window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_GE(ChildCount(window), 3) << "the parts, then the child windows";
+
+  RECT frame{};
+  ::GetWindowRect(window, &frame);
+  const Read minimize = ReadPart(window, part::kStripMinimize);
+  const Read maximize = ReadPart(window, part::kStripMaximize);
+  const Read close = ReadPart(window, part::kStripClose);
+  // Side by side at the window's top right, inside its one-pixel frame, in the strip's height.
+  EXPECT_EQ(close.location.right, frame.right - 1);
+  EXPECT_EQ(close.location.top, frame.top + 1);
+  EXPECT_EQ(maximize.location.right, close.location.left);
+  EXPECT_EQ(minimize.location.right, maximize.location.left);
+  const std::pair<LONG, const Read*> buttons[] = {{part::kStripMinimize, &minimize},
+                                                  {part::kStripMaximize, &maximize},
+                                                  {part::kStripClose, &close}};
+  for (const auto& [id, button] : buttons) {
+    EXPECT_EQ(button->location.right - button->location.left, 46) << id;
+    EXPECT_EQ(button->location.bottom - button->location.top, 24) << id;
+    EXPECT_EQ(ChildAt(window, CentreOf(button->location)), id);
+  }
+  EXPECT_EQ(ChildAt(window, {frame.left + 200, frame.top + 12}), CHILDID_SELF) << "the caption";
+
+  // The pointer over the close button: hot to the reader, red on the screen.
+  if (RealInputAvailable()) {
+    ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    MoveTo(CentreOf(close.location));
+    EXPECT_TRUE(WaitUntil(
+        [&] { return (ReadPart(window, part::kStripClose).state & STATE_SYSTEM_HOTTRACKED) != 0; },
+        3000));
+    const POINT corner{close.location.left + 3, close.location.top + 3};
+    EXPECT_TRUE(WaitUntil([&] { return PixelAt(corner) == RGB(0xE8, 0x11, 0x23); }, 3000));
+    MoveTo({frame.left + 200, frame.bottom - 200});
+    EXPECT_TRUE(WaitUntil([&] { return PixelAt(corner) == RGB(255, 255, 255); }, 3000));
+
+    // Clicked where the reader places it, the maximise button maximises and then restores.
+    ClickAt(CentreOf(maximize.location));
+    ASSERT_TRUE(WaitUntil([&] { return ::IsZoomed(window) != FALSE; }, 5000));
+    ClickAt(CentreOf(ReadPart(window, part::kStripMaximize).location));
+    ASSERT_TRUE(WaitUntil([&] { return ::IsZoomed(window) == FALSE; }, 5000));
+  }
+
+  // Maximise and restore by the default action; the button's name follows.
+  ASSERT_TRUE(DoDefaultAction(window, part::kStripMaximize));
+  ASSERT_TRUE(WaitUntil([&] { return ::IsZoomed(window) != FALSE; }, 5000));
+  EXPECT_EQ(ReadPart(window, part::kStripMaximize).name, L"Wiederherstellen");
+  ASSERT_TRUE(DoDefaultAction(window, part::kStripMaximize));
+  ASSERT_TRUE(WaitUntil([&] { return ::IsZoomed(window) == FALSE; }, 5000));
+  EXPECT_EQ(ReadPart(window, part::kStripMaximize).name, L"Maximieren");
+  ASSERT_TRUE(DoDefaultAction(window, part::kStripClose));
+  EXPECT_TRUE(wizard.WaitForExit());
 }
 
 // The default action does what a click does: it ticks a box, selects an item and presses a

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <string>
 
+#include "support/AccessibleReading.h"
 #include "support/InstallRoute.h"
 #include "support/WindowFinder.h"
 
@@ -57,10 +58,17 @@ TEST(InstallWait, ClicksAndKeysDuringTheRunChangeNothing) {
   StartRunAndWaitForSetup(run);
   WizardProcess& wizard = run.Wizard();
 
-  for (int button : {id::kInstall, id::kBack4, id::kCancel4, id::kStripClose}) {
+  for (int button : {id::kInstall, id::kBack4, id::kCancel4}) {
     PostMouseClick(wizard.Control(button));
     wizard.Click(button);
   }
+  // The strip's close button is drawn by the window: pressed there and by its default action.
+  RECT close = ReadPart(wizard.Window(), part::kStripClose).location;
+  ::MapWindowPoints(HWND_DESKTOP, wizard.Window(), reinterpret_cast<POINT*>(&close), 2);
+  const LPARAM onClose = MAKELPARAM((close.left + close.right) / 2, (close.top + close.bottom) / 2);
+  ::PostMessageW(wizard.Window(), WM_LBUTTONDOWN, MK_LBUTTON, onClose);
+  ::PostMessageW(wizard.Window(), WM_LBUTTONUP, 0, onClose);
+  EXPECT_FALSE(DoDefaultAction(wizard.Window(), part::kStripClose));
   for (const int key : {VK_RETURN, VK_SPACE, VK_ESCAPE})
     PressKey(wizard.Window(), static_cast<WORD>(key));
   ::PostMessageW(wizard.Window(), WM_CLOSE, 0, 0);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "support/AccessibleReading.h"
 #include "support/InstallRoute.h"
 #include "support/RealInput.h"
 #include "support/ScreenPicture.h"
@@ -107,9 +108,11 @@ TEST(RunProgress, ARealDragMovesTheWindowWhileRealClicksOnItsButtonsDoNothing) {
   EXPECT_NEAR(after.left - before.left, 120, 2);
   EXPECT_NEAR(after.top - before.top, 80, 2);
 
-  for (const int control :
-       {id::kInstall, id::kBack4, id::kCancel4, id::kStripClose, id::kStripMaximize}) {
+  for (const int control : {id::kInstall, id::kBack4, id::kCancel4}) {
     ClickAt(CentreOf(wizard.Control(control)));
+  }
+  for (const LONG button : {part::kStripClose, part::kStripMaximize}) {
+    ClickAt(CentreOf(ReadPart(wizard.Window(), button).location));
   }
   ::SendMessageW(window, WM_NULL, 0, 0);
   EXPECT_EQ(wizard.Page(), WizardPage::Start);
@@ -120,7 +123,7 @@ TEST(RunProgress, ARealDragMovesTheWindowWhileRealClicksOnItsButtonsDoNothing) {
   // application window, which carries the task-bar entry (Wine leaves its owned window shown).
   const HWND application = TopLevelWindowOfClass(wizard.ProcessId(), L"KelvoApplication");
   ASSERT_NE(application, nullptr);
-  ClickAt(CentreOf(wizard.Control(id::kStripMinimize)));
+  ClickAt(CentreOf(ReadPart(wizard.Window(), part::kStripMinimize).location));
   EXPECT_TRUE(WaitUntil([&] { return ::IsIconic(application) != FALSE; }, 3000));
   ::SendMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
   EXPECT_TRUE(WaitUntil([&] { return ::IsIconic(application) == FALSE; }, 3000));
@@ -132,9 +135,9 @@ TEST(RunProgress, ARealDragMovesTheWindowWhileRealClicksOnItsButtonsDoNothing) {
   EXPECT_EQ(run.Log().size(), 1u) << "one run, once";
 }
 
-// The dark pixels of a control on the screen: fewer when its caption and glyph are greyed.
-std::size_t DarkPixels(HWND control) {
-  const Picture picture = Capture(RectOf(control));
+// The dark pixels of an area of the screen: fewer when a button's caption and glyph are greyed.
+std::size_t DarkPixels(const RECT& area) {
+  const Picture picture = Capture(area);
   return static_cast<std::size_t>(std::count(picture.dark.begin(), picture.dark.end(), true));
 }
 
@@ -151,18 +154,30 @@ TEST(RunProgress, TheControlsThatDoNothingAreGreyedDuringTheRunAndLiveAfterIt) {
   ASSERT_TRUE(RealInputAvailable());
   ::SetWindowPos(wizard.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   ClickAt(CentreOf(wizard.Control(id::kLabel5)));  // the pointer away from the buttons
-  const int idle[] = {id::kInstall, id::kBack4, id::kCancel4, id::kStripMaximize, id::kStripClose};
+  const int idle[] = {id::kInstall, id::kBack4, id::kCancel4};
+  const LONG idleParts[] = {part::kStripMaximize, part::kStripClose};
   std::vector<std::size_t> live;
-  for (const int control : idle) live.push_back(DarkPixels(wizard.Control(control)));
+  for (const int control : idle) live.push_back(DarkPixels(RectOf(wizard.Control(control))));
+  for (const LONG button : idleParts)
+    live.push_back(DarkPixels(ReadPart(wizard.Window(), button).location));
 
   StartRun(run, kSetupStep);
   for (std::size_t i = 0; i < std::size(idle); ++i) {
     SCOPED_TRACE(idle[i]);
     const HWND control = wizard.Control(idle[i]);
     EXPECT_FALSE(::IsWindowEnabled(control));
-    EXPECT_TRUE(WaitUntil([&] { return DarkPixels(control) < live[i]; }, 3000)) << "not greyed";
+    EXPECT_TRUE(WaitUntil([&] { return DarkPixels(RectOf(control)) < live[i]; }, 3000))
+        << "not greyed";
   }
-  EXPECT_TRUE(::IsWindowEnabled(wizard.Control(id::kStripMinimize)));
+  for (std::size_t i = 0; i < std::size(idleParts); ++i) {
+    SCOPED_TRACE(idleParts[i]);
+    const Read button = ReadPart(wizard.Window(), idleParts[i]);
+    EXPECT_NE(button.state & STATE_SYSTEM_UNAVAILABLE, 0);
+    EXPECT_TRUE(
+        WaitUntil([&] { return DarkPixels(button.location) < live[std::size(idle) + i]; }, 3000))
+        << "not greyed";
+  }
+  EXPECT_EQ(ReadPart(wizard.Window(), part::kStripMinimize).state & STATE_SYSTEM_UNAVAILABLE, 0);
 
   // The run stops at the missing installer, back on the start page.
   const HWND box = wizard.WaitForDialog(u"Fehler", 20000);
@@ -173,7 +188,14 @@ TEST(RunProgress, TheControlsThatDoNothingAreGreyedDuringTheRunAndLiveAfterIt) {
     SCOPED_TRACE(idle[i]);
     const HWND control = wizard.Control(idle[i]);
     EXPECT_TRUE(::IsWindowEnabled(control));
-    EXPECT_TRUE(WaitUntil([&] { return DarkPixels(control) == live[i]; }, 3000));
+    EXPECT_TRUE(WaitUntil([&] { return DarkPixels(RectOf(control)) == live[i]; }, 3000));
+  }
+  for (std::size_t i = 0; i < std::size(idleParts); ++i) {
+    SCOPED_TRACE(idleParts[i]);
+    const Read button = ReadPart(wizard.Window(), idleParts[i]);
+    EXPECT_EQ(button.state & STATE_SYSTEM_UNAVAILABLE, 0);
+    EXPECT_TRUE(
+        WaitUntil([&] { return DarkPixels(button.location) == live[std::size(idle) + i]; }, 3000));
   }
   ClickAt(CentreOf(wizard.Control(id::kBack4)));
   EXPECT_TRUE(WaitUntil([&] { return wizard.Page() == WizardPage::SqlServer; }, 5000));

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <set>
 
+#include "support/AccessibleReading.h"
 #include "support/Medium.h"
 #include "support/PageWalk.h"
 #include "support/StubLog.h"
@@ -112,7 +113,6 @@ TEST(Window, ControlsReadAsTheirCaptionsWithoutMarkup) {
       {id::kWaitPanel, u"Bitte warten, dieser Vorgang kann mehrere Minuten dauern..."},
       {id::kInstall, u"Installieren"},
       {id::kFinish, u"Beenden"},
-      {id::kStripClose, u"Schließen"},
   };
   // Each is read on the first page that shows it.
   std::set<int> read;
@@ -302,7 +302,7 @@ TEST(Window, TheCaptionStripsCloseButtonEndsAtOnceOnEveryPage) {
     for (int control : route.clicks) wizard.Click(control);
     ASSERT_TRUE(wizard.NoDialog());
 
-    wizard.Click(id::kStripClose);
+    ASSERT_TRUE(DoDefaultAction(wizard.Window(), part::kStripClose));
     EXPECT_TRUE(wizard.WaitForExit());
     EXPECT_TRUE(ReadStubLog(log).empty()) << "nothing may be started";
   }

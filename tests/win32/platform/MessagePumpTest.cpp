@@ -102,6 +102,34 @@ TEST(MessagePumpTest, PumpPendingDropsInputOnlyWhenAsked) {
   }
 }
 
+// One window's presses pass where it says (a button it draws), its moves and releases always,
+// and nothing else of it or of another window.
+TEST(MessagePumpTest, DroppedInputLetsThroughPressesWhereTheWindowSays) {
+  const struct {
+    UINT message;
+    POINT at;
+    bool passes;
+  } cases[] = {
+      {WM_LBUTTONDOWN, {5, 5}, true},    {WM_LBUTTONDOWN, {50, 50}, false},
+      {WM_RBUTTONDOWN, {50, 50}, false}, {WM_LBUTTONUP, {50, 50}, true},
+      {WM_MOUSEMOVE, {50, 50}, true},    {WM_MOUSEWHEEL, {5, 5}, false},
+      {WM_KEYDOWN, {5, 5}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.message << " at " << c.at.x << "," << c.at.y);
+    RecordingWindow window;
+    RecordingWindow other;
+    LetThroughWhileBusy(window.get(), [](POINT client) { return client.x < 10 && client.y < 10; });
+    for (const HWND target : {window.get(), other.get()}) {
+      ::PostMessageW(target, c.message, 0, MAKELPARAM(c.at.x, c.at.y));
+    }
+    PumpPending(true);
+    LetThroughWhileBusy(nullptr, {});
+    EXPECT_EQ(window.Got(c.message), c.passes);
+    EXPECT_FALSE(other.Got(c.message));
+  }
+}
+
 TEST(MessagePumpTest, QuitDuringTheWaitIsKeptForTheMessageLoop) {
   RecordingWindow window;
   ::PostQuitMessage(3);

@@ -103,7 +103,8 @@ TEST_F(WindowFixture, ScalesItsLayoutToTheDpiTheSystemAnnounces) {
     EXPECT_EQ(SizeOf(1014).cy, MulDiv(50, dpi, 96)) << "bottom bar";
     EXPECT_EQ(SizeOf(1011).cx, MulDiv(631, dpi, 96)) << "label";
     // The strip's buttons lie inside its one-pixel frame.
-    EXPECT_EQ(SizeOf(903).cy, MulDiv(26, dpi, 96) - 2) << "caption strip";
+    const RECT close = window.Part(kCloseButton)->Bounds();
+    EXPECT_EQ(close.bottom - close.top, MulDiv(26, dpi, 96) - 2) << "caption strip";
     // The forward button keeps its distance from the bar's right edge.
     EXPECT_EQ(RectOf(1014).right - RectOf(1016).right, MulDiv(805 - 656 - 148, dpi, 96));
     EXPECT_EQ(RectOf(1015).left - RectOf(1014).left, MulDiv(1, dpi, 96)) << "Beenden";
