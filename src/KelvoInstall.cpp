@@ -8,8 +8,8 @@
 #include "win32/dialogs/Win32DialogPresenter.h"
 #include "win32/localizer/ModuleStringSource.h"
 #include "win32/localizer/SystemLocalizerPlatform.h"
+#include "win32/platform/CachedWizard.h"
 #include "win32/platform/PlanOutput.h"
-#include "win32/platform/ProgramFolder.h"
 #include "win32/platform/ResultFileOutput.h"
 #include "win32/platform/RunRecordStore.h"
 #include "win32/platform/SingleInstance.h"
@@ -33,6 +33,7 @@
 #include "wizard/ResourceStrings.h"
 #include "wizard/Wizard.h"
 #include "wizard/resume/MediumIdentity.h"
+#include "wizard/resume/ResumeScope.h"
 
 namespace {
 
@@ -82,17 +83,20 @@ int RunWizard() {
 
   win32::Win32FileSystem files;
   win32::Win32SystemInfo system;
-  win32::SystemLocalizerPlatform localizerPlatform;
-  // The medium is the program's folder, whatever the working directory.
-  const Text medium = win32::ProgramFolder();
   // A run saved for a restart goes on with its own switches (/resume), or with the same ones
   // given again by a deployment tool.
-  win32::Win32ResumeStore resumeStore(win32::RunsAsSystem());
-  win32::Win32SetupSummaries summaries;
-  win32::Win32MediumFiles mediumFiles;
+  win32::Win32ResumeStore resumeStore(
+      ResumeScopeFor(win32::RunsAsSystem(), win32::RunsElevated(), parsed.switches.Unattended()));
   const std::optional<Text> stored = resumeStore.Load();
+  // The medium is the program's folder, whatever the working directory; for the wizard's copy
+  // that an administrator's logon starts, the saved run's medium.
+  win32::Win32MediumFiles mediumFiles;
+  const MediumOfStart start = win32::MediumOfThisStart(stored, mediumFiles);
+  const Text& medium = start.medium;
+  win32::SystemLocalizerPlatform localizerPlatform(start.programFile);
+  win32::Win32SetupSummaries summaries;
   // Only a saved run needs to know the medium beyond its path.
-  const Text identity = stored ? MediumIdentity(mediumFiles, medium, win32::ProgramFile()) : Text();
+  const Text identity = stored ? MediumIdentity(mediumFiles, medium, start.programFile) : Text();
   const ResumeChoice resume =
       ChooseResume(parsed.switches, stored, {medium, identity}, summaries.Now());
   Switches switches = parsed.switches;
@@ -134,6 +138,7 @@ int RunWizard() {
   WriteLogHeader(log, {win32::ProgramVersion(), win32::WindowsDescription(), medium,
                        win32::CurrentDirectory(), arguments, settings.notes});
   if (!formatNote.empty()) log.Write(formatNote, LogSeverity::Warning);
+  if (!start.note.empty()) log.Write(start.note);
   if (!resume.note.empty()) log.Write(resume.note);
   // What the run came to, for the result file; nothing for an end before the run.
   RunResult runResult;
@@ -197,7 +202,7 @@ int RunWizard() {
     win32::MainWindow window(application, form);
     Wizard wizard({window, files, launcher, shell, dialogs, localizer, localizer, system, summaries,
                    log, mediumFiles, reads, machine, resumeStore, settings, medium,
-                   win32::ProgramFile()});
+                   start.programFile});
     wizard.TakeRunOptions(switches);
     if (resume.state) wizard.ResumeFrom(*resume.state);
     localizer.AddForm(form);
@@ -227,7 +232,7 @@ int RunWizard() {
     }
     // The language is in force before any box of the switches is shown.
     const bool languageTaken =
-        wizard.TakeLanguage(switches, LanguageFilesFor(win32::ProgramFile(), u""));
+        wizard.TakeLanguage(switches, LanguageFilesFor(start.programFile, u""));
     wizard.AdvMetroFormShow();
     // Nothing to go on with: unattended, nothing runs; with a window, the wizard starts anew.
     if (switches.resume && !resume.state && noWindow) return finish(kStartFailed);

@@ -1,7 +1,9 @@
 #pragma once
-// Where a run that waits for a restart leaves its state, and how it comes back: both under the
-// operator's own registry hive, so that no other account's logon starts it. A run as the
-// system's own account keeps its state for the machine and has no entry: no logon runs one.
+// Where a run that waits for a restart leaves its state, and how it comes back: an interactive
+// run under the operator's own hive, so that no other account's logon starts it; an unattended
+// one with an administrator's rights for the machine, with an entry that the next
+// administrator's logon runs; one as the system's own account for the machine, without an
+// entry: no logon runs one.
 #include <optional>
 
 #include "platform/SystemError.h"
@@ -15,9 +17,10 @@ class ResumeStore {
   // The saved state as it was saved; none when there is none or it cannot be read.
   virtual std::optional<Text> Load() const = 0;
   virtual SystemError Save(const Text& state) = 0;
-  // Whether a RunOnce entry would ever run: not for the system's own account.
-  virtual bool RunsAtLogon() const = 0;
-  // The RunOnce entry that starts `commandLine` at the operator's next logon.
+  // The program a RunOnce entry starts, made ready for it; empty, with why in English for the
+  // log, when no entry is made.
+  virtual Text EntryProgram(Text& whyNone) = 0;
+  // The RunOnce entry that starts `commandLine` at the next logon.
   virtual SystemError AddRunOnce(const Text& commandLine) = 0;
   // Removes the state and the RunOnce entry; either may be missing.
   virtual void Clear() = 0;

@@ -69,11 +69,13 @@ bool Wizard::SaveRunForRestart() {
       .restartedFor = restartedFor_};
   // The mode is named too: without a readable state the entry's start still knows it.
   const Text mode = ModeSwitch(mode_);
+  Text whyNone;
+  const Text program = s_.resumeStore.EntryProgram(whyNone);
   const Text command =
-      Concat({u"\"", s_.programFile, u"\" /resume", mode.empty() ? u"" : u" ", mode});
+      program.empty() ? Text()
+                      : Concat({u"\"", program, u"\" /resume", mode.empty() ? u"" : u" ", mode});
   SystemError error = s_.resumeStore.Save(ResumeStateText(state));
-  const bool entry = s_.resumeStore.RunsAtLogon();
-  if (!error && entry) error = s_.resumeStore.AddRunOnce(command);
+  if (!error && !command.empty()) error = s_.resumeStore.AddRunOnce(command);
   if (error) {
     s_.log.Write(Concat({u"Run not saved for after the restart (", error.Describe(), u")"}),
                  LogSeverity::Error);
@@ -86,10 +88,8 @@ bool Wizard::SaveRunForRestart() {
   const Text done = DoneStepNames(done_, s_.strings);
   s_.log.Write(Concat({u"Run saved for after the restart; done: ",
                        done.empty() ? TextView(u"nothing") : TextView(done),
-                       entry ? u"; RunOnce entry: " : u"; no RunOnce entry (",
-                       entry ? TextView(command)
-                             : TextView(u"the system's own account has no logon; the deployment "
-                                        u"tool's next start of the same command goes on)")}));
+                       command.empty() ? u"; no RunOnce entry (" : u"; RunOnce entry: ",
+                       command.empty() ? whyNone + u")" : command}));
   return true;
 }
 

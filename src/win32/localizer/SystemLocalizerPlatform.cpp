@@ -51,7 +51,7 @@ std::optional<Text> FindLocale(DWORD kind, LCTYPE keyType, const Text& key, LCTY
 }  // namespace
 
 Text SystemLocalizerPlatform::ProgramPath() const {
-  return ProgramFile();
+  return programPath_.empty() ? ProgramFile() : programPath_;
 }
 
 FileBytes SystemLocalizerPlatform::ReadWholeFile(const Text& path, std::size_t maxBytes) const {

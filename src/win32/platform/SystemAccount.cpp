@@ -22,4 +22,14 @@ bool RunsAsSystem() {
   return ::IsWellKnownSid(user->User.Sid, WinLocalSystemSid) != FALSE;
 }
 
+bool RunsElevated() {
+  HANDLE opened = nullptr;
+  if (!::OpenProcessToken(::GetCurrentProcess(), TOKEN_QUERY, &opened)) return false;
+  const UniqueKernelHandle token(opened);
+  TOKEN_ELEVATION elevation{};
+  DWORD size = 0;
+  return ::GetTokenInformation(token.get(), TokenElevation, &elevation, sizeof(elevation), &size) &&
+         elevation.TokenIsElevated != 0;
+}
+
 }  // namespace kelvo::win32

@@ -4,7 +4,9 @@
 
 #include "win32/Handles.h"
 #include "win32/WideText.h"
+#include "win32/platform/CachedWizard.h"
 #include "win32/platform/LastError.h"
+#include "win32/platform/ProgramFolder.h"
 #include "win32/platform/RegistryValue.h"
 #include "win32/platform/SessionMarker.h"
 
@@ -20,10 +22,14 @@ constexpr wchar_t kRunOnceValue[] = L"KelvoInstallation";
 // A run's state is a few lines; anything far larger was not written by this program.
 constexpr std::size_t kMaxStateBytes = 64 * 1024;
 
-SystemError WriteText(HKEY root, const wchar_t* subkey, const wchar_t* name, const Text& text) {
+// The machine's RunOnce entries are read from its 64-bit view; the operator's hive has one view.
+constexpr REGSAM kRunOnceView = KEY_WOW64_64KEY;
+
+SystemError WriteText(HKEY root, const wchar_t* subkey, const wchar_t* name, const Text& text,
+                      REGSAM view = 0) {
   HKEY created = nullptr;
-  const LSTATUS opened =
-      ::RegCreateKeyExW(root, subkey, 0, nullptr, 0, KEY_SET_VALUE, nullptr, &created, nullptr);
+  const LSTATUS opened = ::RegCreateKeyExW(root, subkey, 0, nullptr, 0, KEY_SET_VALUE | view,
+                                           nullptr, &created, nullptr);
   if (opened != ERROR_SUCCESS) return ErrorOf(static_cast<DWORD>(opened));
   const UniqueRegistryKey key(created);
   const LSTATUS written =
@@ -62,13 +68,42 @@ SystemError Win32ResumeStore::Save(const Text& state) {
   return WriteText(root_, kStateKey, kStateValue, state);
 }
 
+Text Win32ResumeStore::EntryProgram(Text& whyNone) {
+  switch (scope_) {
+    case ResumeScope::Operator:
+      return ProgramFile();
+    case ResumeScope::MachineWithoutEntry:
+      whyNone =
+          u"the system's own account has no logon; the deployment tool's next start of the "
+          u"same command goes on";
+      return {};
+    case ResumeScope::Machine:
+      break;
+  }
+  const CachedCopy copy = CacheRunningWizard();
+  if (copy.path.empty()) {
+    whyNone = Concat({u"the wizard's copy for an administrator's logon cannot be kept: ",
+                      copy.error ? copy.error.Describe() : copy.refusal,
+                      u"; the deployment tool's next start of the same command goes on"});
+  }
+  return copy.path;
+}
+
 SystemError Win32ResumeStore::AddRunOnce(const Text& commandLine) {
-  return WriteText(HKEY_CURRENT_USER, kRunOnceKey, kRunOnceValue, commandLine);
+  return WriteText(root_, kRunOnceKey, kRunOnceValue, commandLine, kRunOnceView);
 }
 
 void Win32ResumeStore::Clear() {
   ::RegDeleteKeyValueW(root_, kStateKey, kStateValue);
-  if (RunsAtLogon()) ::RegDeleteKeyValueW(HKEY_CURRENT_USER, kRunOnceKey, kRunOnceValue);
+  if (scope_ != ResumeScope::MachineWithoutEntry) {
+    HKEY opened = nullptr;
+    if (::RegOpenKeyExW(root_, kRunOnceKey, 0, KEY_SET_VALUE | kRunOnceView, &opened) ==
+        ERROR_SUCCESS) {
+      const UniqueRegistryKey key(opened);
+      ::RegDeleteValueW(key.get(), kRunOnceValue);
+    }
+  }
+  if (scope_ == ResumeScope::Machine) RemoveCachedWizard();
   DeleteKeyIfEmpty(root_, kStateKey);
 }
 

@@ -11,4 +11,8 @@ std::optional<std::uint32_t> TestSectorBytes() {
   return std::nullopt;
 }
 
+std::optional<Text> TestCacheOwner() {
+  return std::nullopt;
+}
+
 }  // namespace kelvo::win32

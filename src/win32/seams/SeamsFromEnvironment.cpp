@@ -35,4 +35,10 @@ std::optional<std::uint32_t> TestSectorBytes() {
   return static_cast<std::uint32_t>(*bytes);
 }
 
+std::optional<Text> TestCacheOwner() {
+  Text owner = Variable(L"KELVO_TEST_CACHE_OWNER");
+  if (owner.empty()) return std::nullopt;
+  return owner;
+}
+
 }  // namespace kelvo::win32

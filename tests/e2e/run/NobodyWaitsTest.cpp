@@ -61,60 +61,60 @@ INSTANTIATE_TEST_SUITE_P(Run, UnattendedLanguage, testing::Values(
   LanguageCase{"QuietWithABrokenLanguageFile", u"/quiet /lang=ENG", true, "Language file \""},
   LanguageCase{"PassiveWithoutTheNativeFile", u"/passive", false, "Language file \""}),
   CaseName<LanguageCase>);
-    // clang-format on
+// clang-format on
 
-    // A settings file that is there but cannot be read must not let the built-in logins stand in.
-    TEST(UnattendedSettings, AnUnreadableFileStopsTheRunBeforeAnythingStarts) {
-      for (const bool locked : {false, true}) {
-        SCOPED_TRACE(locked ? "locked" : "a folder");
-        Medium medium;
-        AddInstallers(medium);
-        win32::UniqueKernelHandle holder;
-        if (locked) {
-          medium.WriteFile(u"KelvoInstall.ini", "[SqlServer]\r\nSaPassword=Eigenes\r\n");
-          holder.reset(::CreateFileW(win32::Wide(medium / u"KelvoInstall.ini"), GENERIC_READ, 0,
-                                     nullptr, OPEN_EXISTING, 0, nullptr));
-          ASSERT_TRUE(holder);
-        } else {
-          medium.AddFolder(u"KelvoInstall.ini");
-        }
-        SwitchedRun run(medium, u"/quiet /datadir=%M%\\Daten /log=%M%\\run.log");
-        std::vector<std::wstring> shown;
-        EXPECT_EQ(run.WaitForEnd(&shown), 1603u);
-        EXPECT_TRUE(shown.empty());
-        EXPECT_TRUE(run.Log().empty());
-        EXPECT_FALSE(Exists(medium / u"Daten"));
-        ExpectHolds(ReadBytes(medium / u"run.log"),
-                    {"  Settings file: " + TextToUtf8(medium / u"KelvoInstall.ini") +
-                         " cannot be read (error ",
-                     "); nothing is run\r\n", "  Exit code: 1603\r\n"});
-      }
+// A settings file that is there but cannot be read must not let the built-in logins stand in.
+TEST(UnattendedSettings, AnUnreadableFileStopsTheRunBeforeAnythingStarts) {
+  for (const bool locked : {false, true}) {
+    SCOPED_TRACE(locked ? "locked" : "a folder");
+    Medium medium;
+    AddInstallers(medium);
+    win32::UniqueKernelHandle holder;
+    if (locked) {
+      medium.WriteFile(u"KelvoInstall.ini", "[SqlServer]\r\nSaPassword=Eigenes\r\n");
+      holder.reset(::CreateFileW(win32::Wide(medium / u"KelvoInstall.ini"), GENERIC_READ, 0,
+                                 nullptr, OPEN_EXISTING, 0, nullptr));
+      ASSERT_TRUE(holder);
+    } else {
+      medium.AddFolder(u"KelvoInstall.ini");
     }
+    SwitchedRun run(medium, u"/quiet /datadir=%M%\\Daten /log=%M%\\run.log");
+    std::vector<std::wstring> shown;
+    EXPECT_EQ(run.WaitForEnd(&shown), 1603u);
+    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(run.Log().empty());
+    EXPECT_FALSE(Exists(medium / u"Daten"));
+    ExpectHolds(
+        ReadBytes(medium / u"run.log"),
+        {"  Settings file: " + TextToUtf8(medium / u"KelvoInstall.ini") + " cannot be read (error ",
+         "); nothing is run\r\n", "  Exit code: 1603\r\n"});
+  }
+}
 
-    // Each installer in the form that asks nobody anything: the SQL installer with /Q or /QS in
-    // place of its page mode, the setup program with the settings' arguments for the mode.
-    TEST(UnattendedStarts, EachInstallerGetsItsUnattendedCommandLine) {
-      const struct {
-        Text mode;
-        std::vector<Text> setupArguments;
-        Text sqlDisplay;
-      } cases[] = {{u"/quiet", {u"/S", u"/v/qn"}, u"/Q"}, {u"/passive", {u"/v/qb"}, u"/QS"}};
-      for (const auto& c : cases) {
-        SCOPED_TRACE(TextToUtf8(c.mode));
-        Medium medium;
-        AddInstallers(medium);
-        medium.WriteFile(u"KelvoInstall.ini",
-                         "[Setup]\r\nQuietArguments=/S /v/qn\r\nPassiveArguments=/v/qb\r\n");
-        SwitchedRun run(medium, c.mode + u" /datadir=%M%\\Daten");
-        ASSERT_EQ(run.WaitForEnd(), 0u);
-        const auto log = run.Log();
-        ASSERT_EQ(log.size(), 2u);
-        EXPECT_EQ(log[0].Parameters(), c.setupArguments);
-        const auto sql = log[1].Parameters();
-        EXPECT_NE(std::find(sql.begin(), sql.end(), c.sqlDisplay), sql.end());
-        EXPECT_EQ(std::find(sql.begin(), sql.end(), u"/UIMODE=AutoAdvance"), sql.end());
-      }
-    }
+// Each installer in the form that asks nobody anything: the SQL installer with /Q or /QS in
+// place of its page mode, the setup program with the settings' arguments for the mode.
+TEST(UnattendedStarts, EachInstallerGetsItsUnattendedCommandLine) {
+  const struct {
+    Text mode;
+    std::vector<Text> setupArguments;
+    Text sqlDisplay;
+  } cases[] = {{u"/quiet", {u"/S", u"/v/qn"}, u"/Q"}, {u"/passive", {u"/v/qb"}, u"/QS"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(TextToUtf8(c.mode));
+    Medium medium;
+    AddInstallers(medium);
+    medium.WriteFile(u"KelvoInstall.ini",
+                     "[Setup]\r\nQuietArguments=/S /v/qn\r\nPassiveArguments=/v/qb\r\n");
+    SwitchedRun run(medium, c.mode + u" /datadir=%M%\\Daten");
+    ASSERT_EQ(run.WaitForEnd(), 0u);
+    const auto log = run.Log();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[0].Parameters(), c.setupArguments);
+    const auto sql = log[1].Parameters();
+    EXPECT_NE(std::find(sql.begin(), sql.end(), c.sqlDisplay), sql.end());
+    EXPECT_EQ(std::find(sql.begin(), sql.end(), u"/UIMODE=AutoAdvance"), sql.end());
+  }
+}
 
-  }  // namespace
+}  // namespace
 }  // namespace kelvo::test

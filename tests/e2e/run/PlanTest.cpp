@@ -35,7 +35,8 @@ struct PlanMedium {
 TEST(Plan, IntoAFileNamesEveryStepAndStartsCreatesAndShowsNothing) {
   PlanMedium m;
   m.medium.WriteFile(u"KelvoInstall.ini", "[SqlServer]\r\nSaPassword=Geheim!7\r\n");
-  SwitchedRun run(m.medium, u"/quiet /plan=%M%-tmp\\plan.txt /datadir=%M%\\Daten /lang=ENG /config=yes",
+  SwitchedRun run(m.medium,
+                  u"/quiet /plan=%M%-tmp\\plan.txt /datadir=%M%\\Daten /lang=ENG /config=yes",
                   m.TempHere());
   std::vector<std::wstring> shown;
   ASSERT_EQ(run.WaitForEnd(&shown), 0u);
@@ -123,7 +124,7 @@ TEST(Plan, NeverWrittenOntoTheMediumAndSaysWhy) {
   const std::string settings = "[Log]\r\nFile=x.log\r\n";
   m.medium.WriteFile(u"KelvoInstall.ini", settings);
   for (const std::wstring& target : {std::wstring(win32::Wide(m.medium / u"Setup\\Setup.exe")),
-                                    std::wstring(L"KelvoInstall.ini"), std::wstring(L"new.txt")}) {
+                                     std::wstring(L"KelvoInstall.ini"), std::wstring(L"new.txt")}) {
     const PipedRun run =
         RunPiped(m.medium, L"/plan=\"" + target + L"\" /sql=no /log=\"" +
                                std::wstring(win32::Wide(m.temp)) + L"\\plan.log\"");

@@ -63,14 +63,18 @@ TEST(RestartOwed, ARecordThatSurvivesTheWizardsRestartEndsWith350WithoutAnotherR
     EXPECT_EQ(first.WaitForEnd(), 1641u);
   }
   EXPECT_TRUE(Holds(ReadBytes(medium / u"first.log"), "Restart started"));
-  const auto entry = SavedRunEntry();
-  ASSERT_TRUE(entry);
-  EXPECT_EQ(*entry, u"\"" + medium.Path() + u"\\KelvoInstall.exe\" /resume /quiet");
+  // Wine names the Unix user as the owner of the folders made for the wizard's copy: the shipped
+  // program refuses them, as it would a folder an ordinary user made, and makes no entry.
+  EXPECT_FALSE(SavedRunEntry());
+  EXPECT_TRUE(Holds(ReadBytes(medium / u"first.log"),
+                    "no RunOnce entry (the wizard's copy for an administrator's logon cannot be "
+                    "kept: C:\\ProgramData\\Kelvo: it is owned by S-1-5-21-0-0-0-1000; the "
+                    "deployment tool's next start of the same command goes on)"));
+  EXPECT_FALSE(Exists(u"C:\\ProgramData\\Kelvo")) << "the refused folder is not left";
 
   EndWindowsSession();
-  // As the RunOnce entry starts it at logon, in the user's own folder. The saved run's log is
-  // a file of the medium by now, so this one goes to the temporary folder: the result file
-  // names it.
+  // As the deployment tool starts it again, from another folder. The saved run's log is a file
+  // of the medium by now, so this one goes to the temporary folder: the result file names it.
   const OutFolder out(medium);
   WizardProcess after(medium / u"KelvoInstall.exe", u"C:\\windows",
                       WithStubLog(medium / u"stubs.log", {}),

@@ -139,11 +139,16 @@ class FakeResumeStore : public ResumeStore {
   SystemError saveError;
   SystemError restartError;
   Text session = u"session 1";
-  bool atLogon = true;
+  // What an entry starts; empty: no entry, for `whyNone`.
+  Text entryProgram = u"D:\\Kelvo\\KelvoInstall.exe";
+  Text whyNone;
 
   std::optional<Text> Load() const override { return state; }
   Text Session() override { return session; }
-  bool RunsAtLogon() const override { return atLogon; }
+  Text EntryProgram(Text& why) override {
+    why = whyNone;
+    return entryProgram;
+  }
   SystemError Save(const Text& text) override {
     if (!saveError) state = text;
     return saveError;

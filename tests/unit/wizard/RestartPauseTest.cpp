@@ -269,11 +269,14 @@ TEST(RestartPause, AnUnattendedRunMissingItsMediumKeepsTheSavedRunAndEndsWith160
   EXPECT_TRUE(rig.resumeStore.runOnce);
 }
 
-// As the system's own account no logon would ever run an entry: the state alone is kept, for
-// the deployment tool's next start of the same command.
-TEST(RestartPause, AsTheSystemsAccountTheRunIsSavedWithoutAnEntry) {
+// Where no entry can be made (the system's own account has no logon; no folder for the wizard's
+// copy that only administrators may write), the state alone is kept, and the log says why.
+TEST(RestartPause, WithoutAnEntryProgramTheRunIsSavedWithoutAnEntry) {
   PauseRig rig;
-  rig.resumeStore.atLogon = false;
+  rig.resumeStore.entryProgram.clear();
+  rig.resumeStore.whyNone =
+      u"the system's own account has no logon; the deployment tool's "
+      u"next start of the same command goes on";
   rig.launcher.script = {Ended(3010)};
   Wizard wizard = rig.Make();
   UnattendedRig::Run(wizard, {u"/quiet", u"/datadir=D:\\SQL"});

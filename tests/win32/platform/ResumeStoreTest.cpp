@@ -156,9 +156,10 @@ TEST_F(ResumeStoreTest, ForTheSystemsAccountTheStateLiesInTheMachinesHive) {
   ScopedRegistryValue machineState{HKEY_LOCAL_MACHINE, kStateKey, u"ResumeState", 0};
   machineState.Remove();
   state.Remove();
-  Win32ResumeStore machine(true);
-  EXPECT_FALSE(machine.RunsAtLogon());
-  EXPECT_TRUE(store.RunsAtLogon());
+  Win32ResumeStore machine(ResumeScope::MachineWithoutEntry);
+  Text whyNone;
+  EXPECT_EQ(machine.EntryProgram(whyNone), u"");
+  EXPECT_NE(whyNone, u"");
   ASSERT_FALSE(machine.Save(u"step=2"));
   EXPECT_EQ(machine.Load(), u"step=2");
   EXPECT_FALSE(store.Load()) << "not in the operator's hive";
