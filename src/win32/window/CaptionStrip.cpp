@@ -6,12 +6,16 @@
 #include "win32/platform/MessagePump.h"
 #include "win32/ui/BufferedPaint.h"
 #include "wizard/ResourceStrings.h"
+#include "wizard/RunControls.h"
 
 namespace kelvo::win32 {
 
 namespace {
 
 constexpr int kButtonWidth = 46;
+// The buttons from left to right.
+constexpr StripButton kButtons[] = {StripButton::Minimize, StripButton::Maximize,
+                                    StripButton::Close};
 constexpr int kFrame = 1;  // the accent line around the strip
 
 void DrawLine(HDC dc, int x1, int y1, int x2, int y2) {
@@ -61,12 +65,12 @@ constexpr ButtonLook kCloseLook{RGB(255, 255, 255), RGB(0xE8, 0x11, 0x23), RGB(0
 
 CaptionStrip::CaptionStrip(Theme& theme, HWND window, HWND taskBarWindow, int height96)
     : theme_(theme), window_(window), height96_(height96) {
-  struct StripButton {
+  struct StripButtonLook {
     int id;
     StripGlyph glyph;
     const ButtonLook* look;
   };
-  const StripButton strip[] = {
+  const StripButtonLook strip[] = {
       {kMinimizeButtonId, StripGlyph::Minimize, &kStripLook},
       {kMaximizeButtonId, StripGlyph::Maximize, &kStripLook},
       {kCloseButtonId, StripGlyph::Close, &kCloseLook},
@@ -85,8 +89,7 @@ CaptionStrip::CaptionStrip(Theme& theme, HWND window, HWND taskBarWindow, int he
         ::ShowWindow(window_, ::IsZoomed(window_) ? SW_RESTORE : SW_MAXIMIZE);
       }
     });
-    // Minimising stays possible during the installation run.
-    if (id == kMinimizeButtonId) LetThroughWhileBusy(button->hwnd());
+    if (WorksDuringRun(kButtons[i])) LetThroughWhileBusy(button->hwnd());
     const StripGlyph glyph = strip[i].glyph;
     button->SetGlyph(
         [this, id, glyph](HDC dc, const RECT& square, COLORREF color) {
@@ -133,7 +136,9 @@ void CaptionStrip::Refresh() {
 }
 
 void CaptionStrip::SetRunning(bool running) {
-  for (std::size_t i = 1; i < buttons_.size(); ++i) ::EnableWindow(buttons_[i]->hwnd(), !running);
+  for (std::size_t i = 0; i < buttons_.size(); ++i) {
+    if (!WorksDuringRun(kButtons[i])) ::EnableWindow(buttons_[i]->hwnd(), !running);
+  }
 }
 
 void CaptionStrip::Paint(HDC dc, const RECT& client, const Text& caption, HICON icon) const {
