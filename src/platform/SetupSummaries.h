@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/Text.h"
 
@@ -35,15 +36,22 @@ struct SetupSummaryFile {
   std::string tail;  // empty when the head holds the whole file
 };
 
+// A Summary.txt found in "Microsoft SQL Server\<folder>\Setup Bootstrap\Log".
+struct SummaryOnDisk {
+  Text folder;  // the name of the folder below "Microsoft SQL Server"
+  Text path;
+  std::uint64_t written = 0;  // as Now() counts
+};
+
 class SetupSummaries {
  public:
   virtual ~SetupSummaries() = default;
   // The present moment as the file system stamps files (100 ns units since 1601, UTC).
   virtual std::uint64_t Now() const = 0;
-  // The newest Summary.txt in "Microsoft SQL Server\<nnn>\Setup Bootstrap\Log" below either
-  // Program Files folder that was written at or after `since`, read as PartsToRead says; none
-  // when there is none or it cannot be read.
-  virtual std::optional<SetupSummaryFile> NewestSince(std::uint64_t since) const = 0;
+  // Every Summary.txt file below either Program Files folder, in any folder of the installer.
+  virtual std::vector<SummaryOnDisk> List() const = 0;
+  // The file read as PartsToRead says; none when it cannot be read.
+  virtual std::optional<SetupSummaryFile> Read(const Text& path) const = 0;
 };
 
 }  // namespace kelvo

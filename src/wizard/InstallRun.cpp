@@ -7,6 +7,7 @@
 #include "wizard/DirectoryCreation.h"
 #include "wizard/FailureReasons.h"
 #include "wizard/ResourceStrings.h"
+#include "wizard/StepNames.h"
 #include "wizard/Wizard.h"
 #include "wizard/medium/Seal.h"
 
@@ -18,7 +19,6 @@ constexpr unsigned kQuestionSound = 0x20;
 
 // The texts that report on a step.
 struct StepTexts {
-  int nameId;      // the step as the finished page names it
   int progressId;  // the wait panel's line while it runs
   int notFoundId;
   int startFailedId;  // follows "Fehler " and the code
@@ -26,11 +26,9 @@ struct StepTexts {
 
 StepTexts TextsOf(StepKind kind) {
   if (kind == StepKind::SqlServer) {
-    return {res::kStepSqlServer, res::kProgressSqlServer, res::kSqlSetupNotFound,
-            res::kSqlStartFailed};
+    return {res::kProgressSqlServer, res::kSqlSetupNotFound, res::kSqlStartFailed};
   }
-  return {res::kStepProgramFiles, res::kProgressProgramFiles, res::kSetupNotFound,
-          res::kSetupStartFailed};
+  return {res::kProgressProgramFiles, res::kSetupNotFound, res::kSetupStartFailed};
 }
 
 // The program as the failure texts name it, and what closes them after the resource string.
@@ -211,10 +209,7 @@ Wizard::RunEnd Wizard::RunSteps(const RunPlan& plan) {
 
 Text Wizard::ElapsedPattern() const {
   Text pattern = s_.strings.Load(res::kElapsed);
-  Text done;
-  for (const StepKind kind : doneBeforeRestart_) {
-    done += (done.empty() ? Text() : u", ") + s_.strings.Load(TextsOf(kind).nameId);
-  }
+  const Text done = DoneStepNames(doneBeforeRestart_, s_.strings);
   if (!done.empty())
     pattern += u" \u2013 " + FillArguments(s_.strings.Load(res::kDoneBeforeRestart), {done});
   return pattern;
@@ -275,7 +270,7 @@ void Wizard::FailStep(const PlanStep& step, const Text& logLine, const Text& rea
                            .outcome = kNotRun,
                            .reason = logLine});
   outcome_.StepFailed(
-      {.name = s_.strings.Load(TextsOf(step.kind).nameId), .reason = reason, .step = step.kind});
+      {.name = StepName(step.kind, s_.strings), .reason = reason, .step = step.kind});
 }
 
 bool Wizard::CreateRequiredFolders(const PlanStep& step) {
@@ -416,7 +411,7 @@ bool Wizard::ReportStepEnd(const PlanStep& step, std::uint32_t code, std::uint64
       break;
   }
   // An installer that ran but failed must not end on "Installation wurde durchgeführt" unseen.
-  FailedStep failure{.name = s_.strings.Load(TextsOf(step.kind).nameId),
+  FailedStep failure{.name = StepName(step.kind, s_.strings),
                      .reason = ExitReason(code, step.exitCodes, s_.strings),
                      .step = step.kind,
                      .ran = true};

@@ -5,6 +5,7 @@
 #include "dialogs/ReplaceTokens.h"
 #include "wizard/CommandLine.h"
 #include "wizard/ResourceStrings.h"
+#include "wizard/StepNames.h"
 #include "wizard/checks/Finding.h"
 #include "wizard/medium/Seal.h"
 
@@ -102,9 +103,7 @@ Text PlanText(const RunPlan& plan, const StringSource& strings, const FileSystem
   const Text limit = DecimalText(static_cast<std::int64_t>(kMaxCommandLineLength));
   int number = 0;
   for (const PlanStep& step : plan.steps) {
-    const bool sql = step.kind == StepKind::SqlServer;
-    writer.Line(Concat({DecimalText(++number), u". ",
-                        strings.Load(sql ? res::kStepSqlServer : res::kStepProgramFiles)}));
+    writer.Line(Concat({DecimalText(++number), u". ", StepName(step.kind, strings)}));
     if (step.doneBeforeRestart) {
       writer.Line(writer.Say(res::kPlanDoneBeforeRestart), true);
       writer.Line({});
@@ -123,7 +122,8 @@ Text PlanText(const RunPlan& plan, const StringSource& strings, const FileSystem
     }
     checks.push_back(writer.Say(res::kPlanCheckPresent, {step.mediumName}));
     checks.push_back(writer.Say(res::kPlanCheckLength, {step.mediumName, limit}));
-    if (sql) checks.push_back(writer.Say(res::kPlanCheckInstance, {Text(kSqlInstance)}));
+    if (step.kind == StepKind::SqlServer)
+      checks.push_back(writer.Say(res::kPlanCheckInstance, {Text(kSqlInstance)}));
   }
   if (plan.configuration) {
     writer.Line(writer.Say(plan.mode == RunMode::Interactive ? res::kPlanConfigurationOnFinish

@@ -2,18 +2,12 @@
 
 #include "dialogs/ReplaceTokens.h"
 #include "wizard/ResourceStrings.h"
+#include "wizard/StepNames.h"
+#include "wizard/TaskButtonIds.h"
 #include "wizard/Wizard.h"
 #include "wizard/resume/MediumIdentity.h"
 
 namespace kelvo {
-
-namespace {
-
-constexpr int kRestartNowId = 101;
-constexpr int kGoOnId = 102;
-constexpr int kStopId = 103;
-
-}  // namespace
 
 bool Wizard::GoOnAfterRestartRequest(const PlanStep& step, RestartHandling handling) {
   s_.log.Write(Concat(
@@ -34,15 +28,15 @@ bool Wizard::GoOnAfterRestartRequest(const PlanStep& step, RestartHandling handl
   const int choice = s_.dialogs.ShowTaskChoice(
       s_.strings.Load(res::kRestartOfferInstruction),
       FillArguments(s_.strings.Load(res::kRestartOfferContent), {step.mediumName}), {}, tiQuestion,
-      {{s_.strings.Load(res::kRestartNow), kRestartNowId},
-       {s_.strings.Load(res::kGoOnWithoutRestart), kGoOnId},
-       {s_.strings.Load(res::kStopForRestart), kStopId}},
-      kStopId, kStopId);
-  if (choice == kGoOnId) {
+      {{s_.strings.Load(res::kRestartNow), task_button::kRestartNow},
+       {s_.strings.Load(res::kGoOnWithoutRestart), task_button::kGoOnWithoutRestart},
+       {s_.strings.Load(res::kStopForRestart), task_button::kStopForRestart}},
+      task_button::kStopForRestart, task_button::kStopForRestart);
+  if (choice == task_button::kGoOnWithoutRestart) {
     s_.log.Write(u"Restart: the operator goes on without one, at the operator's risk");
     return true;
   }
-  PauseForRestart(choice == kRestartNowId);
+  PauseForRestart(choice == task_button::kRestartNow);
   return false;
 }
 
@@ -91,12 +85,7 @@ bool Wizard::SaveRunForRestart() {
                               mbOK, 0);
     return false;
   }
-  Text done;
-  for (const StepKind kind : done_) {
-    done += Concat({done.empty() ? u"" : u", ",
-                    s_.strings.Load(kind == StepKind::SqlServer ? res::kStepSqlServer
-                                                                : res::kStepProgramFiles)});
-  }
+  const Text done = DoneStepNames(done_, s_.strings);
   s_.log.Write(Concat({u"Run saved for after the restart; done: ",
                        done.empty() ? TextView(u"nothing") : TextView(done),
                        command.empty() ? u"; no RunOnce entry (" : u"; RunOnce entry: ",

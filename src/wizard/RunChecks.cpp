@@ -2,6 +2,7 @@
 
 #include "dialogs/ReplaceTokens.h"
 #include "wizard/ResourceStrings.h"
+#include "wizard/TaskButtonIds.h"
 #include "wizard/Wizard.h"
 #include "wizard/checks/PasswordRule.h"
 #include "wizard/medium/Seal.h"
@@ -11,9 +12,6 @@ namespace kelvo {
 
 namespace {
 
-constexpr int kBackId = 101;
-constexpr int kGoOnId = 102;
-constexpr int kRestartId = 103;
 // The account the SA password is for, as the password rules know it.
 constexpr TextView kSaAccount = u"sa";
 
@@ -164,17 +162,17 @@ Wizard::FindingsAnswer Wizard::AskAboutFindings(const std::vector<Finding>& find
   if (blocking) content += Concat({u"\n\n", s_.strings.Load(res::kChecksFixFirst)});
   std::vector<DialogButton> buttons;
   if (restartOffered && Holds(findings, check::kPendingRestart)) {
-    buttons.push_back({s_.strings.Load(res::kChecksRestart), kRestartId});
+    buttons.push_back({s_.strings.Load(res::kChecksRestart), task_button::kFindingsRestart});
   }
-  if (!blocking) buttons.push_back({s_.strings.Load(res::kChecksGoOn), kGoOnId});
-  buttons.push_back({s_.strings.Load(res::kChecksBack), kBackId});
+  if (!blocking) buttons.push_back({s_.strings.Load(res::kChecksGoOn), task_button::kFindingsGoOn});
+  buttons.push_back({s_.strings.Load(res::kChecksBack), task_button::kFindingsBack});
   s_.view.ProcessMessages();
   // Enter goes back: going on past a finding or restarting is never a key press away.
-  const int answer =
-      s_.dialogs.ShowTaskChoice(s_.strings.Load(res::kChecksInstruction), content, details,
-                                blocking ? tiError : tiWarning, buttons, kBackId, kBackId);
-  if (answer == kRestartId) return FindingsAnswer::Restart;
-  return answer == kGoOnId ? FindingsAnswer::GoOn : FindingsAnswer::Back;
+  const int answer = s_.dialogs.ShowTaskChoice(
+      s_.strings.Load(res::kChecksInstruction), content, details, blocking ? tiError : tiWarning,
+      buttons, task_button::kFindingsBack, task_button::kFindingsBack);
+  if (answer == task_button::kFindingsRestart) return FindingsAnswer::Restart;
+  return answer == task_button::kFindingsGoOn ? FindingsAnswer::GoOn : FindingsAnswer::Back;
 }
 
 }  // namespace kelvo

@@ -1,11 +1,13 @@
 #include "wizard/FinishedReport.h"
+#include "wizard/SummaryChoice.h"
 #include "wizard/SummaryReason.h"
 #include "wizard/Wizard.h"
 
 namespace kelvo {
 
 void Wizard::TakeSetupSummary(FailedStep& failure, std::uint64_t started) {
-  const auto summary = s_.summaries.NewestSince(started);
+  const auto chosen = ChosenSummary(s_.summaries.List(), started);
+  const auto summary = chosen ? s_.summaries.Read(*chosen) : std::nullopt;
   if (!summary) {
     s_.log.Write(u"SQL Server setup summary: none written during the step");
     return;

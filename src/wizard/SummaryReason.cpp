@@ -40,7 +40,7 @@ bool StartsWithNoCase(TextView text, TextView prefix) {
 }
 
 // One line of bounded length without control characters, as the finished page shows it.
-Text Shown(TextView value) {
+Text OneShortLine(TextView value) {
   Text shown;
   for (const char16_t c : value.substr(0, kSummaryReasonLength)) {
     shown.push_back(c < u' ' ? u' ' : c);
@@ -56,7 +56,7 @@ std::optional<Text> ValueOf(TextView line, TextView key) {
   if (!StartsWithNoCase(trimmed, key)) return std::nullopt;
   const TextView value = TrimBlanks(trimmed.substr(key.size()));
   if (value.empty()) return std::nullopt;
-  return Shown(value);
+  return OneShortLine(value);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "wizard/DatabaseFolder.h"
 #include "wizard/PlanText.h"
 #include "wizard/ResourceStrings.h"
+#include "wizard/StepNames.h"
 #include "wizard/Wizard.h"
 #include "wizard/resume/RestartRule.h"
 
@@ -73,11 +74,7 @@ void Wizard::ResumeFrom(const ResumeState& state) {
   resumed_ = true;
   done_ = state.done;
   doneBeforeRestart_ = state.done;
-  Text done;
-  for (const StepKind kind : state.done) {
-    done += Concat({done.empty() ? u"" : u", ",
-                    kind == StepKind::SqlServer ? u"database server" : u"program files"});
-  }
+  const Text done = DoneStepNames(state.done, s_.strings);
   s_.log.Write(Concat({u"Resume: going on with the run saved before the restart; done: ",
                        done.empty() ? TextView(u"nothing") : TextView(done)}));
   restarts_ = state.restarts;

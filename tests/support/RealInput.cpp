@@ -1,6 +1,10 @@
 #include "support/RealInput.h"
 
+#include <gtest/gtest.h>
+
 #include <vector>
+
+#include "support/WindowFinder.h"
 
 namespace kelvo::test {
 
@@ -25,57 +29,99 @@ bool Run(std::vector<std::string> arguments) {
   return spawn(argv.data(), 1) == 0;
 }
 
-std::string Number(LONG value) {
+std::string Coordinate(LONG value) {
   return std::to_string(value);
 }
 
-// Lets the program under test see the input before the next step.
-void Settle() {
-  ::Sleep(150);
+bool Await(const std::string& input, const Awaited& awaited) {
+  const ULONGLONG end = ::GetTickCount64() + awaited.timeoutMs;
+  while (!awaited.holds()) {
+    if (::GetTickCount64() > end) {
+      ADD_FAILURE() << "after " << input << ": " << awaited.what << " did not come within "
+                    << awaited.timeoutMs << " ms";
+      return false;
+    }
+    ::Sleep(20);
+  }
+  return true;
 }
 
 }  // namespace
+
+Awaited Until(std::string what, std::function<bool()> holds, DWORD timeoutMs) {
+  return {std::move(what), std::move(holds), timeoutMs};
+}
+
+Awaited FocusOn(HWND window, HWND target) {
+  return {"the focus on window " + std::to_string(reinterpret_cast<std::uintptr_t>(target)),
+          [window, target] { return FocusedWindow(window) == target; }};
+}
+
+Awaited FocusMoved(HWND window) {
+  const HWND before = FocusedWindow(window);
+  return {"the focus moved on", [window, before] { return FocusedWindow(window) != before; }};
+}
+
+Awaited TextChanged(HWND window) {
+  const std::wstring before = WindowText(window);
+  return {"the text changed", [window, before] { return WindowText(window) != before; }};
+}
+
+Awaited Foreground(HWND window) {
+  return {"the window in the foreground", [window] { return ::GetForegroundWindow() == window; }};
+}
+
+Awaited Gone(HWND window) {
+  return {"the window gone", [window] { return !::IsWindow(window); }};
+}
+
+Awaited PointerAt(POINT screen) {
+  return {"the pointer at " + Coordinate(screen.x) + "," + Coordinate(screen.y), [screen] {
+            POINT now{};
+            return ::GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
+          }};
+}
 
 bool RealInputAvailable() {
   static const bool available = Run({"sleep", "0"});
   return available;
 }
 
-void ClickAt(POINT screen) {
+bool ClickAt(POINT screen, const Awaited& awaited) {
   // A synchronous move waits until the pointer has moved, for seconds when it is there already:
   // it comes from a pixel beside the point.
-  Run({"mousemove", Number(screen.x + 1), Number(screen.y), "mousemove", "--sync", Number(screen.x),
-       Number(screen.y), "click", "1"});
-  Settle();
+  Run({"mousemove", Coordinate(screen.x + 1), Coordinate(screen.y), "mousemove", "--sync",
+       Coordinate(screen.x), Coordinate(screen.y), "click", "1"});
+  return Await("a click at " + Coordinate(screen.x) + "," + Coordinate(screen.y), awaited);
 }
 
-void MoveTo(POINT screen) {
-  Run({"mousemove", Number(screen.x + 1), Number(screen.y), "mousemove", "--sync", Number(screen.x),
-       Number(screen.y)});
-  Settle();
+bool MoveTo(POINT screen, const Awaited& awaited) {
+  Run({"mousemove", Coordinate(screen.x + 1), Coordinate(screen.y), "mousemove", "--sync",
+       Coordinate(screen.x), Coordinate(screen.y)});
+  return Await("the pointer moved to " + Coordinate(screen.x) + "," + Coordinate(screen.y),
+               awaited);
 }
 
-void Drag(POINT from, POINT to) {
-  Run({"mousemove", "--sync", Number(from.x), Number(from.y), "mousedown", "1"});
+bool Drag(POINT from, POINT to, const Awaited& awaited) {
+  Run({"mousemove", "--sync", Coordinate(from.x), Coordinate(from.y), "mousedown", "1"});
   constexpr int kSteps = 8;
   for (int step = 1; step <= kSteps; ++step) {
     const LONG x = from.x + (to.x - from.x) * step / kSteps;
     const LONG y = from.y + (to.y - from.y) * step / kSteps;
-    Run({"mousemove", "--sync", Number(x), Number(y)});
-    ::Sleep(30);
+    Run({"mousemove", "--sync", Coordinate(x), Coordinate(y)});
   }
   Run({"mouseup", "1"});
-  Settle();
+  return Await("a drag to " + Coordinate(to.x) + "," + Coordinate(to.y), awaited);
 }
 
-void TypeText(const std::string& utf8) {
+bool TypeText(const std::string& utf8, const Awaited& awaited) {
   Run({"type", "--delay", "40", utf8});
-  Settle();
+  return Await("typing \"" + utf8 + "\"", awaited);
 }
 
-void PressKeys(const std::string& chord) {
+bool PressKeys(const std::string& chord, const Awaited& awaited) {
   Run({"key", "--delay", "40", chord});
-  Settle();
+  return Await("the keys " + chord, awaited);
 }
 
 POINT CentreOf(HWND window) {

@@ -6,8 +6,8 @@
 
 namespace kelvo::win32 {
 
-// Each record found, by its registry name ("HKLM\...\Key" or "HKLM\...\Key\Value"), read in the
-// 64-bit view, where the system keeps them.
+// Each record found, by its registry name: the places the core's rule names, read in the
+// 64-bit view and judged by that rule.
 std::vector<Text> PendingRestartReasons();
 
 }  // namespace kelvo::win32

@@ -10,28 +10,18 @@
 #include "win32/platform/PendingRestart.h"
 #include "win32/platform/VolumeQuery.h"
 #include "win32/platform/Win32FileSystem.h"
+#include "wizard/PathRoot.h"
+#include "wizard/checks/DatabaseFile.h"
 
 namespace kelvo::win32 {
 
 namespace {
 
-// The length of the part no parent lies above: "C:\", "\\server\share\", the same after "\\?\"
-// or "\\?\UNC\", and "\\?\Volume{...}\".
+// The root with the backslash after it, "C:\", "\\server\share\": a full path's parents are cut
+// back to it and no further.
 std::size_t RootLength(const Text& path) {
-  std::size_t start = 0;
-  bool unc = false;
-  if (path.starts_with(u"\\\\?\\UNC\\")) {
-    start = 8;
-    unc = true;
-  } else if (path.starts_with(u"\\\\?\\") || path.starts_with(u"\\\\.\\")) {
-    start = 4;
-  } else if (path.starts_with(u"\\\\")) {
-    start = 2;
-    unc = true;
-  }
-  std::size_t end = path.find(u'\\', start);
-  if (unc && end != Text::npos) end = path.find(u'\\', end + 1);
-  return end == Text::npos ? path.size() : end + 1;
+  const std::size_t root = PathRootLength(path);
+  return root < path.size() && path[root] == u'\\' ? root + 1 : root;
 }
 
 // The full path without trailing backslashes, but for a root's own.
@@ -47,16 +37,10 @@ Text NearestExistingFolder(Text folder) {
   const std::size_t root = RootLength(folder);
   for (;;) {
     if (Win32FileSystem().DirectoryExists(folder)) return folder;
-    if (folder.size() <= root) return {};
     const std::size_t cut = folder.find_last_of(u'\\');
+    if (folder.size() <= root || cut == Text::npos) return {};
     folder.resize(cut < root ? root : cut);
   }
-}
-
-bool HasDatabaseExtension(const Text& name) {
-  if (name.size() < 4) return false;
-  const Text extension = AsciiUpper(TextView(name).substr(name.size() - 4));
-  return extension == u".MDF" || extension == u".LDF";
 }
 
 // Every name is compared here: a pattern such as "*.mdf" would also match the 8.3 short name
@@ -70,7 +54,7 @@ std::vector<Text> DatabaseFiles(const Text& folder) {
   if (!search) return names;
   do {
     const Text name = FromWide(found.cFileName);
-    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && HasDatabaseExtension(name)) {
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0 && IsDatabaseFileName(name)) {
       names.push_back(name);
     }
   } while (::FindNextFileW(search.get(), &found));

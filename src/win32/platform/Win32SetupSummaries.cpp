@@ -12,16 +12,13 @@ namespace kelvo::win32 {
 
 namespace {
 
-// FAT stamps a file's time to 2 seconds: a summary written in the step's first moments may
-// carry a time a little before its start.
-constexpr std::uint64_t kTimeStampSlack = 2 * 10'000'000;
-
 std::uint64_t Ticks(const FILETIME& time) {
   return (std::uint64_t{time.dwHighDateTime} << 32) | time.dwLowDateTime;
 }
 
 // The 64-bit Program Files folder (ProgramW6432 exists only there), the 32-bit one, and on
-// 32-bit Windows the only one; each once.
+// 32-bit Windows the only one. A folder named twice lists its summaries twice, which changes
+// no choice.
 std::vector<Text> ProgramFilesFolders() {
   std::vector<Text> folders;
   for (const wchar_t* name : {L"ProgramW6432", L"ProgramFiles(x86)", L"ProgramFiles"}) {
@@ -29,33 +26,24 @@ std::vector<Text> ProgramFilesFolders() {
         TextFromBuffer(BufferAnswer::LengthOrNeededSize, [name](wchar_t* buffer, DWORD size) {
           return ::GetEnvironmentVariableW(name, buffer, size);
         });
-    if (!value || value->empty()) continue;
-    bool known = false;
-    for (const Text& folder : folders) {
-      known =
-          known || ::CompareStringOrdinal(Wide(folder), -1, Wide(*value), -1, TRUE) == CSTR_EQUAL;
-    }
-    if (!known) folders.push_back(*value);
+    if (value && !value->empty()) folders.push_back(*value);
   }
   return folders;
 }
 
-// "<folder>\Microsoft SQL Server\<nnn>": one per version of the installer.
-std::vector<Text> VersionFolders(const Text& programFiles) {
-  const Text parent = programFiles + u"\\Microsoft SQL Server\\";
-  std::vector<Text> folders;
+// The folders below "<Program Files>\Microsoft SQL Server", by name.
+std::vector<Text> InstallerFolders(const Text& parent) {
+  std::vector<Text> names;
   WIN32_FIND_DATAW found{};
-  const UniqueFindHandle find(::FindFirstFileExW(Wide(parent + u"*"), FindExInfoBasic, &found,
+  const UniqueFindHandle find(::FindFirstFileExW(Wide(parent + u"\\*"), FindExInfoBasic, &found,
                                                  FindExSearchLimitToDirectories, nullptr, 0));
-  if (!find) return folders;
+  if (!find) return names;
   do {
-    const Text name = FromWide(found.cFileName);
-    const bool digits = !name.empty() && name.find_first_not_of(u"0123456789") == Text::npos;
-    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0 && digits) {
-      folders.push_back(parent + name);
+    if ((found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
+      names.push_back(FromWide(found.cFileName));
     }
   } while (::FindNextFileW(find.get(), &found));
-  return folders;
+  return names;
 }
 
 bool ReadAt(HANDLE file, std::uint64_t offset, std::uint64_t length, std::string& bytes) {
@@ -77,8 +65,32 @@ bool ReadAt(HANDLE file, std::uint64_t offset, std::uint64_t length, std::string
   return true;
 }
 
+}  // namespace
+
+std::uint64_t Win32SetupSummaries::Now() const {
+  FILETIME now{};
+  ::GetSystemTimeAsFileTime(&now);
+  return Ticks(now);
+}
+
+std::vector<SummaryOnDisk> Win32SetupSummaries::List() const {
+  std::vector<SummaryOnDisk> summaries;
+  for (const Text& programFiles : ProgramFilesFolders()) {
+    const Text parent = programFiles + u"\\Microsoft SQL Server";
+    for (const Text& folder : InstallerFolders(parent)) {
+      const Text path = Concat({parent, u"\\", folder, u"\\Setup Bootstrap\\Log\\Summary.txt"});
+      WIN32_FILE_ATTRIBUTE_DATA data{};
+      if (::GetFileAttributesExW(Wide(path), GetFileExInfoStandard, &data) &&
+          (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) == 0) {
+        summaries.push_back({folder, path, Ticks(data.ftLastWriteTime)});
+      }
+    }
+  }
+  return summaries;
+}
+
 // Its start and its end, never more: the installer may still hold it open for writing.
-std::optional<SetupSummaryFile> Read(const Text& path) {
+std::optional<SetupSummaryFile> Win32SetupSummaries::Read(const Text& path) const {
   const UniqueKernelHandle file(::CreateFileW(
       Wide(path), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
@@ -91,37 +103,6 @@ std::optional<SetupSummaryFile> Read(const Text& path) {
     return std::nullopt;
   }
   return summary;
-}
-
-}  // namespace
-
-std::uint64_t Win32SetupSummaries::Now() const {
-  FILETIME now{};
-  ::GetSystemTimeAsFileTime(&now);
-  return Ticks(now);
-}
-
-std::optional<SetupSummaryFile> Win32SetupSummaries::NewestSince(std::uint64_t since) const {
-  const std::uint64_t earliest = since > kTimeStampSlack ? since - kTimeStampSlack : 0;
-  Text newest;
-  std::uint64_t newestTime = 0;
-  for (const Text& programFiles : ProgramFilesFolders()) {
-    for (const Text& version : VersionFolders(programFiles)) {
-      const Text path = version + u"\\Setup Bootstrap\\Log\\Summary.txt";
-      WIN32_FILE_ATTRIBUTE_DATA data{};
-      if (!::GetFileAttributesExW(Wide(path), GetFileExInfoStandard, &data) ||
-          (data.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0) {
-        continue;
-      }
-      const std::uint64_t written = Ticks(data.ftLastWriteTime);
-      if (written >= earliest && written >= newestTime) {
-        newest = path;
-        newestTime = written;
-      }
-    }
-  }
-  if (newest.empty()) return std::nullopt;
-  return Read(newest);
 }
 
 }  // namespace kelvo::win32

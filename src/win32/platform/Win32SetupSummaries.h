@@ -8,7 +8,8 @@ namespace kelvo::win32 {
 class Win32SetupSummaries final : public SetupSummaries {
  public:
   std::uint64_t Now() const override;
-  std::optional<SetupSummaryFile> NewestSince(std::uint64_t since) const override;
+  std::vector<SummaryOnDisk> List() const override;
+  std::optional<SetupSummaryFile> Read(const Text& path) const override;
 };
 
 }  // namespace kelvo::win32

@@ -8,12 +8,16 @@
 #include "win32/platform/MessagePump.h"
 #include "win32/ui/BufferedPaint.h"
 #include "wizard/ResourceStrings.h"
+#include "wizard/RunControls.h"
 
 namespace kelvo::win32 {
 
 namespace {
 
 constexpr int kButtonWidth = 46;
+// The buttons from left to right.
+constexpr StripButton kButtons[] = {StripButton::Minimize, StripButton::Maximize,
+                                    StripButton::Close};
 constexpr int kFrame = 1;  // the accent line around the strip
 
 void DrawLine(HDC dc, int x1, int y1, int x2, int y2) {
@@ -63,12 +67,12 @@ constexpr ButtonLook kCloseLook{RGB(255, 255, 255), RGB(0xE8, 0x11, 0x23), RGB(0
 
 CaptionStrip::CaptionStrip(Theme& theme, HWND window, HWND taskBarWindow, int height96)
     : theme_(theme), window_(window), height96_(height96), buttons_(window) {
-  struct StripButton {
+  struct StripButtonLook {
     StripGlyph glyph;
     const ButtonLook* look;
     std::function<void()> onClick;
   };
-  const StripButton strip[] = {
+  const StripButtonLook strip[] = {
       // The application window carries the task-bar entry: minimising it hides the wizard.
       {StripGlyph::Minimize, &kStripLook,
        [taskBarWindow] { ::ShowWindow(taskBarWindow, SW_MINIMIZE); }},
@@ -91,7 +95,10 @@ CaptionStrip::CaptionStrip(Theme& theme, HWND window, HWND taskBarWindow, int he
   }
   // Minimising stays possible during the installation run.
   LetThroughWhileBusy(window_, [this](POINT client) {
-    return buttons_.ButtonAt(client) == &buttons_.At(kMinimizeButton);
+    for (std::size_t i = 0; i < buttons_.Count(); ++i) {
+      if (WorksDuringRun(kButtons[i]) && buttons_.ButtonAt(client) == &buttons_.At(i)) return true;
+    }
+    return false;
   });
   NameButtons();
 }
@@ -133,8 +140,9 @@ void CaptionStrip::Refresh() {
 }
 
 void CaptionStrip::SetRunning(bool running) {
-  buttons_.At(kMaximizeButton).SetEnabled(!running);
-  buttons_.At(kCloseButton).SetEnabled(!running);
+  for (std::size_t i = 0; i < buttons_.Count(); ++i) {
+    if (!WorksDuringRun(kButtons[i])) buttons_.At(i).SetEnabled(!running);
+  }
 }
 
 void CaptionStrip::Paint(HDC dc, const RECT& client, const Text& caption, HICON icon) const {

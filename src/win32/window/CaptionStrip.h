@@ -28,7 +28,7 @@ class CaptionStrip {
   void Place();
   // After a size change: the maximise button shows and names the new state.
   void Refresh();
-  // While the installation run waits only minimising works: maximise and close show disabled.
+  // While the installation run waits the buttons that do not work then show disabled.
   void SetRunning(bool running);
   void Paint(HDC dc, const RECT& client, const Text& caption, HICON icon) const;
   // Drawn by the window: it hands them its mouse input.

@@ -7,6 +7,7 @@
 #include "win32/form/VersionGroup.h"
 #include "win32/form/WaitPanel.h"
 #include "win32/window/MainWindow.h"
+#include "wizard/RunControls.h"
 
 namespace kelvo::win32 {
 
@@ -90,9 +91,8 @@ void MainWindow::ShowFinishedReport(const FinishedReport& report) {
 }
 
 void MainWindow::SetRunControlsEnabled(bool enabled) {
-  // The shown page's buttons and the strip's; minimising and moving work all along.
-  for (const FormControl* control : pageButtons_.accessKeyed) {
-    ::EnableWindow(control->Window(), enabled);
+  for (const std::string_view name : GreyedDuringRun(form_.Definition(), shownPage_)) {
+    ::EnableWindow(controls_.at(name)->Window(), enabled);
   }
   strip_->SetRunning(!enabled);
 }

@@ -1,5 +1,6 @@
 #include "wizard/checks/CheckRules.h"
 
+#include "wizard/PathRoot.h"
 #include "wizard/ResourceStrings.h"
 #include "wizard/RunPlan.h"
 
@@ -57,18 +58,6 @@ void CheckFreeSpace(const CheckFacts& facts, std::vector<Finding>& findings) {
   }
 }
 
-bool IsDriveRoot(TextView folder) {
-  while (!folder.empty() && (folder.back() == u'\\' || folder.back() == u'/')) {
-    folder.remove_suffix(1);
-  }
-  if (folder.size() == 2 && folder[1] == u':') return true;
-  // "\\server\share": the share is the root.
-  if (folder.substr(0, 2) == u"\\\\" && folder.find(u'\\', 2) != TextView::npos) {
-    return folder.find(u'\\', folder.find(u'\\', 2) + 1) == TextView::npos;
-  }
-  return false;
-}
-
 void CheckDataFolder(const CheckFacts& facts, std::vector<Finding>& findings) {
   struct Problem {
     bool present;
@@ -82,7 +71,7 @@ void CheckDataFolder(const CheckFacts& facts, std::vector<Finding>& findings) {
       {facts.databaseVolume.readOnly, res::kFolderReadOnly, u"read-only volume"},
       {facts.databaseVolume.removable, res::kFolderRemovable, u"removable drive"},
       {facts.databaseVolume.network, res::kFolderNetwork, u"network location"},
-      {IsDriveRoot(facts.databaseFolder), res::kFolderDriveRoot, u"a drive's root"},
+      {IsPathRoot(facts.databaseFolder), res::kFolderDriveRoot, u"a drive's root"},
   };
   std::vector<int> phraseIds;
   Text detail = Concat({facts.databaseFolder, u":"});

@@ -48,7 +48,7 @@ std::optional<Text> Unescaped(TextView value) {
 }
 
 // Written as a signed number: a larger one is no time this program saved.
-std::optional<std::uint64_t> Number(TextView text) {
+std::optional<std::uint64_t> StoredNumber(TextView text) {
   if (text.size() > 20) return std::nullopt;
   const auto number = DecimalNumber(text);
   if (!number || *number > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
@@ -121,7 +121,7 @@ class StateReader {
       case kMedium:
         return Set(state_.medium, value);
       case kSaved:
-        return Set(state_.savedAt, Number(value));
+        return Set(state_.savedAt, StoredNumber(value));
       case kMode:
         return Set(s.mode, Named<RunMode>(value, kModes));
       case kLanguage:
@@ -152,7 +152,7 @@ class StateReader {
       case kRestartAskedBy:
         return Set(state_.restartAskedBy, value);
       case kRestarts: {
-        const auto count = Number(value);
+        const auto count = StoredNumber(value);
         if (!count || *count > 0xFFFFFFFFu) return false;
         state_.restarts = static_cast<std::uint32_t>(*count);
         return true;

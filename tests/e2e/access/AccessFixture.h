@@ -31,17 +31,32 @@ class PersonAtTheWizard : public testing::Test {
   void ActivateByStrip() {
     RECT window{};
     ::GetWindowRect(Window(), &window);
-    ClickAt({window.left + 120, window.top + 12});
-    ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == Window(); }, 5000));
+    ASSERT_TRUE(ClickAt({window.left + 120, window.top + 12}, Foreground(Window())));
   }
 
   // Waits until the wizard shows `page`.
   bool Reaches(WizardPage page) {
     return WaitUntil([&] { return wizard_->Page() == page; }, 20000);
   }
+  // The wizard on `page`, as an input's outcome.
+  Awaited OnPage(WizardPage page) {
+    return Until(
+        "page " + std::to_string(static_cast<int>(page)) + " shown",
+        [this, page] { return wizard_->Page() == page; }, 20000);
+  }
+  // A dialog of the wizard's with this title shown, as an input's outcome.
+  Awaited DialogShown(const wchar_t* title) {
+    return Until("the dialog \"" + TextToUtf8(win32::FromWide(title)) + "\" shown",
+                 [this, title] { return FindDialog(title) != nullptr; });
+  }
+  // The focus of the wizard's window on one of its controls, as an input's outcome.
+  Awaited FocusOnControl(int controlId) { return FocusOn(Window(), Control(controlId)); }
 
   // A top-level dialog of the wizard with this title.
   HWND Dialog(const wchar_t* title) { return wizard_->WaitForDialog(win32::FromWide(title)); }
+  HWND FindDialog(const wchar_t* title) {
+    return wizard_->WaitForDialog(win32::FromWide(title), 0);
+  }
 
   Medium medium_;
   std::unique_ptr<WizardProcess> wizard_;

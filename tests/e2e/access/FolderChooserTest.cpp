@@ -26,15 +26,9 @@ class PersonWithTheChooser : public PersonAtTheWizard {
   // Shows `folder` in the field and opens the chooser with a click on the browse button.
   HWND OpenChooser(const Text& folder) {
     Wizard().SetText(id::kDatabasePath, folder);
-    ClickAt(CentreOf(Control(id::kBrowse)));
-    return ShownChooser();
-  }
-
-  // The chooser once it is shown; nullptr when it did not open.
-  HWND ShownChooser() {
-    HWND chooser = nullptr;
-    WaitUntil([&] { return (chooser = Chooser()) != nullptr; });
-    return chooser;
+    ClickAt(CentreOf(Control(id::kBrowse)),
+            Until("the folder chooser shown", [this] { return Chooser() != nullptr; }));
+    return Chooser();
   }
 
   // The wizard's shown dialog, the chooser.
@@ -78,9 +72,12 @@ TEST_F(PersonWithTheChooser, PicksAFolderWithTheMouse) {
   ASSERT_TRUE(WaitUntil([&] { return ::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 2; }));
   RECT area{};
   ::GetWindowRect(list, &area);
-  ClickAt({area.left + 30, area.top + 10});  // the first item's name
-  ClickAt(CentreOf(OpenButton(chooser)));
-  ASSERT_TRUE(WaitForWindowGone(chooser, 5000));
+  ASSERT_TRUE(ClickAt({area.left + 30, area.top + 10},  // the first item's name
+                      Until("the first folder selected", [list] {
+                        return ::SendMessageW(list, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                                              LVNI_SELECTED) == 0;
+                      })));
+  ASSERT_TRUE(ClickAt(CentreOf(OpenButton(chooser)), Gone(chooser)));
   EXPECT_EQ(Wizard().TextOf(id::kDatabasePath), start + u"\\Daten");
 }
 
@@ -89,10 +86,12 @@ TEST_F(PersonWithTheChooser, PicksAFolderByItsTypedName) {
   const Text start = Folders(u"Wahl", {u"Daten", u"Sicherung"});
   const HWND chooser = OpenChooser(start);
   ASSERT_NE(chooser, nullptr) << "the folder chooser did not open";
-  ClickAt(CentreOf(NameField(chooser)));
-  TypeText("Sicherung");
-  PressKeys("Return");
-  ASSERT_TRUE(WaitForWindowGone(chooser, 5000));
+  const HWND name = NameField(chooser);
+  ASSERT_TRUE(ClickAt(CentreOf(name), FocusOn(chooser, name)));
+  ASSERT_TRUE(TypeText("Sicherung", Until("the name typed", [name] {
+                         return WindowText(name).ends_with(L"Sicherung");
+                       })));
+  ASSERT_TRUE(PressKeys("Return", Gone(chooser)));
   EXPECT_EQ(Wizard().TextOf(id::kDatabasePath), start + u"\\Sicherung");
 }
 
@@ -104,19 +103,17 @@ TEST_F(PersonWithTheChooser, AltDownAndF4OpenItFromTheField) {
   const HWND field = ::GetWindow(Control(id::kDatabasePath), GW_CHILD);
   ASSERT_TRUE(
       WaitUntil([&] { return FocusedWindow(Window()) == Control(id::kNoSqlServer); }, 3000));
-  PressKeys("Tab");
-  PressKeys("Tab");
-  ASSERT_TRUE(WaitUntil([&] { return FocusedWindow(Window()) == field; }, 3000));
+  ASSERT_TRUE(PressKeys("Tab", FocusMoved(Window())));
+  ASSERT_TRUE(PressKeys("Tab", FocusOn(Window(), field)));
   for (const char* keys : {"alt+Down", "F4"}) {
     SCOPED_TRACE(keys);
-    PressKeys(keys);
-    const HWND chooser = ShownChooser();
-    ASSERT_NE(chooser, nullptr) << "the folder chooser did not open";
+    ASSERT_TRUE(PressKeys(
+        keys, Until("the folder chooser shown", [this] { return Chooser() != nullptr; })));
+    const HWND chooser = Chooser();
     const HWND list = ItemList(chooser);
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(WaitUntil([&] { return ::SendMessageW(list, LVM_GETITEMCOUNT, 0, 0) == 2; }));
-    PressKeys("Escape");
-    ASSERT_TRUE(WaitForWindowGone(chooser, 5000));
+    ASSERT_TRUE(PressKeys("Escape", Gone(chooser)));
     EXPECT_EQ(Wizard().TextOf(id::kDatabasePath), start);
     // The field has the keyboard again.
     EXPECT_TRUE(WaitUntil([&] { return FocusedWindow(Window()) == field; }, 3000));
@@ -135,11 +132,10 @@ TEST_F(PersonWithTheChooser, CancellingLeavesTheTextAsItWas) {
     const HWND chooser = OpenChooser(longFolder);
     ASSERT_NE(chooser, nullptr) << "the folder chooser did not open";
     if (way == std::string_view("button")) {
-      ClickAt(CentreOf(CancelButton(chooser)));
+      ASSERT_TRUE(ClickAt(CentreOf(CancelButton(chooser)), Gone(chooser)));
     } else {
-      PressKeys("Escape");
+      ASSERT_TRUE(PressKeys("Escape", Gone(chooser)));
     }
-    ASSERT_TRUE(WaitForWindowGone(chooser, 5000));
     EXPECT_EQ(Wizard().TextOf(id::kDatabasePath), longFolder);
     EXPECT_EQ(Wizard().Page(), WizardPage::SqlServer);
   }

@@ -18,8 +18,7 @@ class PersonAtTheKeyboard : public PersonAtTheWizard {
   void AnswerByKey(const wchar_t* title, const std::string& key) {
     const HWND dialog = Dialog(title);
     ASSERT_NE(dialog, nullptr) << "no dialog";
-    PressKeys(key);
-    ASSERT_TRUE(WaitForWindowGone(dialog, 5000));
+    ASSERT_TRUE(PressKeys(key, Gone(dialog)));
   }
 };
 
@@ -27,62 +26,58 @@ TEST_F(PersonAtTheKeyboard, DoesTheWholeWizard) {
   // The language box has the focus: the arrows pick a language, the texts follow at once.
   ASSERT_TRUE(
       WaitUntil([&] { return ::IsChild(Control(id::kLanguages), FocusedWindow(Window())); }, 3000));
-  PressKeys("Down");
-  EXPECT_TRUE(WaitUntil([&] { return Wizard().TextOf(id::kWelcomeNext) == u"Next"; }, 5000));
-  PressKeys("Up");
-  ASSERT_TRUE(WaitUntil([&] { return Wizard().TextOf(id::kWelcomeNext) == u"Weiter"; }, 5000));
+  const auto caption = [this](const char16_t* text) {
+    return Until("the caption " + TextToUtf8(text),
+                 [this, text] { return Wizard().TextOf(id::kWelcomeNext) == text; });
+  };
+  EXPECT_TRUE(PressKeys("Down", caption(u"Next")));
+  ASSERT_TRUE(PressKeys("Up", caption(u"Weiter")));
 
   // Escape asks the cancel question; No keeps the page.
-  PressKeys("Escape");
+  ASSERT_TRUE(PressKeys("Escape", DialogShown(L"Auswahl")));
   AnswerByKey(L"Auswahl", "alt+n");
   EXPECT_EQ(Wizard().Page(), WizardPage::Welcome);
 
   // Enter goes forward; the page's box takes the focus and Space toggles it.
-  PressKeys("Return");
-  ASSERT_TRUE(Reaches(WizardPage::ProgramFiles));
+  ASSERT_TRUE(PressKeys("Return", OnPage(WizardPage::ProgramFiles)));
   EXPECT_TRUE(
       WaitUntil([&] { return FocusedWindow(Window()) == Control(id::kNoProgramFiles); }, 3000));
-  PressKeys("space");
-  EXPECT_TRUE(WaitUntil([&] { return Wizard().Checked(id::kNoProgramFiles); }, 3000));
-  PressKeys("space");
-  EXPECT_TRUE(WaitUntil([&] { return !Wizard().Checked(id::kNoProgramFiles); }, 3000));
+  const auto checked = [this](bool shown) {
+    return Until(shown ? "the box checked" : "the box cleared",
+                 [this, shown] { return Wizard().Checked(id::kNoProgramFiles) == shown; });
+  };
+  EXPECT_TRUE(PressKeys("space", checked(true)));
+  EXPECT_TRUE(PressKeys("space", checked(false)));
 
   // Alt + the underlined letters: back and forward again.
-  PressKeys("alt+z");
-  ASSERT_TRUE(Reaches(WizardPage::Welcome));
-  PressKeys("alt+w");
-  ASSERT_TRUE(Reaches(WizardPage::ProgramFiles));
-  PressKeys("Return");
-  ASSERT_TRUE(Reaches(WizardPage::SqlServer));
+  ASSERT_TRUE(PressKeys("alt+z", OnPage(WizardPage::Welcome)));
+  ASSERT_TRUE(PressKeys("alt+w", OnPage(WizardPage::ProgramFiles)));
+  ASSERT_TRUE(PressKeys("Return", OnPage(WizardPage::SqlServer)));
 
   // Enter with the path still empty: the error, closed with Enter, and the keyboard is in the
   // path field, where the fault is; Shift+Tab goes back to the opt-out box.
   EXPECT_TRUE(
       WaitUntil([&] { return FocusedWindow(Window()) == Control(id::kNoSqlServer); }, 3000));
   const HWND pathEdit = ::GetWindow(Control(id::kDatabasePath), GW_CHILD);
-  PressKeys("Return");
+  ASSERT_TRUE(PressKeys("Return", DialogShown(L"Fehler")));
   AnswerByKey(L"Fehler", "Return");
   EXPECT_TRUE(WaitUntil([&] { return FocusedWindow(Window()) == pathEdit; }, 3000));
-  PressKeys("shift+Tab");
-  PressKeys("shift+Tab");
+  EXPECT_TRUE(PressKeys("shift+Tab", FocusMoved(Window())));
 
   // The tab order: the opt-out box, the version group, the path field.
-  EXPECT_TRUE(
-      WaitUntil([&] { return FocusedWindow(Window()) == Control(id::kNoSqlServer); }, 3000));
-  PressKeys("Tab");
-  EXPECT_TRUE(WaitUntil([&] { return FocusedWindow(Window()) == Control(id::kVersion64); }, 3000));
-  PressKeys("Up");
-  EXPECT_TRUE(WaitUntil([&] { return Wizard().Checked(id::kVersion32); }, 3000));
+  EXPECT_TRUE(PressKeys("shift+Tab", FocusOnControl(id::kNoSqlServer)));
+  EXPECT_TRUE(PressKeys("Tab", FocusOnControl(id::kVersion64)));
+  EXPECT_TRUE(PressKeys("Up", Until("the 32-bit server chosen",
+                                    [this] { return Wizard().Checked(id::kVersion32); })));
   EXPECT_FALSE(Wizard().Checked(id::kVersion64));
   EXPECT_EQ(FocusedWindow(Window()), Control(id::kVersion32));
-  PressKeys("Down");
-  EXPECT_TRUE(WaitUntil([&] { return Wizard().Checked(id::kVersion64); }, 3000));
-  PressKeys("Tab");
+  EXPECT_TRUE(PressKeys("Down", Until("the 64-bit server chosen",
+                                      [this] { return Wizard().Checked(id::kVersion64); })));
   const HWND edit = ::GetWindow(Control(id::kDatabasePath), GW_CHILD);
-  EXPECT_TRUE(WaitUntil([&] { return FocusedWindow(Window()) == edit; }, 3000));
+  EXPECT_TRUE(PressKeys("Tab", FocusOn(Window(), edit)));
 
   // An empty path and Enter in the field: the error, closed with Enter.
-  PressKeys("Return");
+  ASSERT_TRUE(PressKeys("Return", DialogShown(L"Fehler")));
   AnswerByKey(L"Fehler", "Return");
   EXPECT_EQ(Wizard().Page(), WizardPage::SqlServer);
 
@@ -90,20 +85,22 @@ TEST_F(PersonAtTheKeyboard, DoesTheWholeWizard) {
   // with its default, Yes.
   const Text folder = medium_ / u"Datenbank";
   ::SetFocus(nullptr);
-  PressKeys("shift+Tab");
-  PressKeys("Tab");
-  EXPECT_TRUE(WaitUntil([&] { return FocusedWindow(Window()) == edit; }, 3000));
-  TypeText(TextToUtf8(folder));
-  ASSERT_EQ(Wizard().TextOf(id::kDatabasePath), folder);
-  PressKeys("Return");
+  EXPECT_TRUE(PressKeys("shift+Tab", FocusMoved(Window())));
+  EXPECT_TRUE(PressKeys("Tab", FocusOn(Window(), edit)));
+  ASSERT_TRUE(TypeText(TextToUtf8(folder), Until("the folder typed", [&] {
+                         return Wizard().TextOf(id::kDatabasePath) == folder;
+                       })));
+  ASSERT_TRUE(PressKeys("Return", DialogShown(L"Auswahl")));
   AnswerByKey(L"Auswahl", "Return");
   ASSERT_TRUE(Reaches(WizardPage::Start));
   EXPECT_TRUE(IsFolder(folder));
   EXPECT_TRUE(Wizard().Checked(id::kSqlServer));
 
   // Enter installs; the finished page follows once the stubs have run.
-  PressKeys("Return");
-  EXPECT_TRUE(WaitUntil([&] { return Wizard().Page() == WizardPage::Finished; }, 60000));
+  EXPECT_TRUE(PressKeys(
+      "Return",
+      Until(
+          "the finished page", [this] { return Wizard().Page() == WizardPage::Finished; }, 60000)));
 }
 
 int DarkPixels(const Picture& picture) {
@@ -152,37 +149,30 @@ TEST_F(PersonWhoHidesTheCues, AltShowsTheAccessLetters) {
   RECT button{};
   ::GetWindowRect(Control(id::kWelcomeNext), &button);
   const Picture before = Capture(button);
-  PressKeys("alt");
   Picture after;
-  EXPECT_TRUE(WaitUntil(
-      [&] {
-        after = Capture(button);
-        return !(after == before);
-      },
-      3000));
+  EXPECT_TRUE(PressKeys("alt", Until("the button drawn anew", [&] {
+                          after = Capture(button);
+                          return !(after == before);
+                        })));
   EXPECT_GT(DarkPixels(after), DarkPixels(before)) << "no underline drawn";
-  PressKeys("Return");
-  EXPECT_TRUE(Reaches(WizardPage::ProgramFiles));
+  EXPECT_TRUE(PressKeys("Return", OnPage(WizardPage::ProgramFiles)));
 }
 
 TEST_F(PersonAtTheKeyboard, EscapeAndYesEndTheProgram) {
-  PressKeys("Escape");
-  const HWND question = Dialog(L"Auswahl");
-  ASSERT_NE(question, nullptr);
-  PressKeys("Return");
-  EXPECT_TRUE(Wizard().WaitForExit(10000));
+  ASSERT_TRUE(PressKeys("Escape", DialogShown(L"Auswahl")));
+  EXPECT_TRUE(PressKeys(
+      "Return", Until(
+                    "the program ended", [this] { return Wizard().WaitForExit(0); }, 10000)));
 }
 
 // The access letters follow the language, and keys do nothing while a dialog is up.
 TEST_F(PersonAtTheKeyboard, AccessLettersFollowTheLanguageAndWaitForTheDialog) {
   Wizard().PickLanguage(u"ENG");
   ActivateByStrip();
-  PressKeys("alt+n");  // "Next"
-  ASSERT_TRUE(Reaches(WizardPage::ProgramFiles));
-  PressKeys("alt+b");  // "Back"
-  ASSERT_TRUE(Reaches(WizardPage::Welcome));
+  ASSERT_TRUE(PressKeys("alt+n", OnPage(WizardPage::ProgramFiles)));  // "Next"
+  ASSERT_TRUE(PressKeys("alt+b", OnPage(WizardPage::Welcome)));       // "Back"
 
-  PressKeys("Escape");
+  ASSERT_TRUE(PressKeys("Escape", DialogShown(L"Auswahl")));
   // Meant for the wizard, taken by the dialog: the page stays.
   AnswerByKey(L"Auswahl", "alt+n");
   EXPECT_EQ(Wizard().Page(), WizardPage::Welcome);

@@ -43,6 +43,13 @@ std::vector<POINT> Aims(HWND control) {
 
 using PersonWithTheMouse = PersonAtTheWizard;
 
+// The language box's list open or closed, as a click's or a key's outcome.
+Awaited Dropped(HWND box, bool open) {
+  return Until(open ? "the list open" : "the list closed", [box, open] {
+    return (::SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0) == open;
+  });
+}
+
 // Every check box and radio item changes under a real click wherever it is aimed at.
 TEST_F(PersonWithTheMouse, ClicksAnywhereOnABoxReachIt) {
   const struct {
@@ -63,11 +70,10 @@ TEST_F(PersonWithTheMouse, ClicksAnywhereOnABoxReachIt) {
         const int other = box.control == id::kVersion32 ? id::kVersion64 : id::kVersion32;
         ::SendMessageW(Control(other), BM_CLICK, 0, 0);  // the scene: the other one selected
       }
-      const bool before = Wizard().Checked(box.control);
-      ClickAt(aim);
-      EXPECT_TRUE(
-          WaitUntil([&] { return Wizard().Checked(box.control) != before || !box.toggles; }, 3000));
-      EXPECT_TRUE(box.toggles || Wizard().Checked(box.control));
+      // A box turns over; a radio item is selected.
+      const bool expected = !box.toggles || !Wizard().Checked(box.control);
+      EXPECT_TRUE(ClickAt(aim, Until(expected ? "checked" : "cleared",
+                                     [&] { return Wizard().Checked(box.control) == expected; })));
     }
   }
 }
@@ -94,11 +100,11 @@ TEST_F(PersonWithTheMouse, ClicksAnywhereOnThePathFieldGiveItTheCaret) {
     SCOPED_TRACE(testing::Message() << aim.x << "," << aim.y);
     ::SetFocus(nullptr);
     Wizard().Click(id::kNoSqlServer);  // the focus elsewhere first
-    ClickAt(aim);
-    EXPECT_TRUE(WaitUntil([&] { return FocusedWindow(Window()) == edit; }, 3000));
+    EXPECT_TRUE(ClickAt(aim, FocusOn(Window(), edit)));
   }
-  TypeText("C:\\Daten");
-  EXPECT_EQ(Wizard().TextOf(id::kDatabasePath), u"C:\\Daten");
+  EXPECT_TRUE(TypeText("C:\\Daten", Until("the path typed", [this] {
+                         return Wizard().TextOf(id::kDatabasePath) == u"C:\\Daten";
+                       })));
 }
 
 // The language box's arrow opens its list and its text takes the caret under clicks anywhere,
@@ -112,19 +118,14 @@ TEST_F(PersonWithTheMouse, ClicksAnywhereOnTheLanguageBoxReachIt) {
       {arrow.right - 3, arrow.bottom - 3}};
   for (const POINT aim : arrowAims) {
     SCOPED_TRACE(testing::Message() << "arrow " << aim.x << "," << aim.y);
-    ClickAt(aim);
-    EXPECT_TRUE(
-        WaitUntil([&] { return ::SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 3000));
-    PressKeys("Escape");
-    ASSERT_TRUE(
-        WaitUntil([&] { return ::SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) == 0; }, 3000));
+    EXPECT_TRUE(ClickAt(aim, Dropped(box, true)));
+    ASSERT_TRUE(PressKeys("Escape", Dropped(box, false)));
   }
   const HWND text = TextFieldOf(box);
   for (const POINT aim : Aims(text)) {
     SCOPED_TRACE(testing::Message() << "text " << aim.x << "," << aim.y);
     ActivateByStrip();
-    ClickAt(aim);
-    EXPECT_TRUE(WaitUntil([&] { return FocusedWindow(Window()) == text; }, 3000));
+    EXPECT_TRUE(ClickAt(aim, FocusOn(Window(), text)));
   }
   EXPECT_EQ(Wizard().Page(), WizardPage::Welcome);
 }
@@ -160,13 +161,12 @@ TEST_F(PersonWithTheMouse, ClicksAnywhereOnABarButtonPressIt) {
     for (const POINT aim : Aims(Control(entry.button))) {
       SCOPED_TRACE(testing::Message() << entry.button << " at " << aim.x << "," << aim.y);
       goTo(entry.page);
-      ClickAt(aim);
       if (entry.after != WizardPage::None) {
-        EXPECT_TRUE(Reaches(entry.after));
+        EXPECT_TRUE(ClickAt(aim, OnPage(entry.after)));
         continue;
       }
-      const HWND question = Dialog(L"Auswahl");
-      ASSERT_NE(question, nullptr);
+      ASSERT_TRUE(ClickAt(aim, DialogShown(L"Auswahl")));
+      const HWND question = FindDialog(L"Auswahl");
       ASSERT_TRUE(Answer(question, L"&Nein"));
       EXPECT_EQ(Wizard().Page(), entry.page);
     }
@@ -197,14 +197,14 @@ TEST_F(PersonWithTheMouse, EveryEdgeAndCornerResizesTheWindow) {
     ::GetWindowRect(Window(), &before);
     const POINT from{before.left + 1 + static_cast<LONG>(edge.x * (before.right - before.left - 3)),
                      before.top + 1 + static_cast<LONG>(edge.y * (before.bottom - before.top - 3))};
-    Drag(from, {from.x + edge.dx, from.y + edge.dy});
     RECT after{};
-    EXPECT_TRUE(WaitUntil(
-        [&] {
-          ::GetWindowRect(Window(), &after);
-          return !::EqualRect(&after, &before);
-        },
-        3000));
+    EXPECT_TRUE(Drag(from, {from.x + edge.dx, from.y + edge.dy}, Until("the window resized", [&] {
+                       ::GetWindowRect(Window(), &after);
+                       return after.left - before.left == edge.dLeft &&
+                              after.top - before.top == edge.dTop &&
+                              after.right - before.right == edge.dRight &&
+                              after.bottom - before.bottom == edge.dBottom;
+                     })));
     EXPECT_EQ(after.left - before.left, edge.dLeft);
     EXPECT_EQ(after.top - before.top, edge.dTop);
     EXPECT_EQ(after.right - before.right, edge.dRight);
@@ -217,47 +217,45 @@ TEST_F(PersonWithTheMouse, EveryEdgeAndCornerResizesTheWindow) {
 TEST_F(PersonWithTheMouse, DoesTheWholeWizard) {
   const HWND box = Control(id::kLanguages);
   const RECT arrow = ArrowOf(box);
-  ClickAt({(arrow.left + arrow.right) / 2, (arrow.top + arrow.bottom) / 2});
-  ASSERT_TRUE(WaitUntil([&] { return ::SendMessageW(box, CB_GETDROPPEDSTATE, 0, 0) != 0; }, 3000));
+  ASSERT_TRUE(ClickAt({(arrow.left + arrow.right) / 2, (arrow.top + arrow.bottom) / 2},
+                      Dropped(box, true)));
   RECT list{};
   ::GetWindowRect(ListOf(Wizard()), &list);
   const int count = static_cast<int>(::SendMessageW(box, CB_GETCOUNT, 0, 0));
   ASSERT_EQ(count, 3);
   const int row = (list.bottom - list.top) / count;
-  ClickAt({(list.left + list.right) / 2, list.top + row + row / 2});  // "ENG"
-  ASSERT_TRUE(WaitUntil([&] { return Wizard().TextOf(id::kWelcomeNext) == u"Next"; }, 5000))
+  ASSERT_TRUE(ClickAt(
+      {(list.left + list.right) / 2, list.top + row + row / 2},  // "ENG"
+      Until("the English texts", [this] { return Wizard().TextOf(id::kWelcomeNext) == u"Next"; })))
       << "language box: " << TextToUtf8(Wizard().TextOf(id::kLanguages));
 
-  ClickAt(CentreOf(Control(id::kWelcomeNext)));
-  ASSERT_TRUE(Reaches(WizardPage::ProgramFiles));
-  ClickAt(CentreOf(Control(id::kNoProgramFiles)));
-  EXPECT_TRUE(WaitUntil([&] { return Wizard().Checked(id::kNoProgramFiles); }, 3000));
-  ClickAt(CentreOf(Control(id::kNoProgramFiles)));
-  EXPECT_TRUE(WaitUntil([&] { return !Wizard().Checked(id::kNoProgramFiles); }, 3000));
-  ClickAt(CentreOf(Control(id::kNext2)));
-  ASSERT_TRUE(Reaches(WizardPage::SqlServer));
+  ASSERT_TRUE(ClickAt(CentreOf(Control(id::kWelcomeNext)), OnPage(WizardPage::ProgramFiles)));
+  const auto checked = [this](int control, bool shown) {
+    return Until(shown ? "checked" : "cleared",
+                 [this, control, shown] { return Wizard().Checked(control) == shown; });
+  };
+  EXPECT_TRUE(ClickAt(CentreOf(Control(id::kNoProgramFiles)), checked(id::kNoProgramFiles, true)));
+  EXPECT_TRUE(ClickAt(CentreOf(Control(id::kNoProgramFiles)), checked(id::kNoProgramFiles, false)));
+  ASSERT_TRUE(ClickAt(CentreOf(Control(id::kNext2)), OnPage(WizardPage::SqlServer)));
 
-  ClickAt(CentreOf(Control(id::kVersion32)));
-  EXPECT_TRUE(WaitUntil([&] { return Wizard().Checked(id::kVersion32); }, 3000));
-  ClickAt(CentreOf(Control(id::kVersion64)));
-  EXPECT_TRUE(WaitUntil([&] { return Wizard().Checked(id::kVersion64); }, 3000));
-  ClickAt(CentreOf(::GetWindow(Control(id::kDatabasePath), GW_CHILD)));
+  EXPECT_TRUE(ClickAt(CentreOf(Control(id::kVersion32)), checked(id::kVersion32, true)));
+  EXPECT_TRUE(ClickAt(CentreOf(Control(id::kVersion64)), checked(id::kVersion64, true)));
+  const HWND edit = ::GetWindow(Control(id::kDatabasePath), GW_CHILD);
+  ASSERT_TRUE(ClickAt(CentreOf(edit), FocusOn(Window(), edit)));
   const Text folder = medium_ / u"Daten";
-  TypeText(TextToUtf8(folder));
-  ASSERT_EQ(Wizard().TextOf(id::kDatabasePath), folder);
-  ClickAt(CentreOf(Control(id::kNext3)));
-  const HWND question = Dialog(L"Auswahl");
-  ASSERT_NE(question, nullptr);
+  ASSERT_TRUE(TypeText(TextToUtf8(folder), Until("the folder typed", [&] {
+                         return Wizard().TextOf(id::kDatabasePath) == folder;
+                       })));
+  ASSERT_TRUE(ClickAt(CentreOf(Control(id::kNext3)), DialogShown(L"Auswahl")));
+  const HWND question = FindDialog(L"Auswahl");
   const HWND yes = FindChild(question, L"Button", L"&Yes");
   ASSERT_NE(yes, nullptr);
-  ClickAt(CentreOf(yes));
-  ASSERT_TRUE(Reaches(WizardPage::Start));
+  ASSERT_TRUE(ClickAt(CentreOf(yes), OnPage(WizardPage::Start)));
   EXPECT_TRUE(IsFolder(folder));
   EXPECT_TRUE(Wizard().Checked(id::kProgramFiles));
   EXPECT_TRUE(Wizard().Checked(id::kSqlServer));
 
-  ClickAt(CentreOf(Control(id::kInstall)));
-  EXPECT_TRUE(WaitUntil([&] { return Wizard().Page() == WizardPage::Finished; }, 60000));
+  EXPECT_TRUE(ClickAt(CentreOf(Control(id::kInstall)), OnPage(WizardPage::Finished)));
 }
 
 }  // namespace

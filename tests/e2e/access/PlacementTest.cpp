@@ -37,14 +37,11 @@ TEST(Placement, At192DpiOnASmallScreenTheWindowFitsTheWorkArea) {
   if (!RealInputAvailable()) GTEST_SKIP() << "no xdotool on the display";
   ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   const POINT grip{placed.left + 300, placed.top + 26};
-  Drag(grip, {grip.x + 40, grip.y + 30});
   RECT moved{};
-  EXPECT_TRUE(WaitUntil(
-      [&] {
-        ::GetWindowRect(window, &moved);
-        return moved.left != placed.left;
-      },
-      3000));
+  EXPECT_TRUE(Drag(grip, {grip.x + 40, grip.y + 30}, Until("the window moved", [&] {
+                     ::GetWindowRect(window, &moved);
+                     return moved.left - placed.left == 40 && moved.top - placed.top == 30;
+                   })));
   EXPECT_EQ(moved.left - placed.left, 40);
   EXPECT_EQ(moved.top - placed.top, 30);
 }

@@ -203,20 +203,21 @@ TEST(ScreenReader, TheStripsDrawnButtonsAreReadWhereTheyAreAndPressedByTheirActi
   // The pointer over the close button: hot to the reader, red on the screen.
   if (RealInputAvailable()) {
     ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    MoveTo(CentreOf(close.location));
-    EXPECT_TRUE(WaitUntil(
-        [&] { return (ReadPart(window, part::kStripClose).state & STATE_SYSTEM_HOTTRACKED) != 0; },
-        3000));
     const POINT corner{close.location.left + 3, close.location.top + 3};
-    EXPECT_TRUE(WaitUntil([&] { return PixelAt(corner) == RGB(0xE8, 0x11, 0x23); }, 3000));
-    MoveTo({frame.left + 200, frame.bottom - 200});
-    EXPECT_TRUE(WaitUntil([&] { return PixelAt(corner) == RGB(255, 255, 255); }, 3000));
+    EXPECT_TRUE(MoveTo(CentreOf(close.location), Until("the close button hot and red", [&] {
+                         const LONG state = ReadPart(window, part::kStripClose).state;
+                         return (state & STATE_SYSTEM_HOTTRACKED) != 0 &&
+                                PixelAt(corner) == RGB(0xE8, 0x11, 0x23);
+                       })));
+    EXPECT_TRUE(MoveTo({frame.left + 200, frame.bottom - 200},
+                       Until("the close button white again",
+                             [&] { return PixelAt(corner) == RGB(255, 255, 255); })));
 
     // Clicked where the reader places it, the maximise button maximises and then restores.
-    ClickAt(CentreOf(maximize.location));
-    ASSERT_TRUE(WaitUntil([&] { return ::IsZoomed(window) != FALSE; }, 5000));
-    ClickAt(CentreOf(ReadPart(window, part::kStripMaximize).location));
-    ASSERT_TRUE(WaitUntil([&] { return ::IsZoomed(window) == FALSE; }, 5000));
+    ASSERT_TRUE(ClickAt(CentreOf(maximize.location),
+                        Until("maximised", [&] { return ::IsZoomed(window) != FALSE; })));
+    ASSERT_TRUE(ClickAt(CentreOf(ReadPart(window, part::kStripMaximize).location),
+                        Until("restored", [&] { return ::IsZoomed(window) == FALSE; })));
   }
 
   // Maximise and restore by the default action; the button's name follows.

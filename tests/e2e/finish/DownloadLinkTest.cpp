@@ -39,6 +39,14 @@ class DownloadLink : public testing::Test {
     EXPECT_TRUE(wizard_.NoDialog());
   }
 
+  // One page more opened than now, as an input's outcome.
+  Awaited PageOpened() {
+    const std::size_t before = ReadStubLog(log_).size();
+    return Until(
+        "the download page opened",
+        [this, before] { return ReadStubLog(log_).size() == before + 1; }, 15000);
+  }
+
   // A medium with the database server's folder and the stub browser, before the wizard starts.
   static Text AddBrowser(const Medium& medium) {
     medium.AddFolder(u"SqlExpressX64");
@@ -60,10 +68,7 @@ TEST_F(DownloadLink, AClickAnywhereOnTheHintOpensTheDownloadPage) {
   const POINT aims[] = {CentreOf(hint), InsideCorner(hint, 0, 3), InsideCorner(hint, 1, 3),
                         InsideCorner(hint, 2, 3), InsideCorner(hint, 3, 3)};
   for (const POINT& aim : aims) {
-    const std::size_t before = ReadStubLog(log_).size();
-    ClickAt(aim);
-    EXPECT_TRUE(WaitUntil([&] { return ReadStubLog(log_).size() == before + 1; }))
-        << "no page opened by a click at " << aim.x << "," << aim.y;
+    EXPECT_TRUE(ClickAt(aim, PageOpened()));
   }
   EXPECT_EQ(wizard_.Page(), WizardPage::SqlServer);
   ExpectOnlyTheDownloadPageOpened();
@@ -83,8 +88,7 @@ TEST_F(DownloadLink, AltAndTheLetterOfItsLinkOpenTheDownloadPageInEveryLanguage)
     // A click on the caption strip's text makes the window the keyboard's.
     RECT window{};
     ::GetWindowRect(wizard_.Window(), &window);
-    ClickAt({window.left + 120, window.top + 12});
-    ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == wizard_.Window(); }, 5000));
+    ASSERT_TRUE(ClickAt({window.left + 120, window.top + 12}, Foreground(wizard_.Window())));
 
     // Tab goes round the page's three inputs and never to the hint.
     const HWND ring[] = {wizard_.Control(id::kNoSqlServer), wizard_.Control(id::kVersion64),
@@ -92,15 +96,10 @@ TEST_F(DownloadLink, AltAndTheLetterOfItsLinkOpenTheDownloadPageInEveryLanguage)
                          wizard_.Control(id::kNoSqlServer)};
     EXPECT_TRUE(WaitUntil([&] { return FocusedWindow(wizard_.Window()) == ring[0]; }, 3000));
     for (std::size_t i = 1; i < std::size(ring); ++i) {
-      PressKeys("Tab");
-      EXPECT_TRUE(WaitUntil([&] { return FocusedWindow(wizard_.Window()) == ring[i]; }, 3000))
-          << "Tab number " << i;
+      EXPECT_TRUE(PressKeys("Tab", FocusOn(wizard_.Window(), ring[i]))) << "Tab number " << i;
     }
 
-    const std::size_t before = ReadStubLog(log_).size();
-    PressKeys(keys);
-    EXPECT_TRUE(WaitUntil([&] { return ReadStubLog(log_).size() == before + 1; }))
-        << "no page opened by " << keys;
+    EXPECT_TRUE(PressKeys(keys, PageOpened()));
     EXPECT_EQ(wizard_.Page(), WizardPage::SqlServer);
     wizard_.Click(id::kBack3);
     wizard_.Click(id::kBack2);

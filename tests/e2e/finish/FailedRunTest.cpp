@@ -117,6 +117,12 @@ std::vector<StubRecord> Opened(const InstallRun& run) {
   return opened;
 }
 
+// The log opened `times` times in all, as an input's outcome.
+Awaited LogOpened(const InstallRun& run, std::size_t times) {
+  return Until(
+      "the log opened", [&run, times] { return Opened(run).size() == times; }, 15000);
+}
+
 // The log's path as the link names it.
 Text LogPath(WizardProcess& wizard, const Language& language) {
   const Text link = wizard.TextOf(id::kRunLogLink);
@@ -148,8 +154,7 @@ TEST(FailedRun, TheFinishedPageTellsWhatFailedAndWhyInEachLanguage) {
     ASSERT_FALSE(log.empty()) << TextToUtf8(wizard.TextOf(id::kRunLogLink));
     EXPECT_TRUE(Exists(log));
     ::SetWindowPos(wizard.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    ClickAt(CentreOf(wizard.Control(id::kRunLogLink)));
-    ASSERT_TRUE(WaitUntil([&] { return Opened(run).size() == 1; }));
+    ASSERT_TRUE(ClickAt(CentreOf(wizard.Control(id::kRunLogLink)), LogOpened(run, 1)));
     EXPECT_EQ(Opened(run)[0].Parameters(), std::vector<Text>{log});
     EXPECT_EQ(wizard.Page(), WizardPage::Finished);
     EXPECT_TRUE(wizard.NoDialog());
@@ -192,11 +197,12 @@ TEST(FailedRun, WithoutAProgramForLogFilesTheLinkOpensTheLogWithNotepad) {
   ASSERT_FALSE(log.empty());
 
   ::SetWindowPos(wizard.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  ClickAt(CentreOf(wizard.Control(id::kRunLogLink)));
   const Text fileName = log.substr(log.rfind(u'\\') + 1);
   HWND notepad = nullptr;
-  ASSERT_TRUE(WaitUntil([&] { return (notepad = NotepadShowing(fileName)) != nullptr; }))
-      << "no Notepad shows " << TextToUtf8(fileName) << "\n"
+  ASSERT_TRUE(ClickAt(CentreOf(wizard.Control(id::kRunLogLink)),
+                      Until(
+                          "Notepad showing " + TextToUtf8(fileName),
+                          [&] { return (notepad = NotepadShowing(fileName)) != nullptr; }, 15000)))
       << ReadBytes(log);
   EXPECT_TRUE(Opened(run).empty());
   EXPECT_TRUE(wizard.NoDialog()) << "nothing to tell: the log is open";
@@ -226,10 +232,8 @@ TEST(FailedRun, TheLogLinkIsReachedByKeyboardAndNamedForScreenReaders) {
 
   ::SetForegroundWindow(wizard.Window());
   ASSERT_TRUE(WaitUntil([&] { return FocusedWindow(wizard.Window()) == link; }, 5000));
-  PressKeys("Return");
-  ASSERT_TRUE(WaitUntil([&] { return Opened(run).size() == 1; }));
-  PressKeys("space");
-  ASSERT_TRUE(WaitUntil([&] { return Opened(run).size() == 2; }));
+  ASSERT_TRUE(PressKeys("Return", LogOpened(run, 1)));
+  ASSERT_TRUE(PressKeys("space", LogOpened(run, 2)));
   for (const StubRecord& opened : Opened(run))
     EXPECT_EQ(opened.Parameters(), std::vector<Text>{log});
   // Enter opened the log; it did not press "Beenden".
@@ -265,10 +269,13 @@ TEST(FailedRun, BeendenAsksAfterAFailureAndEachAnswerDoesWhatItSays) {
     EXPECT_TRUE(wizard.TextOf(id::kLabel6).starts_with(u"Installation wurde durchgeführt"));
 
     ::SetWindowPos(wizard.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    ClickAt(CentreOf(wizard.Control(id::kFinish)));
+    const auto ended = Until(
+        "the wizard ended", [&wizard] { return wizard.WaitForExit(0); }, 15000);
+    const auto asked = Until("the question shown",
+                             [&wizard] { return wizard.WaitForDialog(u"Warnung", 0) != nullptr; });
+    ASSERT_TRUE(ClickAt(CentreOf(wizard.Control(id::kFinish)), c.answer ? asked : ended));
     if (c.answer) {
-      const HWND question = wizard.WaitForDialog(u"Warnung");
-      ASSERT_NE(question, nullptr);
+      const HWND question = wizard.WaitForDialog(u"Warnung", 0);
       const DialogView seen = LookAt(question);
       EXPECT_TRUE(seen.Shows(L"Die Installation ist nicht vollständig!"));
       EXPECT_TRUE(seen.Shows(L"Soll das Kelvo-Konfigurationsprogramm trotzdem gestartet werden?"));
@@ -277,9 +284,8 @@ TEST(FailedRun, BeendenAsksAfterAFailureAndEachAnswerDoesWhatItSays) {
       const HWND button = FindChild(question, L"Button", *c.answer);
       ASSERT_NE(button, nullptr);
       ::SetWindowPos(question, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-      ClickAt(CentreOf(button));
+      EXPECT_TRUE(ClickAt(CentreOf(button), ended)) << "the wizard ends with either answer";
     }
-    EXPECT_TRUE(wizard.WaitForExit()) << "the wizard ends with either answer";
     const auto started = [&run] {
       const auto log = run.Log();
       return std::any_of(log.begin(), log.end(), [](const StubRecord& record) {

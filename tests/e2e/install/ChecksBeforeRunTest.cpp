@@ -107,11 +107,12 @@ TEST(ChecksBeforeRun, ThirtyTwoBitWindowsOffersOnlyTheThirtyTwoBitServer) {
   // A person's click on the item the other one: it takes only where it is offered.
   const int other = is64Bit ? id::kVersion32 : id::kVersion64;
   ASSERT_TRUE(RealInputAvailable());
-  ClickAt(CentreOf(wizard.Control(other)));
-  // Where the click takes, the selection moves; where it must not, it has had its time.
-  if (is64Bit) {
-    EXPECT_TRUE(WaitUntil([&] { return wizard.Checked(id::kVersion32); }, 5000));
-  }
+  // Where the click takes, the selection moves; where it must not, the pointer has reached the
+  // item and the window has handled what came before.
+  const POINT aim = CentreOf(wizard.Control(other));
+  EXPECT_TRUE(
+      ClickAt(aim, is64Bit ? Until("32-bit chosen", [&] { return wizard.Checked(id::kVersion32); })
+                           : PointerAt(aim)));
   Settle(wizard);
   EXPECT_EQ(wizard.Checked(id::kVersion32), true);
   EXPECT_EQ(wizard.Checked(id::kVersion64), false);

@@ -16,11 +16,18 @@ const std::wstring kRestartNow = L"Jetzt &neu starten und danach fortfahren";
 const std::wstring kGoOn = L"&Ohne Neustart fortfahren (auf eigenes Risiko)";
 const std::wstring kStop = L"Jetzt &beenden und nach dem nächsten Neustart fortfahren";
 
-// A person's click on the dialog's button with this caption.
+// A person's click on the dialog's button with this caption, which closes it.
 void ClickButtonOf(HWND dialog, const std::wstring& caption) {
   const HWND button = FindChild(dialog, L"Button", caption);
   ASSERT_NE(button, nullptr) << "no button " << std::string(caption.begin(), caption.end());
-  ClickAt(CentreOf(button));
+  ClickAt(CentreOf(button), Gone(dialog));
+}
+
+// The install button clicked: the run asks something before or between its steps.
+void ClickInstall(WizardProcess& wizard) {
+  ClickAt(CentreOf(wizard.Control(id::kInstall)),
+          Until(
+              "a question of the run", [&wizard] { return AnyDialog(wizard); }, 30000));
 }
 
 // The wizard's own log, where a medium's settings put it.
@@ -51,7 +58,7 @@ TEST(RestartBetweenSteps, TheOperatorChoosesAndTheRunGoesOnAfterTheRestart) {
     {
       InstallRun run(medium, {{u"KELVO_STUB_SETUP_EXIT", u"3010"}});
       run.ToStartPage({.sql = SqlChoice{.databasePath = medium / u"Daten"}});
-      ClickAt(CentreOf(run.Wizard().Control(id::kInstall)));
+      ClickInstall(run.Wizard());
 
       const HWND offer = run.Wizard().WaitForDialog(u"Auswahl");
       ASSERT_NE(offer, nullptr);
@@ -65,7 +72,7 @@ TEST(RestartBetweenSteps, TheOperatorChoosesAndTheRunGoesOnAfterTheRestart) {
       EXPECT_EQ(seen.defaultButton, kStop);
       if (c.press.empty()) {
         ::SetForegroundWindow(offer);
-        PressKeys("Return");
+        PressKeys("Return", Gone(offer));
       } else {
         ClickButtonOf(offer, c.press);
       }
@@ -139,7 +146,7 @@ TEST(ChecksDialog, AFindingIsShownBeforeAnythingRunsAndTheOperatorAnswersByMouse
     if (c.policy.empty()) medium.WriteFile(u"Daten\\alt.mdf", "database");
     InstallRun run(medium, policy);
     run.ToStartPage({.sql = SqlChoice{.databasePath = medium / u"Daten"}});
-    ClickAt(CentreOf(run.Wizard().Control(id::kInstall)));
+    ClickInstall(run.Wizard());
 
     const bool warning = c.buttons.size() == 2;
     const HWND findings = run.Wizard().WaitForDialog(warning ? u"Warnung" : u"Fehler");
@@ -150,7 +157,7 @@ TEST(ChecksDialog, AFindingIsShownBeforeAnythingRunsAndTheOperatorAnswersByMouse
     EXPECT_TRUE(run.Log().empty()) << "nothing runs before the operator has chosen";
     if (c.press.empty()) {
       ::SetForegroundWindow(findings);
-      PressKeys("Return");
+      PressKeys("Return", Gone(findings));
     } else {
       ClickButtonOf(findings, c.press);
     }
@@ -165,6 +172,29 @@ TEST(ChecksDialog, AFindingIsShownBeforeAnythingRunsAndTheOperatorAnswersByMouse
   }
 }
 
+// As `make run` shows it: the shipped program, which Wine's missing password policy leaves
+// without an answer, asks nothing about the built-in password; the run goes on and the log
+// notes the password that fails the usual rule.
+TEST(ChecksDialog, WithoutThePolicysAnswerThePasswordIsNotAskedAbout) {
+  ASSERT_TRUE(RealInputAvailable());
+  Medium medium;
+  medium.AddStub(u"Setup\\Setup.exe");
+  medium.AddStub(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe");
+  medium.AddFolder(u"Daten");
+  LogTo(medium, u"run.log");
+  InstallRun run(medium);
+  run.ToStartPage({.sql = SqlChoice{.databasePath = medium / u"Daten"}});
+  EXPECT_TRUE(ClickAt(CentreOf(run.Wizard().Control(id::kInstall)),
+                      Until(
+                          "the finished page, with no question on the way",
+                          [&run] { return run.Wizard().Page() == WizardPage::Finished; }, 60000)));
+  EXPECT_EQ(run.Log().size(), 2u);
+  const std::string log = ReadBytes(medium / u"run.log");
+  EXPECT_NE(log.find("Check: sa-password: no answer from the password policy"), std::string::npos)
+      << log;
+  EXPECT_NE(log.find("(noted only)"), std::string::npos) << log;
+}
+
 // Going on without the restart the setup program asked for: the run ends, and the finished page
 // says that the computer still has to be restarted, not only the box at the end.
 TEST(RestartBetweenSteps, AfterGoingOnWithoutTheRestartTheFinishedPageSaysOneIsNeeded) {
@@ -176,7 +206,7 @@ TEST(RestartBetweenSteps, AfterGoingOnWithoutTheRestartTheFinishedPageSaysOneIsN
   medium.AddFolder(u"Daten");
   InstallRun run(medium, {{u"KELVO_STUB_SETUP_EXIT", u"3010"}});
   run.ToStartPage({.sql = SqlChoice{.databasePath = medium / u"Daten"}});
-  ClickAt(CentreOf(run.Wizard().Control(id::kInstall)));
+  ClickInstall(run.Wizard());
   const HWND offer = run.Wizard().WaitForDialog(u"Auswahl");
   ASSERT_NE(offer, nullptr);
   ClickButtonOf(offer, kGoOn);

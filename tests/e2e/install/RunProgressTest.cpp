@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "support/AccessibleReading.h"
 #include "support/InstallRoute.h"
@@ -102,29 +103,35 @@ TEST(RunProgress, ARealDragMovesTheWindowWhileRealClicksOnItsButtonsDoNothing) {
   ASSERT_TRUE(RealInputAvailable());
   const RECT before = RectOf(window);
   const POINT grip{before.left + 200, before.top + 12};  // the caption strip's empty middle
-  Drag(grip, {grip.x + 120, grip.y + 80});
-  ASSERT_TRUE(WaitUntil([&] { return RectOf(window).left != before.left; }, 3000));
+  ASSERT_TRUE(Drag(grip, {grip.x + 120, grip.y + 80}, Until("the window moved", [&] {
+                     const RECT now = RectOf(window);
+                     return std::abs(now.left - before.left - 120) <= 2 &&
+                            std::abs(now.top - before.top - 80) <= 2;
+                   })));
   const RECT after = RectOf(window);
   EXPECT_NEAR(after.left - before.left, 120, 2);
   EXPECT_NEAR(after.top - before.top, 80, 2);
 
+  // Clicks that must change nothing; the minimising click after them, which the program takes
+  // in turn, shows that they have been taken in.
   for (const int control : {id::kInstall, id::kBack4, id::kCancel4}) {
-    ClickAt(CentreOf(wizard.Control(control)));
+    const POINT centre = CentreOf(wizard.Control(control));
+    ClickAt(centre, PointerAt(centre));
   }
   for (const LONG button : {part::kStripClose, part::kStripMaximize}) {
-    ClickAt(CentreOf(ReadPart(wizard.Window(), button).location));
+    const POINT centre = CentreOf(ReadPart(wizard.Window(), button).location);
+    ClickAt(centre, PointerAt(centre));
   }
-  ::SendMessageW(window, WM_NULL, 0, 0);
-  EXPECT_EQ(wizard.Page(), WizardPage::Start);
-  EXPECT_TRUE(wizard.NoDialog()) << "no cancel question";
-  EXPECT_FALSE(wizard.WaitForExit(0)) << "the strip's close button did nothing";
 
   // Minimised by the strip's button, restored as the task bar does it. The button minimises the
   // application window, which carries the task-bar entry (Wine leaves its owned window shown).
   const HWND application = TopLevelWindowOfClass(wizard.ProcessId(), L"KelvoApplication");
   ASSERT_NE(application, nullptr);
-  ClickAt(CentreOf(ReadPart(wizard.Window(), part::kStripMinimize).location));
-  EXPECT_TRUE(WaitUntil([&] { return ::IsIconic(application) != FALSE; }, 3000));
+  EXPECT_TRUE(ClickAt(CentreOf(ReadPart(wizard.Window(), part::kStripMinimize).location),
+                      Until("minimised", [&] { return ::IsIconic(application) != FALSE; })));
+  EXPECT_EQ(wizard.Page(), WizardPage::Start);
+  EXPECT_TRUE(wizard.NoDialog()) << "no cancel question";
+  EXPECT_FALSE(wizard.WaitForExit(0)) << "the strip's close button did nothing";
   ::SendMessageW(application, WM_SYSCOMMAND, SC_RESTORE, 0);
   EXPECT_TRUE(WaitUntil([&] { return ::IsIconic(application) == FALSE; }, 3000));
   EXPECT_TRUE(::IsWindowVisible(window));
@@ -153,7 +160,9 @@ TEST(RunProgress, TheControlsThatDoNothingAreGreyedDuringTheRunAndLiveAfterIt) {
   WizardProcess& wizard = run.Wizard();
   ASSERT_TRUE(RealInputAvailable());
   ::SetWindowPos(wizard.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-  ClickAt(CentreOf(wizard.Control(id::kLabel5)));  // the pointer away from the buttons
+  // The pointer away from the buttons.
+  const POINT away = CentreOf(wizard.Control(id::kLabel5));
+  ClickAt(away, PointerAt(away));
   const int idle[] = {id::kInstall, id::kBack4, id::kCancel4};
   const LONG idleParts[] = {part::kStripMaximize, part::kStripClose};
   std::vector<std::size_t> live;
@@ -197,8 +206,9 @@ TEST(RunProgress, TheControlsThatDoNothingAreGreyedDuringTheRunAndLiveAfterIt) {
     EXPECT_TRUE(
         WaitUntil([&] { return DarkPixels(button.location) == live[std::size(idle) + i]; }, 3000));
   }
-  ClickAt(CentreOf(wizard.Control(id::kBack4)));
-  EXPECT_TRUE(WaitUntil([&] { return wizard.Page() == WizardPage::SqlServer; }, 5000));
+  EXPECT_TRUE(ClickAt(CentreOf(wizard.Control(id::kBack4)), Until("the database page", [&] {
+                        return wizard.Page() == WizardPage::SqlServer;
+                      })));
 }
 
 }  // namespace

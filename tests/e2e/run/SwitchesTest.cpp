@@ -171,17 +171,19 @@ TEST(InteractiveSwitches, FillThePagesAndStayChangeable) {
     ASSERT_NE(wizard.Window(), nullptr);
     EXPECT_EQ(wizard.Page(), WizardPage::Welcome);
     ::SetWindowPos(wizard.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    ClickAt(CentreOf(wizard.Control(id::kWelcomeNext)));
-    ASSERT_TRUE(WaitUntil([&] { return wizard.Page() == WizardPage::ProgramFiles; }));
+    ASSERT_TRUE(ClickAt(CentreOf(wizard.Control(id::kWelcomeNext)), Until("the next page", [&] {
+                          return wizard.Page() == WizardPage::ProgramFiles;
+                        })));
     EXPECT_TRUE(wizard.Checked(id::kNoProgramFiles));
-    ClickAt(CentreOf(wizard.Control(id::kNext2)));
-    ASSERT_TRUE(WaitUntil([&] { return wizard.Page() == WizardPage::SqlServer; }));
+    ASSERT_TRUE(ClickAt(CentreOf(wizard.Control(id::kNext2)), Until("the database page", [&] {
+                          return wizard.Page() == WizardPage::SqlServer;
+                        })));
     EXPECT_TRUE(wizard.Checked(id::kVersion32));
     EXPECT_FALSE(wizard.Checked(id::kVersion64));
     EXPECT_FALSE(wizard.Checked(id::kNoSqlServer));
     EXPECT_EQ(wizard.TextOf(id::kDatabasePath), u"C:\\X");
-    ClickAt(CentreOf(wizard.Control(id::kVersion64)));
-    EXPECT_TRUE(WaitUntil([&] { return wizard.Checked(id::kVersion64); }));
+    EXPECT_TRUE(ClickAt(CentreOf(wizard.Control(id::kVersion64)),
+                        Until("64-bit chosen", [&] { return wizard.Checked(id::kVersion64); })));
     EXPECT_TRUE(wizard.NoDialog());
   }  // one wizard at a time: a second start would only bring this one to the front
 

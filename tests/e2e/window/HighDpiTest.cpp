@@ -112,8 +112,8 @@ TEST(HighDpi, MarksGlyphFocusAndFrameFollowTheDpi) {
     ASSERT_NE(window, nullptr);
     ::SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     const RECT frame = ScreenRectOf(window);
-    ClickAt({frame.left + Scaled(120, dpi), frame.top + Scaled(12, dpi)});
-    ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == window; }, 5000));
+    ASSERT_TRUE(
+        ClickAt({frame.left + Scaled(120, dpi), frame.top + Scaled(12, dpi)}, Foreground(window)));
 
     // The accent frame runs along the strip's top and down its right end, over the buttons too.
     const COLORREF accent = RGB(0x1E, 0x6F, 0xB8);

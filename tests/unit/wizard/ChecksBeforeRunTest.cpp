@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "unit/wizard/WizardFixture.h"
+#include "wizard/TaskButtonIds.h"
 
 namespace kelvo::test {
 namespace {
@@ -183,7 +184,8 @@ struct DialogCase {
 };
 
 TEST(ChecksBeforeRun, TheOperatorSeesTheFindingsInOneDialogAndChooses) {
-  constexpr int kBack = 101, kGoOn = 102, kRestart = 103;
+  constexpr int kBack = task_button::kFindingsBack, kGoOn = task_button::kFindingsGoOn,
+                kRestart = task_button::kFindingsRestart;
   const auto weak = [](CheckedRig& rig) { rig.machine.folder.databaseFiles = {u"alt.mdf"}; };
   const DialogCase cases[] = {
       {"a warning: go on", weak, {u"&Trotzdem fortfahren", u"&Zurück"}, kGoOn, {kSetup, kSql}, 0},

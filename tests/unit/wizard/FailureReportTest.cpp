@@ -5,6 +5,7 @@
 #include "unit/wizard/WizardFixture.h"
 #include "wizard/FailureReasons.h"
 #include "wizard/ResourceStrings.h"
+#include "wizard/SummaryChoice.h"
 
 namespace kelvo::test {
 namespace {
@@ -54,10 +55,13 @@ const Text kSummaryPlace =
     u"<BR>Die Zusammenfassung des SQL-Server-Setups (Summary.txt) liegt im Ordner "
     u"%ProgramFiles%\\Microsoft SQL Server\\&lt;Version&gt;\\Setup Bootstrap\\Log.";
 
+// A step's start as the file system counts time; summaries a little older still count.
+constexpr std::uint64_t kStepStart = 1'000'000'000;
+
 struct SummaryCase {
   const char* name;
   std::optional<SetupSummaryFile> summary;
-  std::uint64_t written;  // the step starts at 1000
+  std::uint64_t written;  // the step starts at kStepStart
   Text pageLines;         // after the step's line
   std::string logLine;
 };
@@ -67,17 +71,19 @@ struct SummaryCase {
 TEST(FailureReport, TheSqlInstallersOwnReasonFromTheSummaryOfThisStep) {
   const SummaryCase cases[] = {
       {"written during the step",
-       SetupSummaryFile{kSummary, "  Exit message: Setting <SAPWD> & more refused\r\n", ""}, 1000,
+       SetupSummaryFile{kSummary, "  Exit message: Setting <SAPWD> & more refused\r\n", ""},
+       kStepStart - kSummaryTimeSlack,
        u"<BR>Das Installationsprogramm meldet: „Setting &lt;SAPWD&gt; &amp; more refused“<BR>"
        u"Zusammenfassung: " +
            kSummary,
        "SQL Server setup summary: " + TextToUtf8(kSummary) +
            "\r\n\tSetting <SAPWD> & more refused\r\n"},
-      {"written before the step", SetupSummaryFile{kSummary, "  Exit message: old\r\n", ""}, 999,
-       kSummaryPlace, "SQL Server setup summary: none written during the step\r\n"},
-      {"none", std::nullopt, 2000, kSummaryPlace,
+      {"written before the step", SetupSummaryFile{kSummary, "  Exit message: old\r\n", ""},
+       kStepStart - kSummaryTimeSlack - 1, kSummaryPlace,
+       "SQL Server setup summary: none written during the step\r\n"},
+      {"none", std::nullopt, kStepStart, kSummaryPlace,
        "SQL Server setup summary: none written during the step"},
-      {"holding no reason", SetupSummaryFile{kSummary, "Overall summary:\r\n", ""}, 2000,
+      {"holding no reason", SetupSummaryFile{kSummary, "Overall summary:\r\n", ""}, kStepStart,
        kSummaryPlace,
        "SQL Server setup summary: " + TextToUtf8(kSummary) +
            "\r\n\t(no exit message, error description or final result)\r\n"},
@@ -89,7 +95,7 @@ TEST(FailureReport, TheSqlInstallersOwnReasonFromTheSummaryOfThisStep) {
     rig.files.files = {rig.OnMedium(u"SqlExpressX64\\SQLEXPR_x64_DEU.exe")};
     rig.view.boxes = {{CheckBox::chkSQLServer, true}};
     rig.launcher.script = {{{{}, 0x84B40000}}};
-    rig.summaries.now = 1000;
+    rig.summaries.now = kStepStart;
     rig.summaries.summary = c.summary;
     rig.summaries.written = c.written;
     Wizard wizard = rig.Make();

@@ -87,8 +87,7 @@ class FakeSystem : public SystemInfo {
   }
 };
 
-// The SQL installer's summary the test lays out, found when it was written since the moment
-// asked for.
+// The SQL installer's summary the test lays out, in a version folder, written when it says.
 class FakeSummaries : public SetupSummaries {
  public:
   std::uint64_t now = 1000;
@@ -96,8 +95,12 @@ class FakeSummaries : public SetupSummaries {
   std::uint64_t written = 2000;
 
   std::uint64_t Now() const override { return now; }
-  std::optional<SetupSummaryFile> NewestSince(std::uint64_t since) const override {
-    if (written < since) return std::nullopt;
+  std::vector<SummaryOnDisk> List() const override {
+    if (!summary) return {};
+    return {{u"160", summary->path, written}};
+  }
+  std::optional<SetupSummaryFile> Read(const Text& path) const override {
+    if (!summary || summary->path != path) return std::nullopt;
     return summary;
   }
 };

@@ -8,6 +8,7 @@
 #include "unit/wizard/WizardFixture.h"
 #include "wizard/CommandLine.h"
 #include "wizard/EventBindings.h"
+#include "wizard/TaskButtonIds.h"
 
 namespace kelvo::test {
 namespace {
@@ -52,7 +53,7 @@ const std::string kRestartIncomplete = Plain(
     "Der Computer muss neu gestartet werden, damit die Änderungen der ausgeführten "
     "Installationsprogramme wirksam werden. Die Installation ist nicht vollständig.");
 
-constexpr int kGoOnWithoutRestart = 102;
+using task_button::kGoOnWithoutRestart;
 const std::string kContinueLater =
     "box[Informationen]:Die Installation wird nach dem nächsten Neustart fortgesetzt, sobald Sie "
     "sich mit diesem Benutzerkonto anmelden.";

@@ -3,13 +3,15 @@
 #include <gtest/gtest.h>
 
 #include "unit/wizard/WizardFixture.h"
+#include "wizard/TaskButtonIds.h"
 
 namespace kelvo::test {
 namespace {
 
 const Text kSetup = u"D:\\Kelvo\\Setup\\Setup.exe";
 const Text kSql = u"D:\\Kelvo\\SqlExpressX64\\SQLEXPR_x64_DEU.exe";
-constexpr int kRestartNow = 101, kStop = 103;
+using task_button::kRestartNow;
+constexpr int kStop = task_button::kStopForRestart;
 
 ScriptedLaunch Ended(std::uint32_t code) {
   return {{{}, code}};

@@ -5,6 +5,7 @@
 #include "unit/wizard/CaseName.h"
 #include "unit/wizard/WizardFixture.h"
 #include "wizard/ResourceStrings.h"
+#include "wizard/TaskButtonIds.h"
 
 namespace kelvo::test {
 namespace {
@@ -73,7 +74,7 @@ TEST_P(RunEnd, TellsTheTruth) {
   rig.view.boxes = {{CheckBox::chkProgrammdateien, true}, {CheckBox::chkSQLServer, true}};
   rig.launcher.script.assign(c.script.begin(), c.script.end());
   // Asked about a restart between the steps, the operator goes on without one.
-  rig.presenter.taskAnswers = {102};
+  rig.presenter.taskAnswers = {task_button::kGoOnWithoutRestart};
   Wizard wizard = rig.Make();
 
   wizard.btnStartClick();

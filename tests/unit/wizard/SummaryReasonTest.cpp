@@ -115,23 +115,30 @@ TEST(SummaryReason, ALongLineIsCutToOneLineOfBoundedLength) {
             u"a b c");
 }
 
-// A huge summary is read at its start and its end only: what lies between is never looked at.
-// Twice the head and the tail are enough to leave a middle that neither reaches.
-TEST(SummaryReason, AHugeSummaryIsReadAtItsStartAndEnd) {
+// At least `bytes` of the installer's ordinary lines.
+std::string Lines(std::size_t bytes) {
   const std::string filler = "(01) 2026-03-07 09:06:01 Slp: Sco: Attempting to read a value\r\n";
-  const std::size_t size = 2 * (kSummaryHeadBytes + kSummaryTailBytes);
-  std::string middle;
-  middle.reserve(size + filler.size());
-  while (middle.size() < size) middle += filler;
+  std::string lines;
+  lines.reserve(bytes + filler.size());
+  while (lines.size() < bytes) lines += filler;
+  return lines;
+}
+
+// A huge summary is read at its start and its end only: what lies between is never looked at.
+// The smallest summary with such a middle is the head's 1 MiB, a line, and the tail's 64 KiB:
+// about 1.1 MB. A larger one shows nothing more, as only the two parts are ever read.
+TEST(SummaryReason, AHugeSummaryIsReadAtItsStartAndEnd) {
+  const std::string head = Lines(kSummaryHeadBytes);
+  const std::string tail = Lines(kSummaryTailBytes);
   const std::string middleReason = "  Error description: in the middle\r\n";
   const std::string tailReason = "  Error description: at the end\r\n";
 
-  EXPECT_EQ(Reason(Summary(kFinal + kExit, "") + middle + tailReason),
+  EXPECT_EQ(Reason(Summary(kFinal + kExit, "") + head + tail + tailReason),
             u"The instance name SQLEXPRESS is already in use.");
-  EXPECT_EQ(Reason(middle + tailReason + filler), u"at the end");
-  const std::string half = middle.substr(0, middle.size() / 2);
-  EXPECT_EQ(Reason(half + middleReason + half), std::nullopt);
-  EXPECT_EQ(Reason(Utf16(middle + tailReason)), u"at the end");
+  EXPECT_EQ(Reason(head + tail + tailReason + Lines(1)), u"at the end");
+  EXPECT_EQ(Reason(head + middleReason + tail), std::nullopt);
+  // Over the head's size in UTF-16, with the reason past it.
+  EXPECT_EQ(Reason(Utf16(Lines(kSummaryHeadBytes / 2) + tailReason)), u"at the end");
 }
 
 TEST(SummaryReason, ThePartsReadAreBoundedAndTheEndStartsEven) {

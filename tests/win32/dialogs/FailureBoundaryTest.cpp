@@ -52,6 +52,15 @@ bool PumpUntil(Done done) {
   return done();
 }
 
+// A click's outcome in this thread's own window: it comes only while the thread dispatches.
+test::Awaited ClickTaken(const FailingWindow& window, int clicks) {
+  return test::Until("click " + std::to_string(clicks) + " taken", [&window, clicks] {
+    MSG message{};
+    while (::PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) ::DispatchMessageW(&message);
+    return window.clicks >= clicks;
+  });
+}
+
 TEST(FailureBoundary, AThrowingHandlerShowsItsMessageAndTheWindowTakesTheNextClick) {
   if (!test::RealInputAvailable()) GTEST_SKIP() << "no xdotool on the display";
   FailingWindow window;
@@ -59,19 +68,18 @@ TEST(FailureBoundary, AThrowingHandlerShowsItsMessageAndTheWindowTakesTheNextCli
   const auto result = test::Drive(
       kTitle,
       [&] {
-        test::ClickAt(test::CentreOf(window.hwnd()));
-        PumpUntil([&] { return window.clicks >= 1; });
+        test::ClickAt(test::CentreOf(window.hwnd()), ClickTaken(window, 1));
         return 0;
       },
-      [](HWND) { test::PressKeys("Return"); });
+      [](HWND box) { test::PressKeys("Return", test::Gone(box)); });
   ASSERT_TRUE(result.seen.found) << "no error box";
   EXPECT_TRUE(test::HasVisibleText(result.seen, kFailure));
   EXPECT_TRUE(result.closedByPerson);
 
   ASSERT_TRUE(::IsWindow(window.hwnd()));
   EXPECT_TRUE(::IsWindowEnabled(window.hwnd()));
-  test::ClickAt(test::CentreOf(window.hwnd()));
-  EXPECT_TRUE(PumpUntil([&] { return window.clicks == 2; })) << "the window took no more input";
+  EXPECT_TRUE(test::ClickAt(test::CentreOf(window.hwnd()), ClickTaken(window, 2)))
+      << "the window took no more input";
 }
 
 TEST(FailureBoundary, AFailedStartShowsItsMessageWithoutAnyWindowAndGivesNoResult) {
@@ -85,7 +93,7 @@ TEST(FailureBoundary, AFailedStartShowsItsMessageWithoutAnyWindowAndGivesNoResul
         });
         return 0;
       },
-      [](HWND) { test::PressKeys("Return"); });
+      [](HWND box) { test::PressKeys("Return", test::Gone(box)); });
   EXPECT_FALSE(started.has_value());
   ASSERT_TRUE(result.seen.found) << "no error box";
   EXPECT_TRUE(test::HasVisibleText(result.seen, kFailure));

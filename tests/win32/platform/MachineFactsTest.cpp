@@ -72,7 +72,10 @@ TEST(MachineFactsTest, ReportsEachPendingRestartRecordByItsRegistryName) {
       u"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\WindowsUpdate\\Auto Update\\RebootRequired";
   const Text renames = u"PendingFileRenameOperations";
   const Text renames2 = u"PendingFileRenameOperations2";
-  const Text renameList(u"\\??\\C:\\Temp\\alt.dll\0\0\0", 24);
+  // One rename: the source, an empty target, the list's end; the literal's own terminator is
+  // the last.
+  constexpr char16_t kRenameList[] = u"\\??\\C:\\Temp\\alt.dll\0\0";
+  const Text renameList(kRenameList, std::size(kRenameList));
   const Text onlyTerminators(u"\0\0", 2);
   const Text one(u"\1\0", 2);  // REG_DWORD 1
   const Planting plantings[] = {

@@ -8,12 +8,20 @@
 #include "win32/Handles.h"
 #include "win32/WideText.h"
 #include "win32/platform/Win32SetupSummaries.h"
+#include "wizard/SummaryChoice.h"
 #include "wizard/SummaryReason.h"
 
 namespace kelvo::test {
 namespace {
 
 const std::string kSummary = "Overall summary:\r\n  Exit message: it failed\r\n";
+
+// The summary the wizard takes for a step: the files listed here, chosen by the core's rule.
+std::optional<SetupSummaryFile> StepSummary(const win32::Win32SetupSummaries& summaries,
+                                            std::uint64_t stepStarted) {
+  const auto chosen = ChosenSummary(summaries.List(), stepStarted);
+  return chosen ? summaries.Read(*chosen) : std::nullopt;
+}
 
 TEST(SetupSummaries, TheNewestWrittenSinceTheStepBelowEitherProgramFilesFolder) {
   const Text x64 = SqlSetupLogs::SummaryPath(true, u"160");
@@ -43,7 +51,7 @@ TEST(SetupSummaries, TheNewestWrittenSinceTheStepBelowEitherProgramFilesFolder) 
     if (c.x64Age >= 0) logs.Plant(x64, kSummary, c.x64Age);
     if (c.x86Age >= 0) logs.Plant(x86, "Overall summary:\r\n", c.x86Age);
 
-    const auto found = summaries.NewestSince(stepStarted);
+    const auto found = StepSummary(summaries, stepStarted);
 
     ASSERT_EQ(found.has_value(), !c.found.empty());
     if (!found) continue;
@@ -62,25 +70,25 @@ TEST(SetupSummaries, OnlyTheVersionFoldersCount) {
   const Text other = versionFolder.substr(0, versionFolder.find(u"\\160\\")) +
                      u"\\MSSQL16.SQLEXPRESS\\Setup Bootstrap\\Log\\Summary.txt";
   logs.Plant(other, kSummary);
-  EXPECT_FALSE(summaries.NewestSince(stepStarted).has_value());
+  EXPECT_FALSE(StepSummary(summaries, stepStarted).has_value());
 }
 
 // A summary larger than its first MiB and last 64 KiB together costs only those; its reason at
-// its end is found.
+// its end is found. One line more than the two parts (about 1.1 MB) leaves a middle unread.
 TEST(SetupSummaries, AHugeSummaryIsReadAtItsStartAndEnd) {
   const SqlSetupLogs logs;
   const win32::Win32SetupSummaries summaries;
   const std::uint64_t stepStarted = summaries.Now();
   const std::string filler = "(01) 2026-03-07 09:06:01 Slp: Sco: Attempting to read a value\r\n";
   std::string huge;
-  const std::size_t size = kSummaryHeadBytes + 2 * kSummaryTailBytes;
-  huge.reserve(size + filler.size());
-  while (huge.size() < size) huge += filler;
+  const std::size_t size = kSummaryHeadBytes + kSummaryTailBytes;
+  huge.reserve(size + 2 * filler.size());
+  while (huge.size() <= size) huge += filler;
   huge += "  Error description: at the end\r\n";
   const Text path = SqlSetupLogs::SummaryPath(true, u"160");
   logs.Plant(path, huge);
 
-  const auto found = summaries.NewestSince(stepStarted);
+  const auto found = StepSummary(summaries, stepStarted);
 
   ASSERT_TRUE(found.has_value());
   EXPECT_EQ(found->head.size(), kSummaryHeadBytes);
@@ -104,7 +112,7 @@ TEST(SetupSummaries, OpenForWritingIsReadLockedIsNone) {
                                                          nullptr, OPEN_EXISTING,
                                                          FILE_ATTRIBUTE_NORMAL, nullptr));
     ASSERT_TRUE(writer);
-    const auto found = summaries.NewestSince(stepStarted);
+    const auto found = StepSummary(summaries, stepStarted);
     EXPECT_EQ(found.has_value(), share != 0);
   }
 }
