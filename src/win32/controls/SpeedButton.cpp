@@ -4,8 +4,8 @@
 
 #include "win32/WideText.h"
 #include "win32/ui/BufferedPaint.h"
-#include "wizard/PageKeys.h"
-#include "wizard/ResourceStrings.h"
+#include "wizard/handlers/PageKeys.h"
+#include "wizard/strings/ResourceStrings.h"
 
 namespace kelvo::win32 {
 
