@@ -8,8 +8,8 @@
 #include "dialogs/DialogPresenter.h"
 #include "icons/IconHolderForm.h"
 #include "localizer/Localizer.h"
-#include "wizard/FormModel.h"
-#include "wizard/ProgramStrings.h"
+#include "wizard/pages/FormModel.h"
+#include "wizard/strings/ProgramStrings.h"
 
 namespace {
 

@@ -20,8 +20,8 @@
 #include "win32/platform/Win32SystemInfo.h"
 #include "win32/window/MainWindow.h"
 #include "win32/window/StartTrace.h"
-#include "wizard/resume/MediumIdentity.h"
-#include "wizard/resume/ResumeScope.h"
+#include "wizard/restart/MediumIdentity.h"
+#include "wizard/restart/ResumeScope.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "icons/IconHolderForm.h"
 #include "localizer/PoWriter.h"
-#include "wizard/FormDefinition.h"
-#include "wizard/FormModel.h"
-#include "wizard/ProgramStrings.h"
+#include "wizard/pages/FormDefinition.h"
+#include "wizard/pages/FormModel.h"
+#include "wizard/strings/ProgramStrings.h"
 
 namespace {
 

@@ -18,9 +18,9 @@
 #include "win32/window/Application.h"
 #include "win32/window/IconHolderWindow.h"
 #include "win32/window/MainWindow.h"
-#include "wizard/FormModel.h"
-#include "wizard/ResourceStrings.h"
 #include "wizard/Wizard.h"
+#include "wizard/pages/FormModel.h"
+#include "wizard/strings/ResourceStrings.h"
 
 namespace kelvo::win32 {
 

@@ -7,11 +7,11 @@
 #include "platform/RunLogFile.h"
 #include "platform/SetupSummaries.h"
 #include "platform/SystemInfo.h"
-#include "wizard/LoggedPresenter.h"
-#include "wizard/medium/ReadRecord.h"
-#include "wizard/RunLog.h"
-#include "wizard/RunResult.h"
 #include "wizard/StartDecision.h"
+#include "wizard/medium/ReadRecord.h"
+#include "wizard/run/LoggedPresenter.h"
+#include "wizard/run/RunLog.h"
+#include "wizard/run/RunResult.h"
 
 namespace kelvo::win32 {
 

@@ -1,7 +1,7 @@
 #include "wizard/StartDecision.h"
 
-#include "wizard/CmTraceFormat.h"
-#include "wizard/RunOutcome.h"
+#include "wizard/run/CmTraceFormat.h"
+#include "wizard/run/RunOutcome.h"
 
 namespace kelvo {
 

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "platform/Text.h"
-#include "wizard/Switches.h"
-#include "wizard/resume/ResumeState.h"
+#include "wizard/restart/ResumeState.h"
+#include "wizard/run/Switches.h"
 
 namespace kelvo {
 

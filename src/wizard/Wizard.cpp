@@ -5,9 +5,9 @@ namespace kelvo {
 // Runs once after the form definition is loaded and before the window is first shown; the
 // definition stores tsStart as active page and leaves the wait panel visible.
 void Wizard::AdvMetroFormCreate() {
-  s_.view.ShowPage(Page::tsWelcome);
-  s_.view.SetWaitPanelVisible(false);
-  s_.view.SetLanguageText(u"DEU");
+  services_.view.ShowPage(Page::tsWelcome);
+  services_.view.SetWaitPanelVisible(false);
+  services_.view.SetLanguageText(u"DEU");
 }
 
 }  // namespace kelvo

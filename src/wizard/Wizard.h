@@ -15,16 +15,16 @@
 #include "platform/StringSource.h"
 #include "platform/SystemInfo.h"
 #include "platform/WizardView.h"
-#include "wizard/ProcessStarter.h"
-#include "wizard/RunLog.h"
-#include "wizard/RunOutcome.h"
-#include "wizard/RunPlan.h"
-#include "wizard/RunResult.h"
-#include "wizard/Settings.h"
-#include "wizard/Switches.h"
 #include "wizard/checks/CheckRules.h"
 #include "wizard/medium/ReadRecord.h"
-#include "wizard/resume/ResumeState.h"
+#include "wizard/restart/ResumeState.h"
+#include "wizard/run/ProcessStarter.h"
+#include "wizard/run/RunLog.h"
+#include "wizard/run/RunOutcome.h"
+#include "wizard/run/RunPlan.h"
+#include "wizard/run/RunResult.h"
+#include "wizard/run/Settings.h"
+#include "wizard/run/Switches.h"
 
 namespace kelvo {
 
@@ -50,7 +50,8 @@ struct WizardServices {
 
 class Wizard {
  public:
-  explicit Wizard(WizardServices services) : s_(std::move(services)), LMDStarter1(s_.launcher) {}
+  explicit Wizard(WizardServices services)
+      : services_(std::move(services)), LMDStarter1(services_.launcher) {}
 
   // Window creation and showing, the language box (Wizard.cpp, LanguageHandlers.cpp).
   void AdvMetroFormCreate();
@@ -76,7 +77,7 @@ class Wizard {
   Text GetProgramPath();
 
   // The resource strings in the interface language.
-  const StringSource& Strings() const { return s_.strings; }
+  const StringSource& Strings() const { return services_.strings; }
 
   // True while a handler runs that must not be entered again (the installation run).
   bool Busy() const { return busy_; }
@@ -143,7 +144,8 @@ class Wizard {
     Completed,
     StoppedEarly,     // an installer is missing or cannot be started, a folder it needs cannot
                       // be made, or one ended with a code that stops the run
-    NotStarted,       // the checks found what stops it, or the operator went back
+    NothingRan,       // no step started: the checks stopped the run, the operator went back
+                      // from them, or a resumed run's medium is missing
     SavedForRestart,  // it goes on after the restart
   };
 
@@ -218,7 +220,7 @@ class Wizard {
   // LanguageHandlers.cpp: the run time's extension for a text of the language box.
   static Text ExtensionFor(const Text& boxText);
 
-  WizardServices s_;
+  WizardServices services_;
   RunMode mode_ = RunMode::Interactive;
   // The switches beyond the pages' choices: /skip, /forcerestart, /config, /log.
   Switches options_;

@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "FuzzSupport.h"
-#include "wizard/HtmlText.h"
+#include "wizard/pages/HtmlText.h"
 
 using kelvo::HtmlToken;
 using kelvo::Text;

@@ -1,7 +1,7 @@
 // The saved run's reader on arbitrary text (UTF-8 decoded, as the stored value is text): a state
 // it takes names its medium and time, and what it takes, written again, reads back the same.
 #include "FuzzSupport.h"
-#include "wizard/resume/ResumeState.h"
+#include "wizard/restart/ResumeState.h"
 
 using kelvo::fuzz::Require;
 

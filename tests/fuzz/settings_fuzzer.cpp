@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "FuzzSupport.h"
-#include "wizard/Settings.h"
+#include "wizard/run/Settings.h"
 
 using kelvo::Settings;
 using kelvo::Text;

@@ -3,7 +3,7 @@
 // without control characters or half a surrogate pair before its cut, and a whole file reads
 // alike in UTF-8 and in UTF-16 of either byte order.
 #include "FuzzSupport.h"
-#include "wizard/SummaryReason.h"
+#include "wizard/finish/SummaryReason.h"
 
 using kelvo::Text;
 using kelvo::fuzz::Require;

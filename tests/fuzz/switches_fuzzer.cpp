@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "FuzzSupport.h"
-#include "wizard/Switches.h"
 #include "wizard/checks/Finding.h"
+#include "wizard/run/Switches.h"
 
 using kelvo::Switches;
 using kelvo::Text;

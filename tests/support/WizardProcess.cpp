@@ -5,7 +5,7 @@
 
 #include "support/WindowFinder.h"
 #include "win32/WideText.h"
-#include "wizard/FormDefinition.h"
+#include "wizard/pages/FormDefinition.h"
 
 namespace kelvo::test {
 

@@ -2,7 +2,7 @@
 
 #include "win32/WideText.h"
 #include "win32/ui/BufferedPaint.h"
-#include "wizard/PageKeys.h"
+#include "wizard/handlers/PageKeys.h"
 
 namespace kelvo::win32 {
 

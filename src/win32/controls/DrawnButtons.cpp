@@ -2,8 +2,8 @@
 
 #include <windowsx.h>
 
-#include "wizard/PageKeys.h"
-#include "wizard/ResourceStrings.h"
+#include "wizard/handlers/PageKeys.h"
+#include "wizard/strings/ResourceStrings.h"
 
 namespace kelvo::win32 {
 

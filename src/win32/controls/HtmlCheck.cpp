@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "win32/ui/BufferedPaint.h"
-#include "wizard/HtmlText.h"
-#include "wizard/ResourceStrings.h"
+#include "wizard/pages/HtmlText.h"
+#include "wizard/strings/ResourceStrings.h"
 
 namespace kelvo::win32 {
 

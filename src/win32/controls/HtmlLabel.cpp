@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "win32/WideText.h"
-#include "wizard/HtmlText.h"
-#include "wizard/PageKeys.h"
-#include "wizard/ResourceStrings.h"
+#include "wizard/handlers/PageKeys.h"
+#include "wizard/pages/HtmlText.h"
+#include "wizard/strings/ResourceStrings.h"
 
 namespace kelvo::win32 {
 

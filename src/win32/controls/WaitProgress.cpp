@@ -4,7 +4,7 @@
 
 #include "win32/WideText.h"
 #include "win32/controls/Control.h"
-#include "wizard/ElapsedTime.h"
+#include "wizard/run/ElapsedTime.h"
 
 namespace kelvo::win32 {
 

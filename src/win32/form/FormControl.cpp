@@ -1,6 +1,6 @@
 #include "win32/form/FormControl.h"
 
-#include "wizard/HtmlText.h"
+#include "wizard/pages/HtmlText.h"
 
 namespace kelvo::win32 {
 

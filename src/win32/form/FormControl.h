@@ -8,8 +8,8 @@
 
 #include "platform/Text.h"
 #include "win32/controls/Theme.h"
-#include "wizard/EventBindings.h"
-#include "wizard/FormModel.h"
+#include "wizard/handlers/EventBindings.h"
+#include "wizard/pages/FormModel.h"
 
 namespace kelvo::win32 {
 

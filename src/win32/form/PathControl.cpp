@@ -1,6 +1,6 @@
 #include "win32/form/PathControl.h"
 
-#include "wizard/ResourceStrings.h"
+#include "wizard/strings/ResourceStrings.h"
 
 namespace kelvo::win32 {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "wizard/PasswordHint.h"
+#include "wizard/pages/PasswordHint.h"
 
 namespace kelvo::win32 {
 

@@ -10,8 +10,8 @@
 #include "win32/platform/MachineFactsSeams.h"
 #include "win32/platform/ProgramFolder.h"
 #include "win32/platform/ShellFunctions.h"
-#include "wizard/resume/CacheFolderRule.h"
-#include "wizard/resume/MediumIdentity.h"
+#include "wizard/restart/CacheFolderRule.h"
+#include "wizard/restart/MediumIdentity.h"
 
 namespace kelvo::win32 {
 

@@ -9,7 +9,7 @@
 #include "platform/MediumFiles.h"
 #include "platform/SystemError.h"
 #include "platform/Text.h"
-#include "wizard/resume/MediumOfStart.h"
+#include "wizard/restart/MediumOfStart.h"
 
 namespace kelvo::win32 {
 

@@ -8,8 +8,8 @@
 #include "win32/WideText.h"
 #include "win32/platform/LastError.h"
 #include "win32/platform/WholeFile.h"
-#include "wizard/OutputTarget.h"
-#include "wizard/RunOutcome.h"
+#include "wizard/run/OutputTarget.h"
+#include "wizard/run/RunOutcome.h"
 
 namespace kelvo::win32 {
 

@@ -4,7 +4,7 @@
 #include "platform/FileSystem.h"
 #include "platform/SystemError.h"
 #include "platform/Text.h"
-#include "wizard/RunLog.h"
+#include "wizard/run/RunLog.h"
 
 namespace kelvo::win32 {
 

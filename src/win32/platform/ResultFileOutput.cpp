@@ -1,8 +1,8 @@
 #include "win32/platform/ResultFileOutput.h"
 
 #include "win32/platform/WholeFile.h"
-#include "wizard/OutputTarget.h"
-#include "wizard/ResultFile.h"
+#include "wizard/run/OutputTarget.h"
+#include "wizard/run/ResultFile.h"
 
 namespace kelvo::win32 {
 

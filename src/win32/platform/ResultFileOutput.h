@@ -1,8 +1,8 @@
 #pragma once
 // Writes the result file of /result=<file> at the run's end, and logs where it went or why not.
 #include "platform/FileSystem.h"
-#include "wizard/RunLog.h"
-#include "wizard/RunResult.h"
+#include "wizard/run/RunLog.h"
+#include "wizard/run/RunResult.h"
 
 namespace kelvo::win32 {
 

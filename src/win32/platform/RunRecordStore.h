@@ -2,8 +2,8 @@
 // The run's record for detection rules, in the machine's hive (its 64-bit view, which every
 // deployment tool reads): HKLM\SOFTWARE\Kelvo\KelvoInstall.
 #include "platform/SystemError.h"
-#include "wizard/RunLog.h"
-#include "wizard/RunRecord.h"
+#include "wizard/run/RunLog.h"
+#include "wizard/run/RunRecord.h"
 
 namespace kelvo::win32 {
 

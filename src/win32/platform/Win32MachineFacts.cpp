@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/PathRoot.h"
 #include "win32/Handles.h"
 #include "win32/WideText.h"
 #include "win32/platform/GrowingBuffer.h"
@@ -10,7 +11,6 @@
 #include "win32/platform/PendingRestart.h"
 #include "win32/platform/VolumeQuery.h"
 #include "win32/platform/Win32FileSystem.h"
-#include "wizard/PathRoot.h"
 #include "wizard/checks/DatabaseFile.h"
 
 namespace kelvo::win32 {

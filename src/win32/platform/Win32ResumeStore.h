@@ -4,7 +4,7 @@
 #include <windows.h>
 
 #include "platform/ResumeStore.h"
-#include "wizard/resume/ResumeScope.h"
+#include "wizard/restart/ResumeScope.h"
 
 namespace kelvo::win32 {
 

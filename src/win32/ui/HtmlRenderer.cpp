@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "win32/WideText.h"
-#include "wizard/HtmlText.h"
+#include "wizard/pages/HtmlText.h"
 
 namespace kelvo::win32 {
 

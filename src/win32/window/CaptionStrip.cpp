@@ -7,8 +7,8 @@
 #include "win32/WideText.h"
 #include "win32/platform/MessagePump.h"
 #include "win32/ui/BufferedPaint.h"
-#include "wizard/ResourceStrings.h"
-#include "wizard/RunControls.h"
+#include "wizard/handlers/RunControls.h"
+#include "wizard/strings/ResourceStrings.h"
 
 namespace kelvo::win32 {
 

@@ -11,7 +11,7 @@
 #include "win32/form/WaitPanel.h"
 #include "win32/ui/BufferedPaint.h"
 #include "win32/window/StartTrace.h"
-#include "wizard/WindowPlacement.h"
+#include "wizard/pages/WindowPlacement.h"
 
 namespace kelvo::win32 {
 

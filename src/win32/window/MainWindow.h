@@ -19,8 +19,8 @@
 #include "win32/window/CaptionStrip.h"
 #include "win32/window/IconHolderWindow.h"
 #include "win32/window/TaskbarProgress.h"
-#include "wizard/FormModel.h"
 #include "wizard/Wizard.h"
+#include "wizard/pages/FormModel.h"
 
 namespace kelvo::win32 {
 

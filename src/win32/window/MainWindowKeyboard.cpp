@@ -2,7 +2,7 @@
 // that press the bar buttons and the links.
 #include "platform/StableSort.h"
 #include "win32/window/MainWindow.h"
-#include "wizard/PageKeys.h"
+#include "wizard/handlers/PageKeys.h"
 
 namespace kelvo::win32 {
 

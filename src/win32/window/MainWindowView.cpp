@@ -7,7 +7,7 @@
 #include "win32/form/VersionGroup.h"
 #include "win32/form/WaitPanel.h"
 #include "win32/window/MainWindow.h"
-#include "wizard/RunControls.h"
+#include "wizard/handlers/RunControls.h"
 
 namespace kelvo::win32 {
 

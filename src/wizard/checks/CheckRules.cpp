@@ -1,8 +1,8 @@
 #include "wizard/checks/CheckRules.h"
 
-#include "wizard/PathRoot.h"
-#include "wizard/ResourceStrings.h"
-#include "wizard/RunPlan.h"
+#include "platform/PathRoot.h"
+#include "wizard/checks/SqlInstance.h"
+#include "wizard/strings/ResourceStrings.h"
 
 namespace kelvo {
 
@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::uint64_t kBytesPerMB = 1024 * 1024;
 
-Text Number(std::uint64_t value) {
+Text DecimalOf(std::uint64_t value) {
   return DecimalText(static_cast<std::int64_t>(value));
 }
 
@@ -49,8 +49,8 @@ void CheckFreeSpace(const CheckFacts& facts, std::vector<Finding>& findings) {
     if (!volume.known || !volume.freeBytes) continue;
     const std::uint64_t freeMB = *volume.freeBytes / kBytesPerMB;
     if (freeMB >= need.megabytes) continue;
-    const Text free = Number(freeMB);
-    const Text required = Number(need.megabytes);
+    const Text free = DecimalOf(freeMB);
+    const Text required = DecimalOf(need.megabytes);
     Add(findings, check::kFreeSpace, CheckWeight::Blocking, res::kCheckFreeSpace,
         {volume.root, free, required},
         Concat({volume.root, u": ", free, u" MB free, ", required, u" MB required ([Checks] ",
@@ -114,11 +114,11 @@ void CheckSaPassword(const CheckFacts& facts, std::vector<Finding>& findings) {
 void CheckSectorSize(const CheckFacts& facts, std::vector<Finding>& findings) {
   const auto& sector = facts.databaseVolume.physicalSectorBytes;
   if (!sector || *sector <= kLargestSectorBytes) return;
-  const Text bytes = Number(*sector);
+  const Text bytes = DecimalOf(*sector);
   Add(findings, check::kSectorSize, CheckWeight::Blocking, res::kCheckSectorSize,
       {facts.databaseVolume.root, bytes},
       Concat({facts.databaseVolume.root, u": physical sector size ", bytes, u" bytes, over ",
-              Number(kLargestSectorBytes)}));
+              DecimalOf(kLargestSectorBytes)}));
 }
 
 }  // namespace

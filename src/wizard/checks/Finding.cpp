@@ -26,7 +26,7 @@ bool AnyBlocking(const std::vector<Finding>& findings) {
   });
 }
 
-bool Holds(const std::vector<Finding>& findings, TextView name) {
+bool HasFinding(const std::vector<Finding>& findings, TextView name) {
   return std::any_of(findings.begin(), findings.end(),
                      [name](const Finding& finding) { return finding.name == name; });
 }

@@ -42,6 +42,6 @@ struct Finding {
 // Blocking findings first, each group in the order found.
 void SortBlockingFirst(std::vector<Finding>& findings);
 bool AnyBlocking(const std::vector<Finding>& findings);
-bool Holds(const std::vector<Finding>& findings, TextView name);
+bool HasFinding(const std::vector<Finding>& findings, TextView name);
 
 }  // namespace kelvo

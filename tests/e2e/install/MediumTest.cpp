@@ -9,7 +9,7 @@
 #include "support/WindowFinder.h"
 #include "support/WizardDialogs.h"
 #include "win32/WideText.h"
-#include "wizard/CommandLine.h"
+#include "wizard/run/CommandLine.h"
 
 namespace kelvo::test {
 namespace {

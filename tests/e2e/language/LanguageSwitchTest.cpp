@@ -8,7 +8,7 @@
 #include "support/WindowFinder.h"
 #include "support/WizardProcess.h"
 #include "win32/WideText.h"
-#include "wizard/ResourceStrings.h"
+#include "wizard/strings/ResourceStrings.h"
 
 namespace kelvo::test {
 namespace {

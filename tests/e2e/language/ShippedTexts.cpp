@@ -9,9 +9,9 @@
 
 #include "localizer/LanguageData.h"
 #include "support/Medium.h"
-#include "wizard/FormDefinition.h"
-#include "wizard/FormModel.h"
-#include "wizard/HtmlText.h"
+#include "wizard/pages/FormDefinition.h"
+#include "wizard/pages/FormModel.h"
+#include "wizard/pages/HtmlText.h"
 
 namespace kelvo::test {
 

@@ -13,7 +13,7 @@
 #include "support/PageWalk.h"
 #include "support/ScreenPicture.h"
 #include "support/WizardProcess.h"
-#include "wizard/FormDefinition.h"
+#include "wizard/pages/FormDefinition.h"
 
 namespace kelvo::test {
 namespace {

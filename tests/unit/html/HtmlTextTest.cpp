@@ -1,4 +1,4 @@
-#include "wizard/HtmlText.h"
+#include "wizard/pages/HtmlText.h"
 
 #include <gtest/gtest.h>
 

@@ -7,8 +7,8 @@
 #include "dialogs/DialogStrings.h"
 #include "icons/IconHolderForm.h"
 #include "unit/localizer/LocalizerFakes.h"
-#include "wizard/FormModel.h"
-#include "wizard/ResourceStrings.h"
+#include "wizard/pages/FormModel.h"
+#include "wizard/strings/ResourceStrings.h"
 
 namespace kelvo {
 namespace {

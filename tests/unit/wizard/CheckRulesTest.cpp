@@ -3,9 +3,9 @@
 
 #include <functional>
 
-#include "wizard/ResourceStrings.h"
 #include "wizard/checks/CheckRules.h"
 #include "wizard/checks/PasswordRule.h"
+#include "wizard/strings/ResourceStrings.h"
 
 namespace kelvo::test {
 namespace {

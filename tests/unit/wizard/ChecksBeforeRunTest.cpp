@@ -5,7 +5,7 @@
 #include <functional>
 
 #include "unit/wizard/WizardFixture.h"
-#include "wizard/TaskButtonIds.h"
+#include "wizard/handlers/TaskButtonIds.h"
 
 namespace kelvo::test {
 namespace {

@@ -6,8 +6,8 @@
 
 #include "unit/wizard/FakeFileSystem.h"
 #include "unit/wizard/FakeRunLog.h"
-#include "wizard/CmTraceFormat.h"
-#include "wizard/RunLog.h"
+#include "wizard/run/CmTraceFormat.h"
+#include "wizard/run/RunLog.h"
 
 namespace kelvo::test {
 namespace {

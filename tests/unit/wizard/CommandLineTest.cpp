@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "unit/wizard/CommandLineParsing.h"
-#include "wizard/CommandLine.h"
+#include "wizard/run/CommandLine.h"
 
 namespace kelvo::test {
 namespace {

@@ -3,7 +3,7 @@
 #include "unit/wizard/CaseName.h"
 
 #include "unit/wizard/FakeFileSystem.h"
-#include "wizard/DirectoryCreation.h"
+#include "wizard/pages/DirectoryCreation.h"
 
 namespace kelvo::test {
 namespace {

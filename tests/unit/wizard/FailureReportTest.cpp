@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "unit/wizard/WizardFixture.h"
-#include "wizard/FailureReasons.h"
-#include "wizard/ResourceStrings.h"
-#include "wizard/SummaryChoice.h"
+#include "wizard/finish/FailureReasons.h"
+#include "wizard/finish/SummaryChoice.h"
+#include "wizard/strings/ResourceStrings.h"
 
 namespace kelvo::test {
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/StringSource.h"
 #include "platform/SystemInfo.h"
 #include "unit/wizard/EventLog.h"
-#include "wizard/ProgramStrings.h"
+#include "wizard/strings/ProgramStrings.h"
 
 namespace kelvo::test {
 

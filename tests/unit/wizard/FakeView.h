@@ -7,7 +7,7 @@
 
 #include "platform/WizardView.h"
 #include "unit/wizard/EventLog.h"
-#include "wizard/FormDefinition.h"
+#include "wizard/pages/FormDefinition.h"
 
 namespace kelvo::test {
 

@@ -1,6 +1,6 @@
 // The form's page list and which page a control lies on: the window makes a page's controls
 // by it when the page is first needed.
-#include "wizard/FormDefinition.h"
+#include "wizard/pages/FormDefinition.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "unit/wizard/CaseName.h"
 
 #include "unit/wizard/WizardFixture.h"
-#include "wizard/CommandLine.h"
-#include "wizard/EventBindings.h"
-#include "wizard/TaskButtonIds.h"
+#include "wizard/handlers/EventBindings.h"
+#include "wizard/handlers/TaskButtonIds.h"
+#include "wizard/run/CommandLine.h"
 
 namespace kelvo::test {
 namespace {

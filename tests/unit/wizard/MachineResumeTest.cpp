@@ -2,10 +2,10 @@
 // wizard's copy that an administrator's logon starts, and which medium that copy goes on with.
 #include <gtest/gtest.h>
 
-#include "wizard/resume/CacheFolderRule.h"
-#include "wizard/resume/MediumOfStart.h"
-#include "wizard/resume/ResumeScope.h"
-#include "wizard/resume/ResumeState.h"
+#include "wizard/restart/CacheFolderRule.h"
+#include "wizard/restart/MediumOfStart.h"
+#include "wizard/restart/ResumeScope.h"
+#include "wizard/restart/ResumeState.h"
 
 namespace kelvo::test {
 namespace {

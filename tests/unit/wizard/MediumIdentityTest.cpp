@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "unit/wizard/FakeMediumFiles.h"
-#include "wizard/resume/MediumIdentity.h"
+#include "wizard/restart/MediumIdentity.h"
 
 namespace kelvo::test {
 namespace {

@@ -3,8 +3,8 @@
 #include "unit/wizard/CaseName.h"
 
 #include "unit/wizard/WizardFixture.h"
-#include "wizard/CommandLine.h"
-#include "wizard/ResourceStrings.h"
+#include "wizard/run/CommandLine.h"
+#include "wizard/strings/ResourceStrings.h"
 
 namespace kelvo::test {
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "unit/wizard/CaseName.h"
-#include "wizard/OutputTarget.h"
+#include "wizard/run/OutputTarget.h"
 
 namespace kelvo::test {
 namespace {

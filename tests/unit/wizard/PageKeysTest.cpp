@@ -1,9 +1,9 @@
 // What Enter, Escape and Alt + a letter press on each page.
-#include "wizard/PageKeys.h"
+#include "wizard/handlers/PageKeys.h"
 
 #include <gtest/gtest.h>
 
-#include "wizard/WindowPlacement.h"
+#include "wizard/pages/WindowPlacement.h"
 
 namespace kelvo {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "wizard/PasswordHint.h"
+#include "wizard/pages/PasswordHint.h"
 
 namespace kelvo::test {
 namespace {

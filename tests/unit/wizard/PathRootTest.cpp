@@ -1,5 +1,5 @@
 // Where a path's root ends: what is never created and what counts as a drive's root.
-#include "wizard/PathRoot.h"
+#include "platform/PathRoot.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "unit/wizard/WizardFixture.h"
-#include "wizard/TaskButtonIds.h"
+#include "wizard/handlers/TaskButtonIds.h"
 
 namespace kelvo::test {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "unit/wizard/WizardFixture.h"
-#include "wizard/resume/RestartRule.h"
+#include "wizard/restart/RestartRule.h"
 
 namespace kelvo::test {
 namespace {

@@ -3,7 +3,7 @@
 
 #include "support/JsonReader.h"
 #include "unit/wizard/WizardFixture.h"
-#include "wizard/ResultFile.h"
+#include "wizard/run/ResultFile.h"
 
 namespace kelvo::test {
 namespace {

@@ -1,7 +1,7 @@
 // The state a run leaves for a restart: what it keeps, and when a start takes it.
 #include <gtest/gtest.h>
 
-#include "wizard/resume/ResumeState.h"
+#include "wizard/restart/ResumeState.h"
 
 namespace kelvo::test {
 namespace {

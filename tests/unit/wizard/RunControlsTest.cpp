@@ -1,5 +1,5 @@
 // What stays usable while the installation run waits.
-#include "wizard/RunControls.h"
+#include "wizard/handlers/RunControls.h"
 
 #include <gtest/gtest.h>
 

@@ -4,8 +4,8 @@
 
 #include "unit/wizard/CaseName.h"
 #include "unit/wizard/WizardFixture.h"
-#include "wizard/ResourceStrings.h"
-#include "wizard/TaskButtonIds.h"
+#include "wizard/handlers/TaskButtonIds.h"
+#include "wizard/strings/ResourceStrings.h"
 
 namespace kelvo::test {
 namespace {

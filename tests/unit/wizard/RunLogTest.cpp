@@ -5,8 +5,8 @@
 #include "unit/wizard/CaseName.h"
 #include "unit/wizard/FakeFileSystem.h"
 #include "unit/wizard/FakeRunLog.h"
-#include "wizard/ElapsedTime.h"
-#include "wizard/RunLog.h"
+#include "wizard/run/ElapsedTime.h"
+#include "wizard/run/RunLog.h"
 
 namespace kelvo::test {
 namespace {

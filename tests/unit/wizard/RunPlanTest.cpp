@@ -5,9 +5,9 @@
 #include "unit/wizard/CommandLineParsing.h"
 #include "unit/wizard/FakeFileSystem.h"
 #include "unit/wizard/FakeServices.h"
-#include "wizard/PlanText.h"
-#include "wizard/RunPlan.h"
-#include "wizard/Switches.h"
+#include "wizard/run/PlanText.h"
+#include "wizard/run/RunPlan.h"
+#include "wizard/run/Switches.h"
 
 namespace kelvo::test {
 namespace {

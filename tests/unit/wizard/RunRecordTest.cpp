@@ -2,7 +2,7 @@
 // one that waits for a restart, "failed" for every other end of a run that started a step.
 #include <gtest/gtest.h>
 
-#include "wizard/RunRecord.h"
+#include "wizard/run/RunRecord.h"
 
 namespace kelvo::test {
 namespace {

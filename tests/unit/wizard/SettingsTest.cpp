@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "unit/wizard/FakeServices.h"
-#include "wizard/Settings.h"
+#include "wizard/run/Settings.h"
 
 namespace kelvo::test {
 namespace {

@@ -1,10 +1,10 @@
 // The done steps as the wait panel, the log and the saved run's entry list them.
-#include "wizard/StepNames.h"
+#include "wizard/run/StepNames.h"
 
 #include <gtest/gtest.h>
 
 #include "unit/wizard/FakeServices.h"
-#include "wizard/ResourceStrings.h"
+#include "wizard/strings/ResourceStrings.h"
 
 namespace kelvo::test {
 namespace {

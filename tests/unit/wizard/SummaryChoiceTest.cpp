@@ -1,5 +1,5 @@
 // Which of the SQL installer's summaries belongs to the step that just ran.
-#include "wizard/SummaryChoice.h"
+#include "wizard/finish/SummaryChoice.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/SetupSummaries.h"
-#include "wizard/SummaryReason.h"
+#include "wizard/finish/SummaryReason.h"
 
 namespace kelvo::test {
 namespace {

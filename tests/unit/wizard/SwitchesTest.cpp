@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "unit/wizard/CaseName.h"
-#include "wizard/Switches.h"
+#include "wizard/run/Switches.h"
 
 namespace kelvo::test {
 namespace {

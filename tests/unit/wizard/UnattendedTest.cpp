@@ -2,7 +2,7 @@
 
 #include "unit/wizard/CaseName.h"
 #include "unit/wizard/WizardFixture.h"
-#include "wizard/LoggedPresenter.h"
+#include "wizard/run/LoggedPresenter.h"
 
 namespace kelvo::test {
 namespace {

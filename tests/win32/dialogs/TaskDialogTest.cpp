@@ -7,7 +7,7 @@
 #include "support/NativeStrings.h"
 #include "win32/dialogs/DialogDriver.h"
 #include "win32/dialogs/Win32DialogPresenter.h"
-#include "wizard/ResourceStrings.h"
+#include "wizard/strings/ResourceStrings.h"
 
 namespace kelvo {
 namespace {

@@ -8,8 +8,8 @@
 #include "win32/WideText.h"
 #include "win32/localizer/SystemLocalizerPlatform.h"
 #include "win32/platform/ProgramFolder.h"
-#include "wizard/FormModel.h"
-#include "wizard/ResourceStrings.h"
+#include "wizard/pages/FormModel.h"
+#include "wizard/strings/ResourceStrings.h"
 
 namespace kelvo::win32 {
 namespace {

@@ -5,7 +5,7 @@
 #include "win32/Handles.h"
 #include "win32/WideText.h"
 #include "win32/platform/ProgramFolder.h"
-#include "wizard/ProgramStrings.h"
+#include "wizard/strings/ProgramStrings.h"
 
 namespace kelvo::win32 {
 namespace {

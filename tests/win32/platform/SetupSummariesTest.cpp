@@ -8,8 +8,8 @@
 #include "win32/Handles.h"
 #include "win32/WideText.h"
 #include "win32/platform/Win32SetupSummaries.h"
-#include "wizard/SummaryChoice.h"
-#include "wizard/SummaryReason.h"
+#include "wizard/finish/SummaryChoice.h"
+#include "wizard/finish/SummaryReason.h"
 
 namespace kelvo::test {
 namespace {
