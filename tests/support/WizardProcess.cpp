@@ -3,8 +3,10 @@
 #include <stdexcept>
 #include <string>
 
+#include "support/AccessibleReading.h"
 #include "support/WindowFinder.h"
 #include "win32/WideText.h"
+#include "win32/accessibility/AccessibleFacts.h"
 #include "wizard/pages/FormDefinition.h"
 
 namespace kelvo::test {
@@ -172,8 +174,27 @@ HWND WizardProcess::Control(int controlId) {
   return control;
 }
 
+std::optional<DrawnPart> WizardProcess::Part(int controlId) {
+  const FormDefinition& form = FrmKelvoInstallDefinition();
+  for (const ControlDefinition& control : form.controls) {
+    if (control.id != controlId) continue;
+    const auto place = form.PartPlaceOf(control.name);
+    if (!place) return std::nullopt;
+    return DrawnPart{Control(id::Of(place->host)), place->child};
+  }
+  return std::nullopt;
+}
+
 Text WizardProcess::TextOf(int controlId) {
+  if (const auto part = Part(controlId)) return FromWide(ReadPart(part->host, part->child).name);
   return TextOfWindow(Control(controlId));
+}
+
+RECT WizardProcess::ScreenRect(int controlId) {
+  RECT rect{};
+  if (const auto part = Part(controlId)) return ReadPart(part->host, part->child).location;
+  ::GetWindowRect(Control(controlId), &rect);
+  return rect;
 }
 
 bool WizardProcess::Checked(int controlId) {
@@ -181,6 +202,10 @@ bool WizardProcess::Checked(int controlId) {
 }
 
 bool WizardProcess::Visible(int controlId) {
+  if (const auto part = Part(controlId)) {
+    return ::IsWindowVisible(part->host) != FALSE &&
+           (ReadPart(part->host, part->child).state & STATE_SYSTEM_INVISIBLE) == 0;
+  }
   return ::IsWindowVisible(Control(controlId)) != FALSE;
 }
 
@@ -196,6 +221,13 @@ WizardPage WizardProcess::Page() {
 
 void WizardProcess::Click(int controlId) {
   DWORD_PTR result = 0;
+  // A part's default action, sent rather than posted as a screen reader's is, so that the
+  // click has been handled when this returns.
+  if (const auto part = Part(controlId)) {
+    ::SendMessageTimeoutW(part->host, win32::kRunDefaultAction, static_cast<WPARAM>(part->child), 0,
+                          SMTO_NORMAL, kClickWait, &result);
+    return;
+  }
   ::SendMessageTimeoutW(Control(controlId), BM_CLICK, 0, 0, SMTO_NORMAL, kClickWait, &result);
 }
 

@@ -3,6 +3,7 @@
 // windows, reads their texts and clicks their controls.
 #include <windows.h>
 
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -75,6 +76,13 @@ inline constexpr LONG kStripMaximize = win32::kMaximizeButton + 1;
 inline constexpr LONG kStripClose = win32::kCloseButton + 1;
 }  // namespace part
 
+// A part the wizard draws without a window of its own (a label, a bar's button): the window of
+// the control it lies on and its child id in that window's accessible object.
+struct DrawnPart {
+  HWND host = nullptr;
+  LONG child = 0;
+};
+
 enum class WizardPage { Welcome, ProgramFiles, SqlServer, Start, Finished, None };
 
 using Environment = std::vector<std::pair<Text, Text>>;
@@ -101,13 +109,20 @@ class WizardProcess {
   DWORD ProcessId() const { return processId_; }
   // The wizard window once it is shown; nullptr when it did not appear in time.
   HWND Window();
+  // A control with a window of its own; throws for a drawn part.
   HWND Control(int controlId);
+  // The drawn part with that id, found as a screen reader finds it; nothing for a window.
+  std::optional<DrawnPart> Part(int controlId);
+  // Window or drawn part alike: its text (a part's accessible name), whether it is shown, its
+  // place on the screen.
   Text TextOf(int controlId);
-  bool Checked(int controlId);
   bool Visible(int controlId);
+  RECT ScreenRect(int controlId);
+  bool Checked(int controlId);
   WizardPage Page();
 
-  // Clicks the control and returns when its handler has ended or has opened a dialog.
+  // Clicks the control (a part: runs its default action) and returns when its handler has
+  // ended or has opened a dialog.
   void Click(int controlId);
   void SetText(int controlId, const Text& text);
   // Picks an entry of the language box as a person does, so its click handler runs.

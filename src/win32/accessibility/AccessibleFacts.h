@@ -53,8 +53,12 @@ using AccessibleSourceLookup = AccessibleSource* (*)(HWND window);
 // The answer to WM_GETOBJECT (OBJID_CLIENT) for `window`; 0 for any other object id.
 LRESULT AnswerGetObject(HWND window, WPARAM wParam, LPARAM lParam, AccessibleSourceLookup lookup);
 
-// Runs a default action that AnswerGetObject's object posted to the window (`wParam`: the
-// child id); false when the message is another one.
+// Posted by AnswerGetObject's object for a default action (`wParam`: the child id), so that a
+// click that opens a modal dialog does not keep the screen reader waiting.
+inline constexpr UINT kRunDefaultAction = WM_APP + 3;
+
+// Runs a default action that AnswerGetObject's object posted to the window; false when the
+// message is another one.
 bool RunPostedDefaultAction(HWND window, UINT message, WPARAM wParam, AccessibleSource* source);
 
 // Sent by a control to its top-level window: nonzero when operator actions may run now (no

@@ -232,13 +232,11 @@ class ControlAccessible final : public IAccessible {
     if (!AcceptsOperatorInput(window_)) return E_ACCESSDENIED;
     // Later, from the message loop: a click may open a modal dialog, and the client must not
     // wait for the operator's answer to it.
-    ::PostMessageW(window_, kDoDefaultAction, static_cast<WPARAM>(child.lVal), 0);
+    ::PostMessageW(window_, kRunDefaultAction, static_cast<WPARAM>(child.lVal), 0);
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT, BSTR) noexcept override { return E_NOTIMPL; }
   HRESULT STDMETHODCALLTYPE put_accValue(VARIANT, BSTR) noexcept override { return E_NOTIMPL; }
-
-  static constexpr UINT kDoDefaultAction = WM_APP + 3;
 
  private:
   AccessibleSource* Source() const { return ::IsWindow(window_) ? lookup_(window_) : nullptr; }
@@ -338,7 +336,7 @@ bool AcceptsOperatorInput(HWND window) {
 }
 
 bool RunPostedDefaultAction(HWND window, UINT message, WPARAM childId, AccessibleSource* source) {
-  if (message != ControlAccessible::kDoDefaultAction || source == nullptr) return false;
+  if (message != kRunDefaultAction || source == nullptr) return false;
   if (!AcceptsOperatorInput(window)) return true;
   if (childId == CHILDID_SELF) {
     source->DoDefaultAction();

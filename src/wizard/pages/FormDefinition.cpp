@@ -1,5 +1,7 @@
 #include "wizard/pages/FormDefinition.h"
 
+#include <algorithm>
+
 #include "platform/ProgramError.h"
 
 namespace kelvo {
@@ -327,6 +329,26 @@ std::string_view FormDefinition::PageOf(std::string_view controlName) const {
     if (parent != nullptr && parent->kind == ControlKind::Page) return parent->name;
   }
   return {};
+}
+
+bool DrawnByParent(ControlKind kind) {
+  return kind == ControlKind::SpeedButton;
+}
+
+std::vector<const ControlDefinition*> FormDefinition::PartsOn(std::string_view hostName) const {
+  std::vector<const ControlDefinition*> parts;
+  for (const auto& control : controls) {
+    if (control.parent == hostName && DrawnByParent(control.kind)) parts.push_back(&control);
+  }
+  return parts;
+}
+
+std::optional<PartPlace> FormDefinition::PartPlaceOf(std::string_view controlName) const {
+  const ControlDefinition* control = Find(controlName);
+  if (control == nullptr || !DrawnByParent(control->kind)) return std::nullopt;
+  const auto parts = PartsOn(control->parent);
+  const auto at = std::find(parts.begin(), parts.end(), control);
+  return PartPlace{control->parent, static_cast<long>(at - parts.begin()) + 1};
 }
 
 std::string_view PageControlName(Page page) {

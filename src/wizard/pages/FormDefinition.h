@@ -26,6 +26,17 @@ enum class ControlKind {
   SpeedButton,     // flat button with a glyph, no keyboard focus
 };
 
+// Parts that take no keyboard focus have no windows of their own: the control they lie on draws
+// them and screen readers meet each as a child of that control's object.
+bool DrawnByParent(ControlKind kind);
+
+// A drawn part as a screen reader finds it: the child `child` (from 1, in the form's order) of
+// the object of the control `host`.
+struct PartPlace {
+  std::string_view host;
+  long child = 0;
+};
+
 // Where a speed button sits on its bar; right-hand buttons are listed outermost first.
 enum class BarSide { Left, Right };
 // What a bottom-bar button does for the keyboard: Escape presses the page's Cancel, Enter its
@@ -94,6 +105,10 @@ struct FormDefinition {
   std::vector<std::string_view> Pages() const;
   // The page a control lies on; empty for the window's own controls and the pages themselves.
   std::string_view PageOf(std::string_view controlName) const;
+  // Where a drawn part is found; nothing for a control with a window.
+  std::optional<PartPlace> PartPlaceOf(std::string_view controlName) const;
+  // The drawn parts on a control, in the order they are numbered.
+  std::vector<const ControlDefinition*> PartsOn(std::string_view hostName) const;
 };
 
 const FormDefinition& FrmKelvoInstallDefinition();

@@ -38,5 +38,35 @@ TEST(FormDefinition, EveryControlBelowAPageIsFoundOnIt) {
   }
 }
 
+TEST(FormDefinition, DrawnPartsAreNumberedOnTheControlTheyLieOn) {
+  const FormDefinition& form = FrmKelvoInstallDefinition();
+  const struct {
+    std::string_view control, host;
+    long child;  // 0: a control with a window of its own
+  } cases[] = {
+      {"btnClose", "LMDPanelFill1", 1},
+      {"btnWelcomeWeiter", "LMDPanelFill1", 2},
+      {"AdvMetroButton4", "LMDPanelFill3", 1},
+      {"btnWeiterSQLServer", "LMDPanelFill3", 3},
+      {"btnFertigBeenden", "LMDPanelFill5", 1},
+      {"cboLanguages", "", 0},
+      {"editDatabasePath", "", 0},
+      {"chkSQLServer", "", 0},
+      {"LMDPanelFill2", "", 0},
+      {"noSuchControl", "", 0},
+  };
+  for (const auto& c : cases) {
+    const auto place = form.PartPlaceOf(c.control);
+    EXPECT_EQ(place ? place->host : "", c.host) << c.control;
+    EXPECT_EQ(place ? place->child : 0, c.child) << c.control;
+  }
+  // Every drawn part is found where its host lists it.
+  for (const auto& control : form.controls) {
+    const auto place = form.PartPlaceOf(control.name);
+    if (!place) continue;
+    EXPECT_EQ(form.PartsOn(place->host).at(static_cast<std::size_t>(place->child - 1)), &control);
+  }
+}
+
 }  // namespace
 }  // namespace kelvo
