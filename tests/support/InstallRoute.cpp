@@ -45,9 +45,8 @@ void InstallRun::ToStartPage(const RunChoices& choices) {
 std::vector<SeenBox> InstallRun::Install(const std::wstring& choice) {
   // The click returns when its handler has ended; meanwhile each box it shows is answered.
   std::atomic<bool> ended = false;
-  const HWND button = wizard_.Control(id::kInstall);
   std::thread click([&] {
-    ::SendMessageW(button, BM_CLICK, 0, 0);
+    wizard_.Click(id::kInstall, INFINITE);
     ended = true;
   });
   std::vector<SeenBox> seen;

@@ -5,7 +5,7 @@
 namespace kelvo::test {
 
 void Press(WizardProcess& wizard, int controlId) {
-  ::PostMessageW(wizard.Control(controlId), BM_CLICK, 0, 0);
+  wizard.PostClick(controlId);
 }
 
 void Settle(WizardProcess& wizard) {

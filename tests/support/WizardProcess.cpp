@@ -61,8 +61,6 @@ std::wstring EnvironmentBlock(const Environment& additions) {
   return block;
 }
 
-constexpr DWORD kClickWait = 3000;
-
 }  // namespace
 
 Text TextOfWindow(HWND window) {
@@ -185,6 +183,17 @@ std::optional<DrawnPart> WizardProcess::Part(int controlId) {
   return std::nullopt;
 }
 
+bool WizardProcess::Exists(int controlId) {
+  const FormDefinition& form = FrmKelvoInstallDefinition();
+  int windowId = controlId;
+  for (const ControlDefinition& control : form.controls) {
+    if (control.id != controlId) continue;
+    if (const auto place = form.PartPlaceOf(control.name)) windowId = id::Of(place->host);
+  }
+  const HWND window = Window();
+  return window != nullptr && FindDescendant(window, windowId) != nullptr;
+}
+
 Text WizardProcess::TextOf(int controlId) {
   if (const auto part = Part(controlId)) return FromWide(ReadPart(part->host, part->child).name);
   return TextOfWindow(Control(controlId));
@@ -219,16 +228,25 @@ WizardPage WizardProcess::Page() {
   return WizardPage::None;
 }
 
-void WizardProcess::Click(int controlId) {
+void WizardProcess::Click(int controlId, DWORD timeoutMs) {
   DWORD_PTR result = 0;
+  const ClickMessage click = ClickOf(controlId);
+  ::SendMessageTimeoutW(click.target, click.message, click.wParam, 0, SMTO_NORMAL, timeoutMs,
+                        &result);
+}
+
+void WizardProcess::PostClick(int controlId) {
+  const ClickMessage click = ClickOf(controlId);
+  ::PostMessageW(click.target, click.message, click.wParam, 0);
+}
+
+WizardProcess::ClickMessage WizardProcess::ClickOf(int controlId) {
   // A part's default action, sent rather than posted as a screen reader's is, so that the
-  // click has been handled when this returns.
+  // click has been handled when a sent one returns.
   if (const auto part = Part(controlId)) {
-    ::SendMessageTimeoutW(part->host, win32::kRunDefaultAction, static_cast<WPARAM>(part->child), 0,
-                          SMTO_NORMAL, kClickWait, &result);
-    return;
+    return {part->host, win32::kRunDefaultAction, static_cast<WPARAM>(part->child)};
   }
-  ::SendMessageTimeoutW(Control(controlId), BM_CLICK, 0, 0, SMTO_NORMAL, kClickWait, &result);
+  return {Control(controlId), BM_CLICK, 0};
 }
 
 void WizardProcess::SetText(int controlId, const Text& text) {

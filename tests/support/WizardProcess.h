@@ -106,6 +106,8 @@ class WizardProcess {
   WizardProcess(const WizardProcess&) = delete;
   WizardProcess& operator=(const WizardProcess&) = delete;
 
+  static constexpr DWORD kClickWait = 3000;
+
   DWORD ProcessId() const { return processId_; }
   // The wizard window once it is shown; nullptr when it did not appear in time.
   HWND Window();
@@ -113,6 +115,9 @@ class WizardProcess {
   HWND Control(int controlId);
   // The drawn part with that id, found as a screen reader finds it; nothing for a window.
   std::optional<DrawnPart> Part(int controlId);
+  // True once the control's window is made, or for a drawn part the window it lies on: a
+  // page's controls are made when the page is first shown.
+  bool Exists(int controlId);
   // Window or drawn part alike: its text (a part's accessible name), whether it is shown, its
   // place on the screen.
   Text TextOf(int controlId);
@@ -122,8 +127,10 @@ class WizardProcess {
   WizardPage Page();
 
   // Clicks the control (a part: runs its default action) and returns when its handler has
-  // ended or has opened a dialog.
-  void Click(int controlId);
+  // ended or has opened a dialog, or after `timeoutMs` (INFINITE: however long it runs).
+  void Click(int controlId, DWORD timeoutMs = kClickWait);
+  // Starts the click and returns at once: for a handler that runs long (the installation).
+  void PostClick(int controlId);
   void SetText(int controlId, const Text& text);
   // Picks an entry of the language box as a person does, so its click handler runs.
   void PickLanguage(const Text& entry);
@@ -136,6 +143,14 @@ class WizardProcess {
   DWORD ExitCode() const;
 
  private:
+  // What clicks a control: its part's default action on its host, or BM_CLICK on its window.
+  struct ClickMessage {
+    HWND target;
+    UINT message;
+    WPARAM wParam;
+  };
+  ClickMessage ClickOf(int controlId);
+
   win32::UniqueKernelHandle process_;
   DWORD processId_ = 0;
   HWND window_ = nullptr;

@@ -73,7 +73,7 @@ void SaveChecksAndRestart(const std::wstring& out, const kelvo::Text& language) 
     if (language != u"DEU") run.Wizard().PickLanguage(language);
     run.ToStartPage(
         {.programFiles = true, .sql = kelvo::test::SqlChoice{.databasePath = medium / u"Daten"}});
-    ::PostMessageW(run.Wizard().Control(id::kInstall), BM_CLICK, 0, 0);
+    run.Wizard().PostClick(id::kInstall);
     if (HWND dialog = run.Wizard().WaitForDialog(shot.title, 10000)) {
       SaveWindowPicture(dialog, out + shot.file);
       ::PostMessageW(dialog, WM_CLOSE, 0, 0);
@@ -115,7 +115,7 @@ bool SaveGoodRun(const std::wstring& out, const std::wstring& language) {
   }
   WaitUntil([&] { return wizard.Page() == WizardPage::Start; }, 5000);
   SaveWindowPicture(window, out + L"4-start.bmp");
-  ::PostMessageW(wizard.Control(id::kInstall), BM_CLICK, 0, 0);
+  wizard.PostClick(id::kInstall);
   ::Sleep(1200);
   SaveWindowPicture(window, out + L"4a-installing.bmp");
   WaitUntil([&] { return wizard.Page() == WizardPage::Finished; }, 20000);

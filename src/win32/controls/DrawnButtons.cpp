@@ -21,9 +21,22 @@ void DrawnButton::SetCaption(const Text& caption) {
   if (face_.SetCaption(caption)) Invalidate();
 }
 
+void DrawnButton::SetAccessKey(char16_t key, bool cueShown) {
+  if (face_.SetAccessKey(key, cueShown)) Invalidate();
+}
+
 void DrawnButton::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
+  hot_ = false;
+  pressed_ = false;
+  Invalidate();
+}
+
+void DrawnButton::SetVisible(bool visible) {
+  if (visible_ == visible) return;
+  // Shown again, it starts without a highlight left from before.
+  visible_ = visible;
   hot_ = false;
   pressed_ = false;
   Invalidate();
@@ -46,6 +59,7 @@ void DrawnButton::Invalidate() const {
 }
 
 void DrawnButton::Paint(HDC dc) const {
+  if (!visible_) return;
   // Clipped to its area, as a window of its own would be.
   const int saved = ::SaveDC(dc);
   ::IntersectClipRect(dc, bounds_.left, bounds_.top, bounds_.right, bounds_.bottom);
@@ -60,6 +74,7 @@ AccessibleFacts DrawnButton::Facts() const {
   facts.defaultAction = theme_.String(res::kActionPress);
   facts.shortcut = AccessKeyShortcut(face_.AccessKey());
   if (!enabled_) facts.state |= STATE_SYSTEM_UNAVAILABLE;
+  if (!visible_) facts.state |= STATE_SYSTEM_INVISIBLE;
   if (hot_) facts.state |= STATE_SYSTEM_HOTTRACKED;
   if (pressed_ && hot_) facts.state |= STATE_SYSTEM_PRESSED;
   return facts;
@@ -78,7 +93,7 @@ DrawnButton& DrawnButtons::Add(Theme& theme, ButtonLook look, std::function<void
 
 DrawnButton* DrawnButtons::ButtonAt(POINT client) const {
   for (const auto& button : buttons_) {
-    if (::PtInRect(&button->bounds_, client)) return button.get();
+    if (button->visible_ && ::PtInRect(&button->bounds_, client)) return button.get();
   }
   return nullptr;
 }
@@ -120,7 +135,7 @@ bool DrawnButtons::HandleMouse(UINT message, WPARAM, LPARAM lParam) {
       pressed_ = nullptr;
       released->SetPressed(false);
       ::ReleaseCapture();
-      if (::PtInRect(&released->bounds_, at)) released->DoDefaultAction();
+      if (ButtonAt(at) == released) released->DoDefaultAction();
       return true;
     }
     case WM_CAPTURECHANGED:

@@ -22,9 +22,13 @@ class DrawnButton final : public AccessiblePart {
   // The button's area in the host's client coordinates.
   void Place(const RECT& bounds);
   void SetCaption(const Text& caption);
+  // The letter that Alt presses it with; underlined only while the window shows keyboard cues.
+  void SetAccessKey(char16_t key, bool cueShown);
   bool Enabled() const { return enabled_; }
   // Disabled, it takes no mouse input and shows no highlight left from before.
   void SetEnabled(bool enabled);
+  // Hidden, it is neither drawn nor found under the pointer; screen readers meet it invisible.
+  void SetVisible(bool visible);
   void Invalidate() const;
   void Paint(HDC dc) const;
 
@@ -44,6 +48,7 @@ class DrawnButton final : public AccessiblePart {
   std::function<void()> onClick_;
   RECT bounds_{};
   bool enabled_ = true;
+  bool visible_ = true;
   bool hot_ = false;
   bool pressed_ = false;
 };
@@ -56,7 +61,7 @@ class DrawnButtons {
   DrawnButton& Add(Theme& theme, ButtonLook look, std::function<void()> onClick);
   std::size_t Count() const { return buttons_.size(); }
   DrawnButton& At(std::size_t index) const { return *buttons_[index]; }
-  // The button at a point of the host's client area, or nullptr.
+  // The shown button at a point of the host's client area, or nullptr.
   DrawnButton* ButtonAt(POINT client) const;
   // The host's mouse messages: true when a button took it.
   bool HandleMouse(UINT message, WPARAM wParam, LPARAM lParam);

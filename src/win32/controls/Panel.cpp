@@ -9,6 +9,11 @@ namespace kelvo::win32 {
 void Panel::Create(HWND parent, int id, const RECT& bounds, bool visible) {
   CreateAs(L"KelvoPanel", WS_CHILD | WS_CLIPCHILDREN | (visible ? WS_VISIBLE : 0U),
            WS_EX_CONTROLPARENT, parent, id, bounds, caption_);
+  buttons_.emplace(hwnd());
+}
+
+AccessiblePart* Panel::Part(std::size_t index) {
+  return index < PartCount() ? &buttons_->At(index) : nullptr;
 }
 
 void Panel::SetCaption(const Text& caption) {
@@ -35,9 +40,22 @@ void Panel::Paint(HDC dc, const RECT& client) {
     text.top += std::max(0L, (text.bottom - text.top - height) / 2);
     RenderHtml(dc, theme_.fonts, theme_.text, caption_, text, true, HtmlAlign::Center);
   }
+  buttons_->Paint(dc);
 }
 
 LRESULT Panel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+    case WM_MOUSEMOVE:
+    case WM_MOUSELEAVE:
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_LBUTTONUP:
+    case WM_CAPTURECHANGED:
+      if (buttons_ && buttons_->HandleMouse(message, wParam, lParam)) return 0;
+      break;
+    default:
+      break;
+  }
   // The progress texts inside the wait panel take its colour.
   if (message == WM_CTLCOLORSTATIC) {
     const auto dc = reinterpret_cast<HDC>(wParam);

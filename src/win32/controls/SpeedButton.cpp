@@ -2,7 +2,6 @@
 
 #include <windowsx.h>
 
-#include "wizard/handlers/PageKeys.h"
 #include "wizard/strings/ResourceStrings.h"
 
 namespace kelvo::win32 {
@@ -24,15 +23,10 @@ void SpeedButton::SetGlyph(GlyphPainter painter, int glyphSize96, bool captionLe
   Invalidate();
 }
 
-void SpeedButton::SetAccessKey(char16_t key, bool cueShown) {
-  if (face_.SetAccessKey(key, cueShown)) Invalidate();
-}
-
 AccessibleFacts SpeedButton::Facts() const {
   AccessibleFacts facts = Control::Facts();
   facts.role = ROLE_SYSTEM_PUSHBUTTON;
   facts.defaultAction = theme_.String(res::kActionPress);
-  facts.shortcut = AccessKeyShortcut(face_.AccessKey());
   return facts;
 }
 

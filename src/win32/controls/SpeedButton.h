@@ -1,6 +1,6 @@
 #pragma once
-// A flat button with a glyph and a caption centred together; it takes no keyboard focus and
-// answers BM_CLICK like a system button.
+// A flat button window with a glyph and a caption centred together (the path field's browse
+// button); it takes no keyboard focus and answers BM_CLICK like a system button.
 #include <functional>
 
 #include "platform/Text.h"
@@ -21,9 +21,6 @@ class SpeedButton : public Control {
   // The caption stays the window text but is not drawn (glyph-only buttons).
   void HideCaption() { face_.HideCaption(); }
   void SetGlyph(GlyphPainter painter, int glyphSize96, bool captionLeftOfGlyph);
-  // The letter that Alt presses it with (A-Z, 0-9); 0: none. It is underlined only while the
-  // window shows keyboard cues.
-  void SetAccessKey(char16_t key, bool cueShown);
 
  protected:
   LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

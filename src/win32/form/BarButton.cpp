@@ -1,5 +1,6 @@
 #include "win32/form/BarButton.h"
 
+#include "win32/controls/Panel.h"
 #include "win32/ui/AlphaBitmap.h"
 
 namespace kelvo::win32 {
@@ -15,14 +16,14 @@ constexpr int kDesignedBarWidth = 805;  // the bar width the right-hand buttons 
 }  // namespace
 
 BarButton::BarButton(FormContext& context, const ControlDefinition& definition)
-    : FormControlOf(context, definition, context.theme, kBarButtonLook),
-      handler_(ClickHandlerFor(definition.name)) {}
+    : FormControl(context, definition), handler_(ClickHandlerFor(definition.name)) {}
 
 void BarButton::Create(HWND parent, const RECT& bounds) {
-  Apply();
+  auto& bar = dynamic_cast<Panel&>(*Control::FromWindow(parent));
+  button_ = &bar.Buttons().Add(context_.theme, kBarButtonLook, [this] { Press(); });
   const auto glyph = static_cast<std::size_t>(definition_.glyph);
   Theme& theme = context_.theme;
-  control_.SetGlyph(
+  button_->Face().SetGlyph(
       [&theme, glyph](HDC dc, const RECT& square, COLORREF color) {
         if (glyph < theme.glyphs.size()) {
           DrawAlphaBitmap(dc, theme.glyphs[glyph], square.left, square.top,
@@ -31,7 +32,9 @@ void BarButton::Create(HWND parent, const RECT& bounds) {
         }
       },
       kGlyphSize, definition_.captionLeftOfGlyph);
-  control_.Create(parent, definition_.id, bounds, [this] { Press(); });
+  button_->SetVisible(definition_.visible);
+  Apply();
+  button_->Place(bounds);
 }
 
 RECT BarButton::BoundsIn(const RECT& parent, const RECT& scaled) const {

@@ -44,8 +44,12 @@ class FormControl {
     return scaled;
   }
   virtual void Place(const RECT& bounds) = 0;
-  // The window that takes the focus and the tab order; null until created.
+  // The window that takes the focus and the tab order; null until created and for a part that
+  // the control it lies on draws.
   virtual HWND Window() const = 0;
+  virtual bool Created() const { return Window() != nullptr; }
+  // Greyed, it takes no input.
+  virtual void SetEnabled(bool enabled) { ::EnableWindow(Window(), enabled ? TRUE : FALSE); }
   // A notification the control's system window sent to its parent.
   virtual void OnCommand(WORD code) { (void)code; }
   // The controls that Alt + a letter presses (bar buttons, link labels): the letter, underlined

@@ -160,7 +160,7 @@ void MainWindow::ApplyTexts() {
   theme_.text.fontName = form_.Font().name;
   theme_.text.fontHeight96 = form_.Font().height;
   for (const auto& [name, control] : controls_) {
-    if (control->Window() != nullptr) control->Apply();
+    if (control->Created()) control->Apply();
   }
   if (strip_) strip_->NameButtons();
   AssignAccessKeys();
@@ -176,7 +176,7 @@ void MainWindow::Layout() {
   strip_->Place();
   for (const auto& control : form_.Definition().controls) {
     FormControl& placed = *controls_.at(control.name);
-    if (placed.Window() != nullptr) placed.Place(BoundsOf(placed));
+    if (placed.Created()) placed.Place(BoundsOf(placed));
   }
   if (finishedReport_) {
     finishedReport_->Place(Scaled(form_.Definition().finishedNote.bounds),

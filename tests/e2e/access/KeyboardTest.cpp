@@ -146,8 +146,7 @@ class PersonWhoHidesTheCues : public PersonAtTheKeyboard {
 // The access letters are underlined only once Alt has been pressed, the system's rule, and Alt
 // alone takes no key that follows.
 TEST_F(PersonWhoHidesTheCues, AltShowsTheAccessLetters) {
-  RECT button{};
-  ::GetWindowRect(Control(id::kWelcomeNext), &button);
+  const RECT button = Wizard().ScreenRect(id::kWelcomeNext);
   const Picture before = Capture(button);
   Picture after;
   EXPECT_TRUE(PressKeys("alt", Until("the button drawn anew", [&] {

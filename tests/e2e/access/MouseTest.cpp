@@ -229,14 +229,15 @@ TEST_F(PersonWithTheMouse, DoesTheWholeWizard) {
       Until("the English texts", [this] { return Wizard().TextOf(id::kWelcomeNext) == u"Next"; })))
       << "language box: " << TextToUtf8(Wizard().TextOf(id::kLanguages));
 
-  ASSERT_TRUE(ClickAt(CentreOf(Control(id::kWelcomeNext)), OnPage(WizardPage::ProgramFiles)));
+  ASSERT_TRUE(
+      ClickAt(CentreOf(Wizard().ScreenRect(id::kWelcomeNext)), OnPage(WizardPage::ProgramFiles)));
   const auto checked = [this](int control, bool shown) {
     return Until(shown ? "checked" : "cleared",
                  [this, control, shown] { return Wizard().Checked(control) == shown; });
   };
   EXPECT_TRUE(ClickAt(CentreOf(Control(id::kNoProgramFiles)), checked(id::kNoProgramFiles, true)));
   EXPECT_TRUE(ClickAt(CentreOf(Control(id::kNoProgramFiles)), checked(id::kNoProgramFiles, false)));
-  ASSERT_TRUE(ClickAt(CentreOf(Control(id::kNext2)), OnPage(WizardPage::SqlServer)));
+  ASSERT_TRUE(ClickAt(CentreOf(Wizard().ScreenRect(id::kNext2)), OnPage(WizardPage::SqlServer)));
 
   EXPECT_TRUE(ClickAt(CentreOf(Control(id::kVersion32)), checked(id::kVersion32, true)));
   EXPECT_TRUE(ClickAt(CentreOf(Control(id::kVersion64)), checked(id::kVersion64, true)));
@@ -246,7 +247,7 @@ TEST_F(PersonWithTheMouse, DoesTheWholeWizard) {
   ASSERT_TRUE(TypeText(TextToUtf8(folder), Until("the folder typed", [&] {
                          return Wizard().TextOf(id::kDatabasePath) == folder;
                        })));
-  ASSERT_TRUE(ClickAt(CentreOf(Control(id::kNext3)), DialogShown(L"Auswahl")));
+  ASSERT_TRUE(ClickAt(CentreOf(Wizard().ScreenRect(id::kNext3)), DialogShown(L"Auswahl")));
   const HWND question = FindDialog(L"Auswahl");
   const HWND yes = FindChild(question, L"Button", L"&Yes");
   ASSERT_NE(yes, nullptr);
@@ -255,7 +256,7 @@ TEST_F(PersonWithTheMouse, DoesTheWholeWizard) {
   EXPECT_TRUE(Wizard().Checked(id::kProgramFiles));
   EXPECT_TRUE(Wizard().Checked(id::kSqlServer));
 
-  EXPECT_TRUE(ClickAt(CentreOf(Control(id::kInstall)), OnPage(WizardPage::Finished)));
+  EXPECT_TRUE(ClickAt(CentreOf(Wizard().ScreenRect(id::kInstall)), OnPage(WizardPage::Finished)));
 }
 
 }  // namespace

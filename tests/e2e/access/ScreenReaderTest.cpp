@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <oleacc.h>
 
+#include <algorithm>
 #include <string>
 
 #include "support/AccessibleReading.h"
@@ -45,6 +46,39 @@ struct Language {
   std::wstring hintShortcut;  // a letter of the download hint's link
 };
 
+// A bar's speed buttons, drawn by the bar: push buttons named by their captions, in the form's
+// order, each lying on the bar where the form places it.
+void ExpectBarButtonsRead(const ChildWindow& bar, bool shown, const Language& language) {
+  const FormDefinition& form = FrmKelvoInstallDefinition();
+  const auto named = std::find_if(form.controls.begin(), form.controls.end(),
+                                  [&](const ControlDefinition& c) { return c.id == bar.id; });
+  ASSERT_NE(named, form.controls.end());
+  const auto buttons = form.PartsOn(named->name);
+  ASSERT_FALSE(buttons.empty());
+  EXPECT_EQ(ChildCount(bar.handle), static_cast<LONG>(buttons.size()));
+  RECT barRect{};
+  ::GetWindowRect(bar.handle, &barRect);
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    const LONG child = static_cast<LONG>(i) + 1;
+    SCOPED_TRACE(testing::Message() << "bar button " << buttons[i]->id);
+    const Read got = ReadPart(bar.handle, child);
+    EXPECT_EQ(got.role, ROLE_SYSTEM_PUSHBUTTON);
+    EXPECT_FALSE(got.name.empty());
+    EXPECT_EQ(got.name.find(L'&'), std::wstring::npos);
+    EXPECT_EQ(got.action, language.press);
+    EXPECT_EQ((got.state & STATE_SYSTEM_INVISIBLE) != 0, !shown);
+    EXPECT_EQ(got.state & (STATE_SYSTEM_UNAVAILABLE | STATE_SYSTEM_PRESSED), 0);
+    EXPECT_EQ(got.location.top, barRect.top + 1);
+    EXPECT_EQ(got.location.right - got.location.left, kSpeedButtonWidth);
+    EXPECT_EQ(got.location.bottom - got.location.top, kSpeedButtonHeight);
+    EXPECT_GE(got.location.left, barRect.left);
+    EXPECT_LE(got.location.right, barRect.right);
+    if (shown) {
+      EXPECT_EQ(ChildAt(bar.handle, CentreOf(got.location)), child);
+    }
+  }
+}
+
 void ExpectEveryControlRead(WizardProcess& wizard, const Language& language) {
   const HWND shownPage = wizard.Control(id::kWelcome + static_cast<int>(wizard.Page()));
   for (const ChildWindow& child : Children(wizard.Window())) {
@@ -80,6 +114,10 @@ void ExpectEveryControlRead(WizardProcess& wizard, const Language& language) {
     }
     if (child.className == L"KelvoSpeedButton") {
       EXPECT_EQ(got.action, language.press);
+    }
+    // A bar lists its drawn buttons first, then its child windows.
+    if (child.className == L"KelvoPanel" && child.id != id::kWaitPanel) {
+      ExpectBarButtonsRead(child, onShownPage, language);
     }
     // The hint takes no focus: its access key is its way in, the first free letter of its link.
     if (child.id == id::kDownloadHint) {
@@ -160,19 +198,18 @@ TEST(ScreenReader, ReadsEveryControlOnEveryPageInGermanAndEnglish) {
     WizardProcess wizard(medium);
     ASSERT_NE(wizard.Window(), nullptr);
     if (Text(language.box) != u"DEU") wizard.PickLanguage(language.box);
-    Read next;
-    ASSERT_TRUE(ReadControl(wizard.Control(id::kWelcomeNext), next));
-    EXPECT_EQ(next.shortcut, language.nextShortcut);
+    const DrawnPart next = *wizard.Part(id::kWelcomeNext);
+    EXPECT_EQ(ReadPart(next.host, next.child).shortcut, language.nextShortcut);
 
     WalkToTheStartPage(wizard, medium, [&] { ExpectEveryControlRead(wizard, language); });
     EXPECT_EQ(wizard.Page(), WizardPage::Start);
   }
 }
 
-// The strip's drawn buttons as a screen reader and a person meet them: each lies where the
-// reader says, is found there by hit testing, shows the pointer over it, and its default action
-// does what a click does.
-TEST(ScreenReader, TheStripsDrawnButtonsAreReadWhereTheyAreAndPressedByTheirAction) {
+// The strip's and a bar's drawn buttons as a screen reader and a person meet them: each lies
+// where the reader says, is found there by hit testing, shows the pointer over it, and its
+// default action does what a click does.
+TEST(ScreenReader, DrawnButtonsAreReadWhereTheyAreAndPressedByTheirAction) {
   ComScope com;
   Medium medium;
   WizardProcess wizard(medium);
@@ -218,6 +255,26 @@ TEST(ScreenReader, TheStripsDrawnButtonsAreReadWhereTheyAreAndPressedByTheirActi
                         Until("maximised", [&] { return ::IsZoomed(window) != FALSE; })));
     ASSERT_TRUE(ClickAt(CentreOf(ReadPart(window, part::kStripMaximize).location),
                         Until("restored", [&] { return ::IsZoomed(window) == FALSE; })));
+
+    // A bar's button the same way: hot and light blue under the pointer, plain again when it
+    // leaves, and a real click where the reader places it presses it.
+    const DrawnPart next = *wizard.Part(id::kWelcomeNext);
+    const RECT nextPlace = ReadPart(next.host, next.child).location;
+    const POINT inside{nextPlace.left + 3, nextPlace.top + 3};
+    const COLORREF plain = PixelAt(inside);
+    EXPECT_TRUE(MoveTo(CentreOf(nextPlace), Until("the next button hot and light blue", [&] {
+                         const LONG state = ReadPart(next.host, next.child).state;
+                         return (state & STATE_SYSTEM_HOTTRACKED) != 0 &&
+                                PixelAt(inside) == RGB(0xE5, 0xF1, 0xFB);
+                       })));
+    EXPECT_TRUE(
+        MoveTo({frame.left + 200, frame.top + 200}, Until("the next button plain again", [&] {
+                 const LONG state = ReadPart(next.host, next.child).state;
+                 return (state & STATE_SYSTEM_HOTTRACKED) == 0 && PixelAt(inside) == plain;
+               })));
+    EXPECT_TRUE(ClickAt(CentreOf(nextPlace), Until("the next page", [&] {
+                          return wizard.Page() == WizardPage::ProgramFiles;
+                        })));
   }
 
   // Maximise and restore by the default action; the button's name follows.
@@ -239,11 +296,13 @@ TEST(ScreenReader, DefaultActionsDoWhatAClickDoes) {
   medium.AddFolder(u"SqlExpressX64");
   WizardProcess wizard(medium);
   ASSERT_NE(wizard.Window(), nullptr);
-  ASSERT_TRUE(DoDefaultAction(wizard.Control(id::kWelcomeNext)));
+  const DrawnPart next = *wizard.Part(id::kWelcomeNext);
+  ASSERT_TRUE(DoDefaultAction(next.host, next.child));
   ASSERT_TRUE(WaitUntil([&] { return wizard.Page() == WizardPage::ProgramFiles; }, 5000));
   ASSERT_TRUE(DoDefaultAction(wizard.Control(id::kNoProgramFiles)));
   EXPECT_TRUE(WaitUntil([&] { return wizard.Checked(id::kNoProgramFiles); }, 5000));
-  ASSERT_TRUE(DoDefaultAction(wizard.Control(id::kNext2)));
+  const DrawnPart next2 = *wizard.Part(id::kNext2);
+  ASSERT_TRUE(DoDefaultAction(next2.host, next2.child));
   ASSERT_TRUE(WaitUntil([&] { return wizard.Page() == WizardPage::SqlServer; }, 5000));
   ASSERT_TRUE(DoDefaultAction(wizard.Control(id::kVersion32)));
   EXPECT_TRUE(WaitUntil([&] { return wizard.Checked(id::kVersion32); }, 5000));

@@ -86,7 +86,7 @@ TEST(Dist, TheMediumFolderIsCompleteAndRunsFromAMedium) {
   wizard.SetText(id::kDatabasePath, medium.Path());
   wizard.Click(id::kNext3);
   ASSERT_EQ(wizard.Page(), WizardPage::Start);
-  ::PostMessageW(wizard.Control(id::kInstall), BM_CLICK, 0, 0);
+  wizard.PostClick(id::kInstall);
   ASSERT_TRUE(WaitUntil([&] { return wizard.Page() == WizardPage::Finished; }, 60000));
   const auto runs = ReadStubLog(log);
   ASSERT_EQ(runs.size(), 2U);

@@ -273,7 +273,7 @@ TEST(FailedRun, BeendenAsksAfterAFailureAndEachAnswerDoesWhatItSays) {
         "the wizard ended", [&wizard] { return wizard.WaitForExit(0); }, 15000);
     const auto asked = Until("the question shown",
                              [&wizard] { return wizard.WaitForDialog(u"Warnung", 0) != nullptr; });
-    ASSERT_TRUE(ClickAt(CentreOf(wizard.Control(id::kFinish)), c.answer ? asked : ended));
+    ASSERT_TRUE(ClickAt(CentreOf(wizard.ScreenRect(id::kFinish)), c.answer ? asked : ended));
     if (c.answer) {
       const HWND question = wizard.WaitForDialog(u"Warnung", 0);
       const DialogView seen = LookAt(question);

@@ -30,7 +30,7 @@ void Lay(const BrenholtFolder& brenholt, const Layout& layout) {
 
 // Presses "Beenden" and waits until the wizard has ended; the configuration program's record.
 StubRecord FinishAndStartConfiguration(FinishedWizard& finished) {
-  ::PostMessageW(finished.Wizard().Control(id::kFinish), BM_CLICK, 0, 0);
+  finished.Wizard().PostClick(id::kFinish);
   EXPECT_TRUE(finished.Wizard().WaitForExit()) << "the wizard closes after the start";
   EXPECT_TRUE(WaitUntil([&] { return !finished.Log().empty(); }))
       << "the configuration program did not run";
@@ -98,7 +98,7 @@ TEST(Finish, WhenTheProgramIsNowhereTheOperatorIsToldEachTimeAndTheWizardStays) 
 
     for (const char* press : {"first", "second"}) {
       SCOPED_TRACE(press);
-      ::PostMessageW(wizard.Control(id::kFinish), BM_CLICK, 0, 0);
+      wizard.PostClick(id::kFinish);
       const HWND box = wizard.WaitForDialog(u"Fehler");
       ASSERT_NE(box, nullptr);
       EXPECT_EQ(ReadBox(box), notFound);

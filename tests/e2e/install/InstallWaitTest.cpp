@@ -33,19 +33,19 @@ bool ChildRunning(DWORD parent, const wchar_t* name) {
 // Starts the run without waiting for the click's handler, and waits until the setup program
 // runs; the stub sleeps long enough for what the test does meanwhile.
 void StartRunAndWaitForSetup(InstallRun& run) {
-  ::PostMessageW(run.Wizard().Control(id::kInstall), BM_CLICK, 0, 0);
+  run.Wizard().PostClick(id::kInstall);
   ASSERT_TRUE(WaitUntil([&] { return ChildRunning(run.Wizard().ProcessId(), L"Setup.exe"); }))
       << "the setup program did not start";
 }
 
 const Environment kSlowSetup = {{u"KELVO_STUB_SETUP_SLEEP_MS", u"8000"}};
 
-void PostMouseClick(HWND control) {
-  RECT client{};
-  ::GetClientRect(control, &client);
-  const LPARAM centre = MAKELPARAM(client.right / 2, client.bottom / 2);
-  ::PostMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, centre);
-  ::PostMessageW(control, WM_LBUTTONUP, 0, centre);
+// A click posted to the window at the centre of a part it draws (its place on the screen).
+void PostMouseClick(HWND window, RECT area) {
+  ::MapWindowPoints(HWND_DESKTOP, window, reinterpret_cast<POINT*>(&area), 2);
+  const LPARAM centre = MAKELPARAM((area.left + area.right) / 2, (area.top + area.bottom) / 2);
+  ::PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, centre);
+  ::PostMessageW(window, WM_LBUTTONUP, 0, centre);
 }
 
 TEST(InstallWait, ClicksAndKeysDuringTheRunChangeNothing) {
@@ -58,16 +58,15 @@ TEST(InstallWait, ClicksAndKeysDuringTheRunChangeNothing) {
   StartRunAndWaitForSetup(run);
   WizardProcess& wizard = run.Wizard();
 
+  // The bar's buttons and the strip's close button are drawn by the window they lie on: pressed
+  // there and by their default action.
   for (int button : {id::kInstall, id::kBack4, id::kCancel4}) {
-    PostMouseClick(wizard.Control(button));
+    const DrawnPart part = *wizard.Part(button);
+    PostMouseClick(part.host, wizard.ScreenRect(button));
+    EXPECT_FALSE(DoDefaultAction(part.host, part.child));
     wizard.Click(button);
   }
-  // The strip's close button is drawn by the window: pressed there and by its default action.
-  RECT close = ReadPart(wizard.Window(), part::kStripClose).location;
-  ::MapWindowPoints(HWND_DESKTOP, wizard.Window(), reinterpret_cast<POINT*>(&close), 2);
-  const LPARAM onClose = MAKELPARAM((close.left + close.right) / 2, (close.top + close.bottom) / 2);
-  ::PostMessageW(wizard.Window(), WM_LBUTTONDOWN, MK_LBUTTON, onClose);
-  ::PostMessageW(wizard.Window(), WM_LBUTTONUP, 0, onClose);
+  PostMouseClick(wizard.Window(), ReadPart(wizard.Window(), part::kStripClose).location);
   EXPECT_FALSE(DoDefaultAction(wizard.Window(), part::kStripClose));
   for (const int key : {VK_RETURN, VK_SPACE, VK_ESCAPE})
     PressKey(wizard.Window(), static_cast<WORD>(key));

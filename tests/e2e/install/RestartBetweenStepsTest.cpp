@@ -25,7 +25,7 @@ void ClickButtonOf(HWND dialog, const std::wstring& caption) {
 
 // The install button clicked: the run asks something before or between its steps.
 void ClickInstall(WizardProcess& wizard) {
-  ClickAt(CentreOf(wizard.Control(id::kInstall)),
+  ClickAt(CentreOf(wizard.ScreenRect(id::kInstall)),
           Until(
               "a question of the run", [&wizard] { return AnyDialog(wizard); }, 30000));
 }
@@ -184,7 +184,7 @@ TEST(ChecksDialog, WithoutThePolicysAnswerThePasswordIsNotAskedAbout) {
   LogTo(medium, u"run.log");
   InstallRun run(medium);
   run.ToStartPage({.sql = SqlChoice{.databasePath = medium / u"Daten"}});
-  EXPECT_TRUE(ClickAt(CentreOf(run.Wizard().Control(id::kInstall)),
+  EXPECT_TRUE(ClickAt(CentreOf(run.Wizard().ScreenRect(id::kInstall)),
                       Until(
                           "the finished page, with no question on the way",
                           [&run] { return run.Wizard().Page() == WizardPage::Finished; }, 60000)));

@@ -47,7 +47,7 @@ std::pair<int, int> Elapsed(const Text& text) {
 
 // Starts the run without waiting for the click's handler (the click only sets the scene).
 void StartRun(InstallRun& run, const Text& firstStep) {
-  ::PostMessageW(run.Wizard().Control(id::kInstall), BM_CLICK, 0, 0);
+  run.Wizard().PostClick(id::kInstall);
   ASSERT_TRUE(WaitUntil([&] {
     return run.Wizard().Visible(id::kWaitPanel) && run.Wizard().TextOf(id::kRunStep) == firstStep;
   }));
@@ -115,7 +115,7 @@ TEST(RunProgress, ARealDragMovesTheWindowWhileRealClicksOnItsButtonsDoNothing) {
   // Clicks that must change nothing; the minimising click after them, which the program takes
   // in turn, shows that they have been taken in.
   for (const int control : {id::kInstall, id::kBack4, id::kCancel4}) {
-    const POINT centre = CentreOf(wizard.Control(control));
+    const POINT centre = CentreOf(wizard.ScreenRect(control));
     ClickAt(centre, PointerAt(centre));
   }
   for (const LONG button : {part::kStripClose, part::kStripMaximize}) {
@@ -163,27 +163,22 @@ TEST(RunProgress, TheControlsThatDoNothingAreGreyedDuringTheRunAndLiveAfterIt) {
   // The pointer away from the buttons.
   const POINT away = CentreOf(wizard.Control(id::kLabel5));
   ClickAt(away, PointerAt(away));
-  const int idle[] = {id::kInstall, id::kBack4, id::kCancel4};
-  const LONG idleParts[] = {part::kStripMaximize, part::kStripClose};
+  // The bar's buttons and the strip's, all drawn by the window they lie on.
+  std::vector<DrawnPart> idle;
+  for (const int button : {id::kInstall, id::kBack4, id::kCancel4})
+    idle.push_back(*wizard.Part(button));
+  for (const LONG button : {part::kStripMaximize, part::kStripClose})
+    idle.push_back({wizard.Window(), button});
   std::vector<std::size_t> live;
-  for (const int control : idle) live.push_back(DarkPixels(RectOf(wizard.Control(control))));
-  for (const LONG button : idleParts)
-    live.push_back(DarkPixels(ReadPart(wizard.Window(), button).location));
+  for (const DrawnPart& button : idle)
+    live.push_back(DarkPixels(ReadPart(button.host, button.child).location));
 
   StartRun(run, kSetupStep);
-  for (std::size_t i = 0; i < std::size(idle); ++i) {
-    SCOPED_TRACE(idle[i]);
-    const HWND control = wizard.Control(idle[i]);
-    EXPECT_FALSE(::IsWindowEnabled(control));
-    EXPECT_TRUE(WaitUntil([&] { return DarkPixels(RectOf(control)) < live[i]; }, 3000))
-        << "not greyed";
-  }
-  for (std::size_t i = 0; i < std::size(idleParts); ++i) {
-    SCOPED_TRACE(idleParts[i]);
-    const Read button = ReadPart(wizard.Window(), idleParts[i]);
+  for (std::size_t i = 0; i < idle.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "part " << idle[i].child);
+    const Read button = ReadPart(idle[i].host, idle[i].child);
     EXPECT_NE(button.state & STATE_SYSTEM_UNAVAILABLE, 0);
-    EXPECT_TRUE(
-        WaitUntil([&] { return DarkPixels(button.location) < live[std::size(idle) + i]; }, 3000))
+    EXPECT_TRUE(WaitUntil([&] { return DarkPixels(button.location) < live[i]; }, 3000))
         << "not greyed";
   }
   EXPECT_EQ(ReadPart(wizard.Window(), part::kStripMinimize).state & STATE_SYSTEM_UNAVAILABLE, 0);
@@ -193,20 +188,13 @@ TEST(RunProgress, TheControlsThatDoNothingAreGreyedDuringTheRunAndLiveAfterIt) {
   ASSERT_NE(box, nullptr);
   Acknowledge(box);
   ASSERT_TRUE(WaitUntil([&] { return !wizard.Visible(id::kWaitPanel); }));
-  for (std::size_t i = 0; i < std::size(idle); ++i) {
-    SCOPED_TRACE(idle[i]);
-    const HWND control = wizard.Control(idle[i]);
-    EXPECT_TRUE(::IsWindowEnabled(control));
-    EXPECT_TRUE(WaitUntil([&] { return DarkPixels(RectOf(control)) == live[i]; }, 3000));
-  }
-  for (std::size_t i = 0; i < std::size(idleParts); ++i) {
-    SCOPED_TRACE(idleParts[i]);
-    const Read button = ReadPart(wizard.Window(), idleParts[i]);
+  for (std::size_t i = 0; i < idle.size(); ++i) {
+    SCOPED_TRACE(testing::Message() << "part " << idle[i].child);
+    const Read button = ReadPart(idle[i].host, idle[i].child);
     EXPECT_EQ(button.state & STATE_SYSTEM_UNAVAILABLE, 0);
-    EXPECT_TRUE(
-        WaitUntil([&] { return DarkPixels(button.location) == live[std::size(idle) + i]; }, 3000));
+    EXPECT_TRUE(WaitUntil([&] { return DarkPixels(button.location) == live[i]; }, 3000));
   }
-  EXPECT_TRUE(ClickAt(CentreOf(wizard.Control(id::kBack4)), Until("the database page", [&] {
+  EXPECT_TRUE(ClickAt(CentreOf(wizard.ScreenRect(id::kBack4)), Until("the database page", [&] {
                         return wizard.Page() == WizardPage::SqlServer;
                       })));
 }

@@ -62,10 +62,11 @@ std::vector<ShownText> WindowTexts(TextView fileName) {
 
 void ExpectWindowShows(WizardProcess& wizard, TextView fileName) {
   for (const auto& expected : WindowTexts(fileName)) {
-    const HWND shown =
-        expected.control == 0 ? wizard.Window() : FindDescendant(wizard.Window(), expected.control);
-    if (shown == nullptr) continue;
-    EXPECT_EQ(TextOfWindow(shown), expected.text) << expected.property;
+    if (expected.control == 0) {
+      EXPECT_EQ(TextOfWindow(wizard.Window()), expected.text) << expected.property;
+    } else if (wizard.Exists(expected.control)) {
+      EXPECT_EQ(wizard.TextOf(expected.control), expected.text) << expected.property;
+    }
   }
 }
 

@@ -176,7 +176,7 @@ TEST(TextFit, EveryTextHasRoomOnEveryPageInEveryLanguage) {
     wizard.PickLanguage(language);
     WalkToTheStartPage(wizard, medium, [&] { ExpectTextsFit(wizard, dpi); });
     ASSERT_EQ(wizard.Page(), WizardPage::Start);
-    ::PostMessageW(wizard.Control(id::kInstall), BM_CLICK, 0, 0);
+    wizard.PostClick(id::kInstall);
     ASSERT_TRUE(WaitUntil([&] { return wizard.Page() == WizardPage::Finished; }, 60000));
     ExpectTextsFit(wizard, dpi);
   }

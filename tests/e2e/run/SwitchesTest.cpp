@@ -171,11 +171,11 @@ TEST(InteractiveSwitches, FillThePagesAndStayChangeable) {
     ASSERT_NE(wizard.Window(), nullptr);
     EXPECT_EQ(wizard.Page(), WizardPage::Welcome);
     ::SetWindowPos(wizard.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
-    ASSERT_TRUE(ClickAt(CentreOf(wizard.Control(id::kWelcomeNext)), Until("the next page", [&] {
+    ASSERT_TRUE(ClickAt(CentreOf(wizard.ScreenRect(id::kWelcomeNext)), Until("the next page", [&] {
                           return wizard.Page() == WizardPage::ProgramFiles;
                         })));
     EXPECT_TRUE(wizard.Checked(id::kNoProgramFiles));
-    ASSERT_TRUE(ClickAt(CentreOf(wizard.Control(id::kNext2)), Until("the database page", [&] {
+    ASSERT_TRUE(ClickAt(CentreOf(wizard.ScreenRect(id::kNext2)), Until("the database page", [&] {
                           return wizard.Page() == WizardPage::SqlServer;
                         })));
     EXPECT_TRUE(wizard.Checked(id::kVersion32));
@@ -220,7 +220,7 @@ TEST_P(InteractiveEnd, ClosingTellsTheOutcome) {
     wizard.Click(id::kWelcomeNext);
     wizard.Click(id::kNext2);
     ASSERT_EQ(wizard.Page(), WizardPage::Start);
-    ::PostMessageW(wizard.Control(id::kInstall), BM_CLICK, 0, 0);
+    wizard.PostClick(id::kInstall);
     ASSERT_TRUE(WaitUntil([&] {
       for (HWND window : TopLevelWindowsOf(wizard.ProcessId())) {
         if (window != wizard.Window() && ::IsWindowVisible(window) &&

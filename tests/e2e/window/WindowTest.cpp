@@ -118,16 +118,15 @@ TEST(Window, ControlsReadAsTheirCaptionsWithoutMarkup) {
   std::set<int> read;
   const auto readShown = [&] {
     for (const auto& e : expected) {
-      const HWND control = FindDescendant(wizard.Window(), e.control);
-      if (control == nullptr || !read.insert(e.control).second) continue;
-      EXPECT_EQ(TextOfWindow(control), e.text) << e.control;
+      if (!wizard.Exists(e.control) || !read.insert(e.control).second) continue;
+      EXPECT_EQ(wizard.TextOf(e.control), e.text) << e.control;
     }
   };
   WalkToTheStartPage(wizard, medium, readShown);
   ASSERT_EQ(wizard.Page(), WizardPage::Start);
   // The hint names the password in use.
   EXPECT_NE(wizard.TextOf(id::kLabel9).find(u"\"QelBurow\""), Text::npos);
-  ::PostMessageW(wizard.Control(id::kInstall), BM_CLICK, 0, 0);
+  wizard.PostClick(id::kInstall);
   ASSERT_TRUE(WaitUntil([&] { return wizard.Page() == WizardPage::Finished; }, 60000));
   readShown();
   EXPECT_EQ(read.size(), std::size(expected));
@@ -135,9 +134,7 @@ TEST(Window, ControlsReadAsTheirCaptionsWithoutMarkup) {
 
 // The columns of the button's picture on screen that hold dark pixels, grouped into runs that
 // lie at least four columns apart: the glyph is one run, the caption the other.
-std::vector<std::pair<int, int>> DarkRuns(HWND control) {
-  RECT bounds{};
-  ::GetWindowRect(control, &bounds);
+std::vector<std::pair<int, int>> DarkRuns(const RECT& bounds) {
   const int width = bounds.right - bounds.left;
   const int height = bounds.bottom - bounds.top;
   BITMAPINFO info{};
@@ -212,7 +209,7 @@ TEST(Window, EveryButtonShowsItsGlyphBesideItsCaption) {
         return glyph.second - glyph.first + 1;
       };
       auto glyphShown = [&] {
-        runs = DarkRuns(wizard.Control(button));
+        runs = DarkRuns(wizard.ScreenRect(button));
         return runs.size() >= 2 && glyphWidth() >= MulDiv(12, dpi, 96) &&
                glyphWidth() <= MulDiv(24, dpi, 96);
       };
@@ -256,13 +253,11 @@ TEST(Window, ResizingKeepsTheBarsAtTheBottomAndTheButtonsAtTheirEdges) {
                  before.bottom - before.top + 100, SWP_NOMOVE | SWP_NOZORDER);
   RECT page{};
   RECT bar{};
-  RECT close{};
-  RECT next{};
   RECT label{};
   ::GetWindowRect(wizard.Control(id::kWelcome), &page);
   ::GetWindowRect(wizard.Control(id::kBar1), &bar);
-  ::GetWindowRect(wizard.Control(id::kClose), &close);
-  ::GetWindowRect(wizard.Control(id::kWelcomeNext), &next);
+  const RECT close = wizard.ScreenRect(id::kClose);
+  const RECT next = wizard.ScreenRect(id::kWelcomeNext);
   ::GetWindowRect(wizard.Control(id::kLabel1), &label);
   EXPECT_EQ(bar.bottom, page.bottom);
   EXPECT_EQ(bar.right, page.right);
@@ -315,17 +310,23 @@ POINT CentreOf(HWND control) {
 }
 
 // Mouse input goes to the window that hit-testing finds under the pointer: the check boxes and
-// labels, drawn onto their page, must still be found there.
+// labels, drawn onto their page, and the bars' drawn buttons must still be found there.
 TEST(Window, HitTestingFindsTheTransparentControls) {
   Medium medium;
   WizardProcess wizard(medium);
   ASSERT_NE(wizard.Window(), nullptr);
   ::SetWindowPos(wizard.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   wizard.Click(id::kWelcomeNext);
-  for (int control : {id::kNoProgramFiles, id::kLabel7, id::kNext2}) {
+  for (int control : {id::kNoProgramFiles, id::kLabel7}) {
     EXPECT_EQ(::WindowFromPoint(CentreOf(wizard.Control(control))), wizard.Control(control))
         << control;
   }
+  // A bar's button is drawn by the bar: the bar is found there, and the button on it.
+  const DrawnPart next = *wizard.Part(id::kNext2);
+  const RECT place = wizard.ScreenRect(id::kNext2);
+  const POINT centre{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+  EXPECT_EQ(::WindowFromPoint(centre), next.host);
+  EXPECT_EQ(ChildAt(next.host, centre), next.child);
 }
 
 TEST(Window, TheStartPagesSummaryBoxesIgnoreTheOperator) {
