@@ -48,10 +48,12 @@ bool TypeText(const std::string& utf8, const Awaited& awaited);
 // One key or chord in xdotool's names: "Return", "Escape", "Tab", "shift+Tab", "alt+w", "space".
 bool PressKeys(const std::string& chord, const Awaited& awaited);
 
-// Where a person would click: the centre of a window, or a point `inset` pixels inside one of
-// its corners (0 top left, 1 top right, 2 bottom right, 3 bottom left).
+// Where a person would click: the centre of a window or an area of the screen, or a point
+// `inset` pixels inside one of its corners (0 top left, 1 top right, 2 bottom right, 3 bottom
+// left).
 POINT CentreOf(HWND window);
 POINT CentreOf(const RECT& area);
 POINT InsideCorner(HWND window, int corner, int inset);
+POINT InsideCorner(const RECT& area, int corner, int inset);
 
 }  // namespace kelvo::test

@@ -34,11 +34,17 @@ HWND ListOf(WizardProcess& wizard) {
 }
 
 // Centre and a point near each corner: the places a person aims at.
-std::vector<POINT> Aims(HWND control) {
-  std::vector<POINT> aims{CentreOf(control)};
+std::vector<POINT> Aims(const RECT& area) {
+  std::vector<POINT> aims{CentreOf(area)};
   for (int corner = 0; corner < 4; ++corner)
-    aims.push_back(InsideCorner(control, corner, kCornerInset));
+    aims.push_back(InsideCorner(area, corner, kCornerInset));
   return aims;
+}
+
+std::vector<POINT> Aims(HWND control) {
+  RECT area{};
+  ::GetWindowRect(control, &area);
+  return Aims(area);
 }
 
 using PersonWithTheMouse = PersonAtTheWizard;
@@ -158,7 +164,7 @@ TEST_F(PersonWithTheMouse, ClicksAnywhereOnABarButtonPressIt) {
   };
   for (const auto& entry : buttons) {
     goTo(entry.page);
-    for (const POINT aim : Aims(Control(entry.button))) {
+    for (const POINT aim : Aims(Wizard().ScreenRect(entry.button))) {
       SCOPED_TRACE(testing::Message() << entry.button << " at " << aim.x << "," << aim.y);
       goTo(entry.page);
       if (entry.after != WizardPage::None) {

@@ -69,6 +69,13 @@ struct WindowFixture : ::testing::Test {
     ::GetWindowRect(::GetDlgItem(Parent(id), id), &bounds);
     return bounds;
   }
+  // A bar's button (child 1.. on the bar with that id), drawn by the bar: on the screen.
+  RECT BarButtonRect(int bar, std::size_t child) const {
+    const HWND barWindow = ::GetDlgItem(Parent(bar), bar);
+    RECT bounds = Control::FromWindow(barWindow)->Part(child - 1)->Bounds();
+    ::MapWindowPoints(barWindow, HWND_DESKTOP, reinterpret_cast<POINT*>(&bounds), 2);
+    return bounds;
+  }
   HWND Parent(int id) const {
     struct Search {
       int id;
@@ -98,16 +105,18 @@ TEST_F(WindowFixture, ScalesItsLayoutToTheDpiTheSystemAnnounces) {
     ::GetClientRect(window.hwnd(), &client);
     EXPECT_EQ(client.right, MulDiv(815, dpi, 96));
     EXPECT_EQ(client.bottom, MulDiv(601, dpi, 96));
-    EXPECT_EQ(SizeOf(1016).cx, MulDiv(148, dpi, 96)) << "Weiter";
-    EXPECT_EQ(SizeOf(1016).cy, MulDiv(48, dpi, 96));
+    const RECT close = BarButtonRect(1014, 1);
+    const RECT next = BarButtonRect(1014, 2);
+    EXPECT_EQ(next.right - next.left, MulDiv(148, dpi, 96)) << "Weiter";
+    EXPECT_EQ(next.bottom - next.top, MulDiv(48, dpi, 96));
     EXPECT_EQ(SizeOf(1014).cy, MulDiv(50, dpi, 96)) << "bottom bar";
     EXPECT_EQ(SizeOf(1011).cx, MulDiv(631, dpi, 96)) << "label";
     // The strip's buttons lie inside its one-pixel frame.
-    const RECT close = window.Part(kCloseButton)->Bounds();
-    EXPECT_EQ(close.bottom - close.top, MulDiv(26, dpi, 96) - 2) << "caption strip";
+    const RECT stripClose = window.Part(kCloseButton)->Bounds();
+    EXPECT_EQ(stripClose.bottom - stripClose.top, MulDiv(26, dpi, 96) - 2) << "caption strip";
     // The forward button keeps its distance from the bar's right edge.
-    EXPECT_EQ(RectOf(1014).right - RectOf(1016).right, MulDiv(805 - 656 - 148, dpi, 96));
-    EXPECT_EQ(RectOf(1015).left - RectOf(1014).left, MulDiv(1, dpi, 96)) << "Beenden";
+    EXPECT_EQ(RectOf(1014).right - next.right, MulDiv(805 - 656 - 148, dpi, 96));
+    EXPECT_EQ(close.left - RectOf(1014).left, MulDiv(1, dpi, 96)) << "Beenden";
   }
 }
 
