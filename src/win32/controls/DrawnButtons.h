@@ -63,7 +63,7 @@ class DrawnButtons {
   DrawnButton& At(std::size_t index) const { return *buttons_[index]; }
   // The shown button at a point of the host's client area, or nullptr.
   DrawnButton* ButtonAt(POINT client) const;
-  // The host's mouse messages: true when a button took it.
+  // The host's messages: true when a button took it (only mouse input is taken).
   bool HandleMouse(UINT message, WPARAM wParam, LPARAM lParam);
   void Paint(HDC dc) const;
 

@@ -44,18 +44,8 @@ void Panel::Paint(HDC dc, const RECT& client) {
 }
 
 LRESULT Panel::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-    case WM_MOUSEMOVE:
-    case WM_MOUSELEAVE:
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONDBLCLK:
-    case WM_LBUTTONUP:
-    case WM_CAPTURECHANGED:
-      if (buttons_ && buttons_->HandleMouse(message, wParam, lParam)) return 0;
-      break;
-    default:
-      break;
-  }
+  // A bar's buttons take its mouse input.
+  if (buttons_ && buttons_->HandleMouse(message, wParam, lParam)) return 0;
   // The progress texts inside the wait panel take its colour.
   if (message == WM_CTLCOLORSTATIC) {
     const auto dc = reinterpret_cast<HDC>(wParam);
