@@ -47,8 +47,9 @@ class FormControl {
   // The window that takes the focus and the tab order; null until created and for a part that
   // the control it lies on draws.
   virtual HWND Window() const = 0;
+  // Made: its window, or its place on the control that draws it.
   virtual bool Created() const { return Window() != nullptr; }
-  // Greyed, it takes no input.
+  // Live or greyed; greyed, it takes no input.
   virtual void SetEnabled(bool enabled) { ::EnableWindow(Window(), enabled ? TRUE : FALSE); }
   // A notification the control's system window sent to its parent.
   virtual void OnCommand(WORD code) { (void)code; }
