@@ -137,6 +137,10 @@ POINT CentreOf(const RECT& area) {
 POINT InsideCorner(HWND window, int corner, int inset) {
   RECT area{};
   ::GetWindowRect(window, &area);
+  return InsideCorner(area, corner, inset);
+}
+
+POINT InsideCorner(const RECT& area, int corner, int inset) {
   const bool right = corner == 1 || corner == 2;
   const bool bottom = corner == 2 || corner == 3;
   return {right ? area.right - 1 - inset : area.left + inset,

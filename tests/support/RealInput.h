@@ -49,9 +49,11 @@ bool TypeText(const std::string& utf8, const Awaited& awaited);
 bool PressKeys(const std::string& chord, const Awaited& awaited);
 
 // Where a person would click: the centre of a window, or a point `inset` pixels inside one of
-// its corners (0 top left, 1 top right, 2 bottom right, 3 bottom left).
+// its corners (0 top left, 1 top right, 2 bottom right, 3 bottom left); of a drawn part, of its
+// area on the screen.
 POINT CentreOf(HWND window);
 POINT CentreOf(const RECT& area);
 POINT InsideCorner(HWND window, int corner, int inset);
+POINT InsideCorner(const RECT& area, int corner, int inset);
 
 }  // namespace kelvo::test

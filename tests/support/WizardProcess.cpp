@@ -174,15 +174,29 @@ HWND WizardProcess::Control(int controlId) {
   return control;
 }
 
-std::optional<DrawnPart> WizardProcess::Part(int controlId) {
+namespace {
+
+std::optional<PartPlace> PartPlaceOf(int controlId) {
   const FormDefinition& form = FrmKelvoInstallDefinition();
   for (const ControlDefinition& control : form.controls) {
-    if (control.id != controlId) continue;
-    const auto place = form.PartPlaceOf(control.name);
-    if (!place) return std::nullopt;
-    return DrawnPart{Control(id::Of(place->host)), place->child};
+    if (control.id == controlId) return form.PartPlaceOf(control.name);
   }
   return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<DrawnPart> WizardProcess::Part(int controlId) {
+  const auto place = PartPlaceOf(controlId);
+  if (!place) return std::nullopt;
+  return DrawnPart{Control(id::Of(place->host)), place->child};
+}
+
+bool WizardProcess::Made(int controlId) {
+  const auto place = PartPlaceOf(controlId);
+  const HWND window = Window();
+  return window != nullptr &&
+         FindDescendant(window, place ? id::Of(place->host) : controlId) != nullptr;
 }
 
 Text WizardProcess::TextOf(int controlId) {

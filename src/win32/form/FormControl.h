@@ -33,8 +33,10 @@ class FormControl {
 
   const ControlDefinition& Definition() const { return definition_; }
 
-  // Makes the control's window in `parent` at `bounds`, with the texts of the current language.
+  // Makes the control's window in `parent` at `bounds`, with the texts of the current language;
+  // a control drawn by its parent registers with it instead.
   virtual void Create(HWND parent, const RECT& bounds) = 0;
+  virtual bool Created() const { return Window() != nullptr; }
   // Shows the current language's texts and properties on the created control.
   virtual void Apply() = 0;
   // Where the control lies in a parent whose client area is `parent`; `scaled` is its place
@@ -44,7 +46,8 @@ class FormControl {
     return scaled;
   }
   virtual void Place(const RECT& bounds) = 0;
-  // The window that takes the focus and the tab order; null until created.
+  // The window that takes the focus and the tab order; null until created, and for a control
+  // drawn by its parent.
   virtual HWND Window() const = 0;
   // A notification the control's system window sent to its parent.
   virtual void OnCommand(WORD code) { (void)code; }

@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 #include "win32/WindowClass.h"
 #include "win32/form/MakeFormControl.h"
+#include "win32/form/TextLabel.h"
 #include "win32/form/WaitPanel.h"
 #include "win32/ui/BufferedPaint.h"
 #include "win32/window/StartTrace.h"
@@ -141,9 +142,10 @@ RECT MainWindow::BoundsOf(const FormControl& control) const {
 void MainWindow::CreateFinishedReport() const {
   const FormDefinition& definition = form_.Definition();
   finishedReport_ = std::make_unique<FinishedReportView>(context_);
-  finishedReport_->Create(
-      ParentOf(definition.finishedNote), controls_.at(definition.finishedText)->Window(),
-      Scaled(definition.finishedNote.bounds), Scaled(definition.runLogLink.bounds));
+  finishedReport_->Create(ParentOf(definition.finishedNote),
+                          dynamic_cast<TextLabel&>(*controls_.at(definition.finishedText)),
+                          Scaled(definition.finishedNote.bounds),
+                          Scaled(definition.runLogLink.bounds));
 }
 
 void MainWindow::OnApplied() {
@@ -160,7 +162,7 @@ void MainWindow::ApplyTexts() {
   theme_.text.fontName = form_.Font().name;
   theme_.text.fontHeight96 = form_.Font().height;
   for (const auto& [name, control] : controls_) {
-    if (control->Window() != nullptr) control->Apply();
+    if (control->Created()) control->Apply();
   }
   if (strip_) strip_->NameButtons();
   AssignAccessKeys();
@@ -176,7 +178,7 @@ void MainWindow::Layout() {
   strip_->Place();
   for (const auto& control : form_.Definition().controls) {
     FormControl& placed = *controls_.at(control.name);
-    if (placed.Window() != nullptr) placed.Place(BoundsOf(placed));
+    if (placed.Created()) placed.Place(BoundsOf(placed));
   }
   if (finishedReport_) {
     finishedReport_->Place(Scaled(form_.Definition().finishedNote.bounds),

@@ -118,9 +118,8 @@ TEST(Window, ControlsReadAsTheirCaptionsWithoutMarkup) {
   std::set<int> read;
   const auto readShown = [&] {
     for (const auto& e : expected) {
-      const HWND control = FindDescendant(wizard.Window(), e.control);
-      if (control == nullptr || !read.insert(e.control).second) continue;
-      EXPECT_EQ(TextOfWindow(control), e.text) << e.control;
+      if (!wizard.Made(e.control) || !read.insert(e.control).second) continue;
+      EXPECT_EQ(wizard.TextOf(e.control), e.text) << e.control;
     }
   };
   WalkToTheStartPage(wizard, medium, readShown);
@@ -228,20 +227,18 @@ TEST(Window, EveryButtonShowsItsGlyphBesideItsCaption) {
 TEST(Window, ThePlainLabelIsWideEnoughForItsText) {
   Medium medium;
   WizardProcess wizard(medium);
-  const HWND label = wizard.Control(id::kLanguageLabel);
   HDC screen = ::GetDC(nullptr);
   const int dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
   HFONT font = ::CreateFontW(-MulDiv(15, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                              DEFAULT_CHARSET, 0, 0, CLEARTYPE_QUALITY, 0, L"Segoe UI");
   HGDIOBJ old = ::SelectObject(screen, font);
-  const Text text = TextOfWindow(label);
+  const Text text = wizard.TextOf(id::kLanguageLabel);
   SIZE extent{};
   ::GetTextExtentPoint32W(screen, win32::Wide(text), static_cast<int>(text.size()), &extent);
   ::SelectObject(screen, old);
   ::DeleteObject(font);
   ::ReleaseDC(nullptr, screen);
-  RECT bounds{};
-  ::GetWindowRect(label, &bounds);
+  const RECT bounds = wizard.ScreenRect(id::kLanguageLabel);
   EXPECT_GE(bounds.right - bounds.left, extent.cx);
 }
 
@@ -258,12 +255,11 @@ TEST(Window, ResizingKeepsTheBarsAtTheBottomAndTheButtonsAtTheirEdges) {
   RECT bar{};
   RECT close{};
   RECT next{};
-  RECT label{};
   ::GetWindowRect(wizard.Control(id::kWelcome), &page);
   ::GetWindowRect(wizard.Control(id::kBar1), &bar);
   ::GetWindowRect(wizard.Control(id::kClose), &close);
   ::GetWindowRect(wizard.Control(id::kWelcomeNext), &next);
-  ::GetWindowRect(wizard.Control(id::kLabel1), &label);
+  const RECT label = wizard.ScreenRect(id::kLabel1);
   EXPECT_EQ(bar.bottom, page.bottom);
   EXPECT_EQ(bar.right, page.right);
   EXPECT_LT(bar.right - next.right, 10);
@@ -314,18 +310,24 @@ POINT CentreOf(HWND control) {
   return {bounds.left + 8, (bounds.top + bounds.bottom) / 2};
 }
 
-// Mouse input goes to the window that hit-testing finds under the pointer: the check boxes and
-// labels, drawn onto their page, must still be found there.
+// Mouse input goes to the window that hit-testing finds under the pointer: the check boxes,
+// drawn onto their page, must still be found there, and the labels the page draws in it.
 TEST(Window, HitTestingFindsTheTransparentControls) {
   Medium medium;
   WizardProcess wizard(medium);
   ASSERT_NE(wizard.Window(), nullptr);
   ::SetWindowPos(wizard.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   wizard.Click(id::kWelcomeNext);
-  for (int control : {id::kNoProgramFiles, id::kLabel7, id::kNext2}) {
+  for (int control : {id::kNoProgramFiles, id::kNext2}) {
     EXPECT_EQ(::WindowFromPoint(CentreOf(wizard.Control(control))), wizard.Control(control))
         << control;
   }
+  // A label has no window: the page under it takes the mouse, and its object finds the label.
+  const DrawnPart label = *wizard.Part(id::kLabel7);
+  const RECT area = wizard.ScreenRect(id::kLabel7);
+  const POINT onLabel{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+  EXPECT_EQ(::WindowFromPoint(onLabel), label.host);
+  EXPECT_EQ(ChildAt(label.host, onLabel), label.child);
 }
 
 TEST(Window, TheStartPagesSummaryBoxesIgnoreTheOperator) {
