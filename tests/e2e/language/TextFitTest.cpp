@@ -30,9 +30,10 @@ bool Blank(const Picture& picture) {
   return std::find(picture.dark.begin(), picture.dark.end(), true) == picture.dark.end();
 }
 
-// The picture of the control once painting has ended. Other tests share this screen and their
-// windows may cover it: a picture counts only when the area showed blank with the control hidden
-// just before, and when two such pictures in a row agree.
+// The control's own dark pixels once painting has ended: dark with it shown and light with it
+// hidden, which leaves out the labels its page draws in the same area. Other tests share this
+// screen and their windows may cover it: a picture counts only when it holds some of the
+// control's pixels and two such pictures in a row agree.
 Picture Settled(HWND page, HWND control) {
   RECT area{};
   ::GetWindowRect(control, &area);
@@ -46,10 +47,13 @@ Picture Settled(HWND page, HWND control) {
       [&] {
         Raise(::GetAncestor(page, GA_ROOT));
         ::ShowWindow(control, SW_HIDE);
-        const bool blank = Blank(painted());
+        const Picture background = painted();
         ::ShowWindow(control, SW_SHOWNA);
         Picture next = painted();
-        const bool same = blank && next == last;
+        for (std::size_t i = 0; i < next.dark.size() && i < background.dark.size(); ++i) {
+          next.dark[i] = next.dark[i] && !background.dark[i];
+        }
+        const bool same = !Blank(next) && next == last;
         last = std::move(next);
         return same;
       },

@@ -171,16 +171,22 @@ TEST_F(WindowFixture, ScalesItsLayoutToTheDpiTheSystemAnnounces) {
 // under the text's columns, ends its room below; one whose left edge lies inside it, beside the
 // text's lines, ends its room at the right; one that begins above and left of it holds it.
 TEST_F(WindowFixture, EveryLabelHasRoomForItsTextInEveryLanguage) {
-  LanguageFiles languages;
+  LanguageFiles shipped;
   CountingPresenter noDialogs;
   Localizer localizer{localizerPlatform, noDialogs, strings};
   localizer.AddForm(form);
-  localizer.InitReg({}, languages.Folder());
+  localizer.InitReg({}, shipped.Folder());
   ASSERT_TRUE(localizer.Initialized());
   const FormDefinition& definition = FrmKelvoInstallDefinition();
-  for (const Text extension : {u"ntv", u"ENG", u"IT"}) {
+  const struct {
+    Text extension;
+    Text languageLabel;  // the language's own text is shown
+  } languages[] = {
+      {u"ntv", u"Sprache/Language:"}, {u"ENG", u"Language/Sprache:"}, {u"IT", u"Lingua/Language:"}};
+  for (const auto& [extension, languageLabel] : languages) {
     SCOPED_TRACE(TextToUtf8(extension));
     localizer.SwitchToExt(extension);
+    EXPECT_EQ(Label("Label1").Facts().name, languageLabel);
     const std::vector<std::string_view> pages = definition.Pages();
     for (std::size_t index = 0; index < pages.size(); ++index) {
       window.ShowPage(static_cast<Page>(index));
@@ -194,7 +200,8 @@ TEST_F(WindowFixture, EveryLabelHasRoomForItsTextInEveryLanguage) {
         RECT room{0, 0, place.right - place.left, place.bottom - place.top};
         for (HWND other = ::GetWindow(page, GW_CHILD); other != nullptr;
              other = ::GetWindow(other, GW_HWNDNEXT)) {
-          if (!::IsWindowVisible(other)) continue;
+          // Its own style: the window itself is never shown here.
+          if ((::GetWindowLongW(other, GWL_STYLE) & WS_VISIBLE) == 0) continue;
           RECT cover{};
           ::GetWindowRect(other, &cover);
           ::MapWindowPoints(nullptr, page, reinterpret_cast<POINT*>(&cover), 2);
