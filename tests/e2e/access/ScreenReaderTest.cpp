@@ -24,9 +24,9 @@ LONG ExpectedRole(const ChildWindow& child) {
   if (child.className == L"KelvoHtmlCheck") {
     return parentClass == L"KelvoRadioGroup" ? ROLE_SYSTEM_RADIOBUTTON : ROLE_SYSTEM_CHECKBUTTON;
   }
+  // The finished page's report and its log link; the form's labels are drawn by their page.
   if (child.className == L"KelvoHtmlLabel") {
-    const bool link = child.id == id::kDownloadHint || child.id == id::kRunLogLink;
-    return link ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_STATICTEXT;
+    return child.id == id::kRunLogLink ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_STATICTEXT;
   }
   if (child.className == L"KelvoRadioGroup") return ROLE_SYSTEM_GROUPING;
   if (child.className == L"KelvoBrowseEdit") return ROLE_SYSTEM_GROUPING;
@@ -78,6 +78,8 @@ void ExpectEveryLabelRead(WizardProcess& wizard, const Language& language) {
       EXPECT_FALSE(got.name.empty());
       EXPECT_EQ(got.name.find(L'<'), std::wstring::npos) << "no markup";
       EXPECT_EQ(got.action, link ? language.open : L"");
+      // The hint takes no focus: its access key is its way in, the first free letter of its
+      // link.
       EXPECT_EQ(got.shortcut, link ? language.hintShortcut : L"");
       // In place: on its page, where hit testing finds it.
       RECT inside{};
@@ -128,10 +130,6 @@ void ExpectEveryControlRead(WizardProcess& wizard, const Language& language) {
     }
     if (child.className == L"KelvoSpeedButton") {
       EXPECT_EQ(got.action, language.press);
-    }
-    // The hint takes no focus: its access key is its way in, the first free letter of its link.
-    if (child.id == id::kDownloadHint) {
-      EXPECT_EQ(got.shortcut, language.hintShortcut);
     }
   }
 
