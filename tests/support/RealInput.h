@@ -48,9 +48,9 @@ bool TypeText(const std::string& utf8, const Awaited& awaited);
 // One key or chord in xdotool's names: "Return", "Escape", "Tab", "shift+Tab", "alt+w", "space".
 bool PressKeys(const std::string& chord, const Awaited& awaited);
 
-// Where a person would click: the centre of a window, or a point `inset` pixels inside one of
-// its corners (0 top left, 1 top right, 2 bottom right, 3 bottom left); of a drawn part, of its
-// area on the screen.
+// Where a person would click: the centre of a window or an area of the screen, or a point
+// `inset` pixels inside one of its corners (0 top left, 1 top right, 2 bottom right, 3 bottom
+// left).
 POINT CentreOf(HWND window);
 POINT CentreOf(const RECT& area);
 POINT InsideCorner(HWND window, int corner, int inset);

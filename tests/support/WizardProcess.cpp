@@ -174,29 +174,26 @@ HWND WizardProcess::Control(int controlId) {
   return control;
 }
 
-namespace {
-
-std::optional<PartPlace> PartPlaceOf(int controlId) {
+std::optional<DrawnPart> WizardProcess::Part(int controlId) {
   const FormDefinition& form = FrmKelvoInstallDefinition();
   for (const ControlDefinition& control : form.controls) {
-    if (control.id == controlId) return form.PartPlaceOf(control.name);
+    if (control.id != controlId) continue;
+    const auto place = form.PartPlaceOf(control.name);
+    if (!place) return std::nullopt;
+    return DrawnPart{Control(id::Of(place->host)), place->child};
   }
   return std::nullopt;
 }
 
-}  // namespace
-
-std::optional<DrawnPart> WizardProcess::Part(int controlId) {
-  const auto place = PartPlaceOf(controlId);
-  if (!place) return std::nullopt;
-  return DrawnPart{Control(id::Of(place->host)), place->child};
-}
-
-bool WizardProcess::Made(int controlId) {
-  const auto place = PartPlaceOf(controlId);
+bool WizardProcess::Exists(int controlId) {
+  const FormDefinition& form = FrmKelvoInstallDefinition();
+  int windowId = controlId;
+  for (const ControlDefinition& control : form.controls) {
+    if (control.id != controlId) continue;
+    if (const auto place = form.PartPlaceOf(control.name)) windowId = id::Of(place->host);
+  }
   const HWND window = Window();
-  return window != nullptr &&
-         FindDescendant(window, place ? id::Of(place->host) : controlId) != nullptr;
+  return window != nullptr && FindDescendant(window, windowId) != nullptr;
 }
 
 Text WizardProcess::TextOf(int controlId) {

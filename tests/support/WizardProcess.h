@@ -113,8 +113,9 @@ class WizardProcess {
   HWND Control(int controlId);
   // The drawn part with that id, found as a screen reader finds it; nothing for a window.
   std::optional<DrawnPart> Part(int controlId);
-  // Its window, or a drawn part's host, is made: its page has been needed.
-  bool Made(int controlId);
+  // True once the control's window is made, or for a drawn part the window it lies on: a
+  // page's controls are made when the page is first shown.
+  bool Exists(int controlId);
   // Window or drawn part alike: its text (a part's accessible name), whether it is shown, its
   // place on the screen.
   Text TextOf(int controlId);

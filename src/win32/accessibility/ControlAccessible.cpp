@@ -217,6 +217,9 @@ class ControlAccessible final : public IAccessible {
       VARIANT part{};
       part.vt = VT_I4;
       part.lVal = id;
+      // A hidden part is not there to be found.
+      AccessibleFacts facts;
+      if (FactsOf(part, facts) != S_OK || (facts.state & STATE_SYSTEM_INVISIBLE) != 0) continue;
       if (ScreenBounds(part, area) == S_OK && ::PtInRect(&area, POINT{x, y})) {
         child->lVal = id;
         break;

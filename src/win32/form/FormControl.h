@@ -33,10 +33,8 @@ class FormControl {
 
   const ControlDefinition& Definition() const { return definition_; }
 
-  // Makes the control's window in `parent` at `bounds`, with the texts of the current language;
-  // a control drawn by its parent registers with it instead.
+  // Makes the control's window in `parent` at `bounds`, with the texts of the current language.
   virtual void Create(HWND parent, const RECT& bounds) = 0;
-  virtual bool Created() const { return Window() != nullptr; }
   // Shows the current language's texts and properties on the created control.
   virtual void Apply() = 0;
   // Where the control lies in a parent whose client area is `parent`; `scaled` is its place
@@ -46,9 +44,12 @@ class FormControl {
     return scaled;
   }
   virtual void Place(const RECT& bounds) = 0;
-  // The window that takes the focus and the tab order; null until created, and for a control
-  // drawn by its parent.
+  // The window that takes the focus and the tab order; null until created and for a part that
+  // the control it lies on draws.
   virtual HWND Window() const = 0;
+  virtual bool Created() const { return Window() != nullptr; }
+  // Greyed, it takes no input.
+  virtual void SetEnabled(bool enabled) { ::EnableWindow(Window(), enabled ? TRUE : FALSE); }
   // A notification the control's system window sent to its parent.
   virtual void OnCommand(WORD code) { (void)code; }
   // The controls that Alt + a letter presses (bar buttons, link labels): the letter, underlined

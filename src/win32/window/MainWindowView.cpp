@@ -92,7 +92,7 @@ void MainWindow::ShowFinishedReport(const FinishedReport& report) {
 
 void MainWindow::SetRunControlsEnabled(bool enabled) {
   for (const std::string_view name : GreyedDuringRun(form_.Definition(), shownPage_)) {
-    ::EnableWindow(controls_.at(name)->Window(), enabled);
+    controls_.at(name)->SetEnabled(enabled);
   }
   strip_->SetRunning(!enabled);
 }

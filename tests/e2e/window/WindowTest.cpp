@@ -118,7 +118,7 @@ TEST(Window, ControlsReadAsTheirCaptionsWithoutMarkup) {
   std::set<int> read;
   const auto readShown = [&] {
     for (const auto& e : expected) {
-      if (!wizard.Made(e.control) || !read.insert(e.control).second) continue;
+      if (!wizard.Exists(e.control) || !read.insert(e.control).second) continue;
       EXPECT_EQ(wizard.TextOf(e.control), e.text) << e.control;
     }
   };
