@@ -3,7 +3,9 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
+#include "support/AccessibleReading.h"
 #include "support/Medium.h"
 #include "support/RealInput.h"
 #include "support/RegisteredBrowser.h"
@@ -71,6 +73,19 @@ TEST_F(DownloadLink, AClickAnywhereOnTheHintOpensTheDownloadPage) {
   for (const POINT& aim : aims) {
     EXPECT_TRUE(ClickAt(aim, PageOpened()));
   }
+  EXPECT_EQ(wizard_.Page(), WizardPage::SqlServer);
+  ExpectOnlyTheDownloadPageOpened();
+}
+
+// A screen reader finds the hint as a link on its page; its default action does what a click
+// does.
+TEST_F(DownloadLink, AScreenReadersDefaultActionOpensTheDownloadPage) {
+  GoToTheDatabasePage();
+  const DrawnPart hint = *wizard_.Part(id::kDownloadHint);
+  EXPECT_EQ(ReadPart(hint.host, hint.child).role, ROLE_SYSTEM_LINK);
+  const std::size_t before = ReadStubLog(log_).size();
+  ASSERT_TRUE(DoDefaultAction(hint.host, hint.child));
+  EXPECT_TRUE(WaitUntil([&] { return ReadStubLog(log_).size() == before + 1; }, 15000));
   EXPECT_EQ(wizard_.Page(), WizardPage::SqlServer);
   ExpectOnlyTheDownloadPageOpened();
 }
