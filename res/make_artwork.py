@@ -210,9 +210,9 @@ def write_icon(folder):
     images = []
     for size in (128, 64, 48, 32, 24, 16):
         data = render(size, icon_layers(size), 4 if size >= 64 else 8)
-        # PNG is a tenth of the size; the sizes up to 48 stay plain, since they are the ones the
-        # window takes at start at 100 to 150 %.
-        payload = png_bytes(size, size, data) if size >= 64 else dib_bytes(size, data)
+        # PNG is a sixth of the size or less; the two sizes the window takes at start at 100 %
+        # stay plain, so that the usual start decodes nothing.
+        payload = dib_bytes(size, data) if size in (32, 16) else png_bytes(size, size, data)
         images.append((size, payload))
     with open(os.path.join(folder, 'KelvoInstall.ico'), 'wb') as f:
         f.write(ico_bytes(images))

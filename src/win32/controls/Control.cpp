@@ -127,8 +127,7 @@ LRESULT Control::HandleMessage(HWND window, UINT message, WPARAM wParam, LPARAM 
       if (paintedByParent_) {
         ::ValidateRect(window, nullptr);
       } else {
-        BufferedPaint paint(window);
-        Paint(paint.dc(), paint.client());
+        for (BufferedPaint paint(window); paint.NextBand();) Paint(paint.dc(), paint.client());
       }
       return 0;
     case kPaintOnParent:

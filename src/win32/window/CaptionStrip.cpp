@@ -130,6 +130,12 @@ RECT CaptionStrip::ButtonBounds(std::size_t index) const {
   return {right - width, frame, right, Height() - frame};
 }
 
+RECT CaptionStrip::Area() const {
+  RECT client{};
+  ::GetClientRect(window_, &client);
+  return {0, 0, client.right, Height()};
+}
+
 void CaptionStrip::Place() {
   for (std::size_t i = 0; i < buttons_.Count(); ++i) buttons_.At(i).Place(ButtonBounds(i));
 }

@@ -23,6 +23,8 @@ class CaptionStrip {
   CaptionStrip& operator=(const CaptionStrip&) = delete;
 
   int Height() const { return theme_.S(height96_); }
+  // Where it stands in the window's client area: across its top.
+  RECT Area() const;
   void NameButtons();
   // The buttons at the window's right edge.
   void Place();

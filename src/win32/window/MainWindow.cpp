@@ -278,8 +278,10 @@ LRESULT MainWindow::HandleMessage(HWND, UINT message, WPARAM wParam, LPARAM lPar
     case WM_ERASEBKGND:
       return 1;
     case WM_PAINT: {
-      BufferedPaint paint(window_);
-      if (strip_) strip_->Paint(paint.dc(), paint.client(), form_.Caption(), smallIcon_.get());
+      // The window draws its caption strip alone; the page control covers the rest.
+      const RECT strip = strip_ ? strip_->Area() : RECT{};
+      for (BufferedPaint paint(window_, &strip); paint.NextBand();)
+        strip_->Paint(paint.dc(), paint.client(), form_.Caption(), smallIcon_.get());
       MarkStart(StartStep::Painted);
       return 0;
     }

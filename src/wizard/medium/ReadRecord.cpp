@@ -4,17 +4,29 @@ namespace kelvo {
 
 FileBytes ReadRecord::ReadWholeFile(const Text& path, std::size_t maxBytes) const {
   FileBytes file = system_.ReadWholeFile(path, maxBytes);
-  const bool read = file.status == FileReadStatus::Ok;
-  reads_.emplace_back(AsciiUpper(path),
-                      read ? hasher_.Sha256Of(file.bytes).value_or(Text()) : Text());
+  Text upper = AsciiUpper(path);
+  std::size_t content = kNoFile;
+  if (file.status == FileReadStatus::Ok) {
+    // A file read again unchanged (a language switched back) is kept once.
+    for (const auto& [read, index] : reads_) {
+      if (read == upper && index != kNoFile && contents_[index] == file.bytes) content = index;
+    }
+    if (content == kNoFile) {
+      content = contents_.size();
+      contents_.push_back(file.bytes);
+    }
+  }
+  reads_.emplace_back(std::move(upper), content);
   return file;
 }
 
 std::vector<Text> ReadRecord::DigestsOf(const Text& path) const {
   const Text upper = AsciiUpper(path);
   std::vector<Text> digests;
-  for (const auto& [read, digest] : reads_) {
-    if (read == upper) digests.push_back(digest);
+  for (const auto& [read, content] : reads_) {
+    if (read != upper) continue;
+    digests.push_back(content == kNoFile ? Text()
+                                         : hasher_.Sha256Of(contents_[content]).value_or(Text()));
   }
   return digests;
 }

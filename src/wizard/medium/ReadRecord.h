@@ -1,7 +1,9 @@
 #pragma once
-// What the program read from the medium before its run (its settings, its language files), as
-// the SHA-256 of the bytes it used: the run's check compares those with the seal, not the file
-// as it may be by then.
+// What the program read from the medium before its run (its settings, its language files): the
+// run's check compares the SHA-256 of the bytes it used with the seal, not the file as it may be
+// by then. The bytes are kept, each content once, and hashed only when the check asks: the
+// system's hash library is not loaded at every start for a check that may never come.
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -31,7 +33,10 @@ class ReadRecord final : public LocalizerPlatform {
  private:
   const LocalizerPlatform& system_;
   const MediumFiles& hasher_;
-  mutable std::vector<std::pair<Text, Text>> reads_;  // upper-case path, digest
+  static constexpr std::size_t kNoFile = static_cast<std::size_t>(-1);
+  // Upper-case path, index of the bytes read in contents_ or kNoFile.
+  mutable std::vector<std::pair<Text, std::size_t>> reads_;
+  mutable std::vector<std::string> contents_;
 };
 
 }  // namespace kelvo

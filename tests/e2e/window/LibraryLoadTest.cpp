@@ -1,5 +1,6 @@
 // The wizard starts without the shell and OLE libraries and loads them when first needed: here
-// by the folder chooser.
+// by the folder chooser. The seal check's hash library waits for the run, though the start reads
+// the settings and the language file whose bytes it checks.
 #include <windows.h>
 // After windows.h, which it needs.
 #include <tlhelp32.h>
@@ -55,6 +56,7 @@ TEST(LibraryLoad, ShellAndOleWaitUntilTheyAreNeeded) {
   const std::set<std::wstring> atStart = LoadedLibraries(wizard.ProcessId());
   ASSERT_TRUE(atStart.count(L"user32.dll")) << "the module list was not read";
   EXPECT_FALSE(atStart.count(L"shell32.dll"));
+  EXPECT_FALSE(atStart.count(L"bcrypt.dll"));
 
   // The folder chooser needs both, and OLE started: it opens and works.
   wizard.Click(id::kWelcomeNext);

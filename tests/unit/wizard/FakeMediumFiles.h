@@ -14,6 +14,7 @@ class FakeMediumFiles : public MediumFiles {
   std::map<Text, std::string> contents;  // full path → bytes
   std::vector<Text> written;             // paths given to Write
   int progressCalls = 0;
+  mutable int hashedBytes = 0;  // calls of Sha256Of
   // The paths held now.
   mutable std::multiset<Text> held;
 
@@ -61,6 +62,7 @@ class FakeMediumFiles : public MediumFiles {
     return DigestOf(found->second);
   }
   std::optional<Text> Sha256Of(std::string_view bytes) const override {
+    ++hashedBytes;
     return DigestOf(std::string(bytes));
   }
   FileBytes Read(const Text& path, std::size_t) const override {

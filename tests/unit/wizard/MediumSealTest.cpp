@@ -282,6 +282,32 @@ TEST(MediumSeal, TheSettingsAreCheckedAsTheyWereRead) {
             Text::npos);
 }
 
+// Each read of the medium keeps the bytes it used, hashed only when the check asks for them: a
+// read that found nothing, a re-read unchanged and a re-read after a change each have their own
+// digest, in the order read, whatever the file holds by then.
+TEST(MediumSeal, EachReadIsCheckedAsItWasReadAndHashedOnlyWhenAsked) {
+  FakeMediumFiles files;
+  const FakeMediumReader reader(files);
+  ReadRecord reads(reader, files);
+  const Text native = u"D:\\Kelvo\\KelvoInstall.ntv.lng";
+  const Text english = u"D:\\Kelvo\\KelvoInstall.ENG.lng";
+  files.contents[native] = "first";
+  reads.ReadWholeFile(native, 1024);
+  reads.ReadWholeFile(english, 1024);
+  reads.ReadWholeFile(native, 1024);
+  files.contents[native] = "second";
+  reads.ReadWholeFile(native, 1024);
+  files.contents[native] = "third";
+  files.contents[english] = "late";
+  EXPECT_EQ(files.hashedBytes, 0);
+
+  const Text first = FakeMediumFiles::DigestOf("first");
+  EXPECT_EQ(reads.DigestsOf(u"d:\\KELVO\\kelvoinstall.NTV.lng"),
+            (std::vector<Text>{first, first, FakeMediumFiles::DigestOf("second")}));
+  EXPECT_EQ(reads.DigestsOf(english), std::vector<Text>{Text()});
+  EXPECT_TRUE(reads.DigestsOf(u"D:\\Kelvo\\KelvoInstall.ini").empty());
+}
+
 // What was checked is what starts: each program is held from its check until the run ends.
 TEST(MediumSeal, EachProgramIsHeldFromItsCheckUntilTheRunEnds) {
   SealedRig rig;

@@ -229,8 +229,8 @@ std::size_t At(int x, int y, int side) {
   return static_cast<std::size_t>(y) * static_cast<std::size_t>(side) + static_cast<std::size_t>(x);
 }
 
-// Stored plain up to 48 pixels and as PNG above: each size Windows asks for at 100 to 200 % comes
-// back drawn at that size, transparent around the box and opaque inside it.
+// Stored plain at 16 and 32 pixels and as PNG at the others: each size Windows asks for at 100 to
+// 200 % comes back drawn at that size, transparent around the box and opaque inside it.
 TEST(ProgramFile, IconLoadsAtEverySizeTheWindowAsksFor) {
   const win32::UniqueModule module = ProgramResources();
   ASSERT_TRUE(module);
