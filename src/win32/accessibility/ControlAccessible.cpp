@@ -211,8 +211,9 @@ class ControlAccessible final : public IAccessible {
     if (!::PtInRect(&area, POINT{x, y})) return S_FALSE;
     child->vt = VT_I4;
     child->lVal = CHILDID_SELF;
+    // The last drawn lies on top where parts overlap.
     const auto parts = PartCount();
-    for (LONG id = 1; parts && id <= static_cast<LONG>(*parts); ++id) {
+    for (LONG id = parts ? static_cast<LONG>(*parts) : 0; id >= 1; --id) {
       VARIANT part{};
       part.vt = VT_I4;
       part.lVal = id;

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "win32/WideText.h"
-#include "wizard/handlers/PageKeys.h"
+#include "win32/controls/DrawnLabel.h"
 #include "wizard/pages/HtmlText.h"
-#include "wizard/strings/ResourceStrings.h"
 
 namespace kelvo::win32 {
 
@@ -44,17 +43,7 @@ int HtmlLabel::NaturalWidth(Theme& theme, const Text& html) {
 }
 
 AccessibleFacts HtmlLabel::Facts() const {
-  AccessibleFacts facts = Control::Facts();
-  if (onClick_) {
-    facts.role = ROLE_SYSTEM_LINK;
-    facts.state = STATE_SYSTEM_LINKED | (tabStop_ ? STATE_SYSTEM_FOCUSABLE : 0);
-    facts.defaultAction = theme_.String(res::kActionOpen);
-    facts.shortcut = AccessKeyShortcut(accessKey_);
-  } else {
-    facts.role = ROLE_SYSTEM_STATICTEXT;
-    facts.state = STATE_SYSTEM_READONLY;
-  }
-  return facts;
+  return LabelFacts(theme_, Control::Facts().name, onClick_ != nullptr, tabStop_, 0);
 }
 
 bool HtmlLabel::DoDefaultAction() {

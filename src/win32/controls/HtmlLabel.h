@@ -1,6 +1,8 @@
 #pragma once
-// A transparent, word-wrapped HTML label, drawn onto its parent's picture; optionally clickable
-// as a whole with the hand pointer, and a tab stop that Enter and Space click.
+// A transparent, word-wrapped HTML label window, drawn onto its parent's picture; optionally
+// clickable as a whole with the hand pointer, and a tab stop that Enter and Space click. The
+// finished page's report and its run-log link are these; the form's labels are drawn by their
+// page (DrawnLabel).
 #include <functional>
 
 #include "platform/Text.h"
@@ -17,9 +19,6 @@ class HtmlLabel : public Control {
               std::function<void()> onClick, bool tabStop = false);
   // The window text is the caption without markup.
   void SetHtml(const Text& html);
-  // The letter that Alt clicks a clickable label with; 0: none. Its link is underlined
-  // already, so nothing on screen changes.
-  void SetAccessKey(char16_t key) { accessKey_ = key; }
   // The height its text needs at its width.
   int TextHeight() const;
   // The width of the text on one line: a plain label grows to it rather than clip its text.
@@ -37,7 +36,6 @@ class HtmlLabel : public Control {
   Theme& theme_;
   Text html_;
   bool handCursor_ = false;
-  char16_t accessKey_ = 0;
   bool tabStop_ = false;
   std::function<void()> onClick_;
 };

@@ -12,6 +12,7 @@ void Surface::Create(HWND parent, int id, const RECT& bounds, const std::u16stri
   CreateAs(L"KelvoSurface",
            WS_CHILD | WS_CLIPCHILDREN | WS_CLIPSIBLINGS | (visible ? WS_VISIBLE : 0U),
            WS_EX_CONTROLPARENT, parent, id, bounds, name);
+  labels_.emplace(hwnd());
 }
 
 void Surface::Paint(HDC dc, const RECT& client) {
@@ -20,6 +21,7 @@ void Surface::Paint(HDC dc, const RECT& client) {
     UniqueBrush brush(::CreateSolidBrush(kBorderColor));
     ::FrameRect(dc, &client, brush.get());
   }
+  labels_->Paint(dc);
   // Transparent children draw onto this picture, bottom of the z-order first; the others
   // paint themselves and are left out of it.
   HWND child = ::GetWindow(hwnd(), GW_CHILD);
@@ -52,6 +54,12 @@ LRESULT Surface::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_COMMAND:
       if (onCommand_) onCommand_(wParam, lParam);
       return 0;
+    case WM_SETCURSOR:
+      if (labels_->HandleSetCursor(wParam, lParam)) return TRUE;
+      break;
+    case WM_LBUTTONUP:
+      if (labels_->HandleMouse(message, lParam)) return 0;
+      break;
     default:
       break;
   }

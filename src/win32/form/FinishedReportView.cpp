@@ -11,10 +11,10 @@ constexpr int kLinkGap = 18;
 
 }  // namespace
 
-void FinishedReportView::Create(HWND page, HWND pageText, const RECT& noteBounds,
+void FinishedReportView::Create(HWND page, TextLabel& pageText, const RECT& noteBounds,
                                 const RECT& linkBounds) {
   const FormDefinition& form = context_.form.Definition();
-  pageText_ = pageText;
+  pageText_ = &pageText;
   noteBounds_ = noteBounds;
   linkBounds_ = linkBounds;
   note_.Create(page, form.finishedNote.id, noteBounds, false, nullptr);
@@ -31,13 +31,11 @@ void FinishedReportView::Show(const FinishedReport& report) {
   note_.SetHtml(report.html);
   linkHtml_ = report.logLink;
   link_.SetHtml(linkHtml_);
-  ::ShowWindow(pageText_, failed ? SW_HIDE : SW_SHOWNA);
+  pageText_->SetVisible(!failed);
   ::ShowWindow(note_.hwnd(), failed ? SW_SHOWNA : SW_HIDE);
   ::ShowWindow(link_.hwnd(), failed && !report.logLink.empty() ? SW_SHOWNA : SW_HIDE);
   PlaceLink();
-  for (const HWND shown : {pageText_, note_.hwnd(), link_.hwnd()}) {
-    if (const Control* control = Control::FromWindow(shown)) control->Invalidate();
-  }
+  for (const HtmlLabel* shown : {&note_, &link_}) shown->Invalidate();
 }
 
 void FinishedReportView::Place(const RECT& noteBounds, const RECT& linkBounds) {

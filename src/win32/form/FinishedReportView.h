@@ -6,6 +6,7 @@
 #include "platform/WizardView.h"
 #include "win32/controls/HtmlLabel.h"
 #include "win32/form/FormControl.h"
+#include "win32/form/TextLabel.h"
 
 namespace kelvo::win32 {
 
@@ -16,7 +17,7 @@ class FinishedReportView {
 
   // In the finished `page`, whose own text `pageText` a report replaces; the bounds are the
   // form definition's at the window's DPI.
-  void Create(HWND page, HWND pageText, const RECT& noteBounds, const RECT& linkBounds);
+  void Create(HWND page, TextLabel& pageText, const RECT& noteBounds, const RECT& linkBounds);
   // An empty report shows the page's own text again.
   void Show(const FinishedReport& report);
   void Place(const RECT& noteBounds, const RECT& linkBounds);
@@ -25,7 +26,7 @@ class FinishedReportView {
   void PlaceLink();
 
   const FormContext& context_;
-  HWND pageText_ = nullptr;
+  TextLabel* pageText_ = nullptr;
   HtmlLabel note_;
   HtmlLabel link_;
   Text linkHtml_;

@@ -2,19 +2,25 @@
 
 #include <algorithm>
 
+#include "platform/ProgramError.h"
+#include "win32/controls/HtmlLabel.h"
+#include "win32/controls/Surface.h"
 #include "wizard/pages/PasswordHint.h"
 
 namespace kelvo::win32 {
 
 void TextLabel::Create(HWND parent, const RECT& bounds) {
-  Apply();
+  auto* page = dynamic_cast<Surface*>(Control::FromWindow(parent));
+  if (page == nullptr) throw ProgramError("a label that lies on no page");
   std::function<void()> onClick;
   if (handler_ != nullptr) onClick = [this] { Press(); };
-  control_.Create(parent, definition_.id, bounds, definition_.handCursor, std::move(onClick));
+  label_ = &page->Labels().Add(context_.theme, std::move(onClick));
+  label_->Place(bounds);
+  Apply();
 }
 
 void TextLabel::Apply() {
-  control_.SetHtml(CaptionShown(definition_.name, state_.caption, context_.password));
+  label_->SetHtml(CaptionShown(definition_.name, state_.caption, context_.password));
 }
 
 RECT TextLabel::BoundsIn(const RECT&, const RECT& scaled) const {

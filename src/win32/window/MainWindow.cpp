@@ -8,6 +8,7 @@
 #include "platform/Text.h"
 #include "win32/WindowClass.h"
 #include "win32/form/MakeFormControl.h"
+#include "win32/form/TextLabel.h"
 #include "win32/form/WaitPanel.h"
 #include "win32/ui/BufferedPaint.h"
 #include "win32/window/StartTrace.h"
@@ -141,9 +142,10 @@ RECT MainWindow::BoundsOf(const FormControl& control) const {
 void MainWindow::CreateFinishedReport() const {
   const FormDefinition& definition = form_.Definition();
   finishedReport_ = std::make_unique<FinishedReportView>(context_);
-  finishedReport_->Create(
-      ParentOf(definition.finishedNote), controls_.at(definition.finishedText)->Window(),
-      Scaled(definition.finishedNote.bounds), Scaled(definition.runLogLink.bounds));
+  finishedReport_->Create(ParentOf(definition.finishedNote),
+                          dynamic_cast<TextLabel&>(*controls_.at(definition.finishedText)),
+                          Scaled(definition.finishedNote.bounds),
+                          Scaled(definition.runLogLink.bounds));
 }
 
 void MainWindow::OnApplied() {

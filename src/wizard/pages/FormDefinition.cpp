@@ -332,7 +332,8 @@ std::string_view FormDefinition::PageOf(std::string_view controlName) const {
 }
 
 bool DrawnByParent(ControlKind kind) {
-  return kind == ControlKind::SpeedButton;
+  return kind == ControlKind::SpeedButton || kind == ControlKind::HtmlLabel ||
+         kind == ControlKind::PlainLabel;
 }
 
 std::vector<const ControlDefinition*> FormDefinition::PartsOn(std::string_view hostName) const {

@@ -12,6 +12,8 @@
 #include "support/RealInput.h"
 #include "support/WindowFinder.h"
 #include "support/WizardProcess.h"
+#include "win32/WideText.h"
+#include "wizard/pages/FormDefinition.h"
 
 namespace kelvo::test {
 namespace {
@@ -23,9 +25,9 @@ LONG ExpectedRole(const ChildWindow& child) {
   if (child.className == L"KelvoHtmlCheck") {
     return parentClass == L"KelvoRadioGroup" ? ROLE_SYSTEM_RADIOBUTTON : ROLE_SYSTEM_CHECKBUTTON;
   }
+  // The finished page's report and its log link; the form's labels are drawn by their page.
   if (child.className == L"KelvoHtmlLabel") {
-    const bool link = child.id == id::kDownloadHint || child.id == id::kRunLogLink;
-    return link ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_STATICTEXT;
+    return child.id == id::kRunLogLink ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_STATICTEXT;
   }
   if (child.className == L"KelvoRadioGroup") return ROLE_SYSTEM_GROUPING;
   if (child.className == L"KelvoBrowseEdit") return ROLE_SYSTEM_GROUPING;
@@ -44,6 +46,8 @@ struct Language {
   std::wstring nextShortcut;
   std::wstring pathKeys;      // the path field's description
   std::wstring hintShortcut;  // a letter of the download hint's link
+  std::wstring open;          // a link's default action
+  std::wstring languageLabel;
 };
 
 // A bar's speed buttons, drawn by the bar: push buttons named by their captions, in the form's
@@ -76,6 +80,52 @@ void ExpectBarButtonsRead(const ChildWindow& bar, bool shown, const Language& la
     if (shown) {
       EXPECT_EQ(ChildAt(bar.handle, CentreOf(got.location)), child);
     }
+  }
+}
+
+// The labels the pages draw: each is a child of its page's object, read where it lies.
+void ExpectEveryLabelRead(WizardProcess& wizard, const Language& language) {
+  const FormDefinition& form = FrmKelvoInstallDefinition();
+  const HWND shownPage = wizard.Control(id::kWelcome + static_cast<int>(wizard.Page()));
+  for (const std::string_view pageName : form.Pages()) {
+    const HWND page = FindDescendant(wizard.Window(), id::Of(pageName));
+    if (page == nullptr) continue;  // not made yet
+    const auto labels = form.PartsOn(pageName);
+    LONG windows = 0;
+    for (HWND child = ::GetWindow(page, GW_CHILD); child != nullptr;
+         child = ::GetWindow(child, GW_HWNDNEXT)) {
+      ++windows;
+    }
+    EXPECT_EQ(ChildCount(page), static_cast<LONG>(labels.size()) + windows)
+        << "its labels, then its child windows";
+    RECT pageArea{};
+    ::GetWindowRect(page, &pageArea);
+    for (const ControlDefinition* label : labels) {
+      SCOPED_TRACE(label->name);
+      const DrawnPart part = *wizard.Part(label->id);
+      EXPECT_EQ(part.host, page);
+      const Read got = ReadPart(page, part.child);
+      const bool link = label->id == id::kDownloadHint;
+      EXPECT_EQ(got.role, link ? ROLE_SYSTEM_LINK : ROLE_SYSTEM_STATICTEXT);
+      EXPECT_EQ(got.state, (link ? STATE_SYSTEM_LINKED : STATE_SYSTEM_READONLY) |
+                               (page == shownPage ? 0 : STATE_SYSTEM_INVISIBLE));
+      EXPECT_FALSE(got.name.empty());
+      EXPECT_EQ(got.name.find(L'<'), std::wstring::npos) << "no markup";
+      EXPECT_EQ(got.action, link ? language.open : L"");
+      // The hint takes no focus: its access key is its way in, the first free letter of its
+      // link.
+      EXPECT_EQ(got.shortcut, link ? language.hintShortcut : L"");
+      // In place: on its page, where hit testing finds it.
+      RECT inside{};
+      EXPECT_TRUE(::IntersectRect(&inside, &got.location, &pageArea) &&
+                  ::EqualRect(&inside, &got.location));
+      EXPECT_FALSE(::IsRectEmpty(&got.location));
+      EXPECT_EQ(ChildAt(page, CentreOf(got.location)), part.child);
+    }
+  }
+  if (wizard.Page() == WizardPage::Welcome) {
+    EXPECT_EQ(ReadPart(shownPage, wizard.Part(id::kLanguageLabel)->child).name,
+              language.languageLabel);
   }
 }
 
@@ -119,10 +169,6 @@ void ExpectEveryControlRead(WizardProcess& wizard, const Language& language) {
     if (child.className == L"KelvoPanel" && child.id != id::kWaitPanel) {
       ExpectBarButtonsRead(child, onShownPage, language);
     }
-    // The hint takes no focus: its access key is its way in, the first free letter of its link.
-    if (child.id == id::kDownloadHint) {
-      EXPECT_EQ(got.shortcut, language.hintShortcut);
-    }
   }
 
   // The system's edit field and language box are named by the labels that explain them; the
@@ -153,7 +199,7 @@ void ExpectEveryControlRead(WizardProcess& wizard, const Language& language) {
     Read got;
     ASSERT_TRUE(ReadControl(control.window, got));
     EXPECT_EQ(got.role, control.role);
-    EXPECT_EQ(got.name, WindowText(wizard.Control(control.label)));
+    EXPECT_EQ(got.name, win32::Wide(wizard.TextOf(control.label)));
     EXPECT_EQ(got.value, WindowText(control.window));
     EXPECT_EQ(got.description, control.description);
     EXPECT_NE(got.state & STATE_SYSTEM_FOCUSABLE, 0);
@@ -188,9 +234,10 @@ TEST(ScreenReader, ReadsEveryControlOnEveryPageInGermanAndEnglish) {
   ComScope com;
   const Language languages[] = {
       {u"DEU", L"Minimieren", L"Maximieren", L"Schließen", L"Durchsuchen", L"Drücken", L"Alt+W",
-       L"Alt+Nach-unten oder F4 öffnet die Ordnerauswahl.", L"Alt+H"},
+       L"Alt+Nach-unten oder F4 öffnet die Ordnerauswahl.", L"Alt+H", L"Öffnen",
+       L"Sprache/Language:"},
       {u"ENG", L"Minimise", L"Maximise", L"Close", L"Browse", L"Press", L"Alt+N",
-       L"Alt+Down or F4 opens the folder chooser.", L"Alt+H"}};
+       L"Alt+Down or F4 opens the folder chooser.", L"Alt+H", L"Open", L"Language/Sprache:"}};
   for (const Language& language : languages) {
     SCOPED_TRACE(TextToUtf8(language.box));
     Medium medium;
@@ -201,7 +248,10 @@ TEST(ScreenReader, ReadsEveryControlOnEveryPageInGermanAndEnglish) {
     const DrawnPart next = *wizard.Part(id::kWelcomeNext);
     EXPECT_EQ(ReadPart(next.host, next.child).shortcut, language.nextShortcut);
 
-    WalkToTheStartPage(wizard, medium, [&] { ExpectEveryControlRead(wizard, language); });
+    WalkToTheStartPage(wizard, medium, [&] {
+      ExpectEveryControlRead(wizard, language);
+      ExpectEveryLabelRead(wizard, language);
+    });
     EXPECT_EQ(wizard.Page(), WizardPage::Start);
   }
 }

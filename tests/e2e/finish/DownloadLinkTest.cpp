@@ -3,11 +3,14 @@
 #include <windows.h>
 
 #include <gtest/gtest.h>
+#include <oleacc.h>
 
+#include "support/AccessibleReading.h"
 #include "support/Medium.h"
 #include "support/RealInput.h"
 #include "support/RegisteredBrowser.h"
 #include "support/StubLog.h"
+#include "support/ThreadCursor.h"
 #include "support/WindowFinder.h"
 #include "support/WizardProcess.h"
 #include "win32/WideText.h"
@@ -64,7 +67,7 @@ TEST_F(DownloadLink, AClickAnywhereOnTheHintOpensTheDownloadPage) {
   GoToTheDatabasePage();
   // The whole label answers to real clicks, not only the underlined word; its top-left corner
   // lies under the page's first label, which lets the clicks through.
-  const HWND hint = wizard_.Control(id::kDownloadHint);
+  const RECT hint = wizard_.ScreenRect(id::kDownloadHint);
   const POINT aims[] = {CentreOf(hint), InsideCorner(hint, 0, 3), InsideCorner(hint, 1, 3),
                         InsideCorner(hint, 2, 3), InsideCorner(hint, 3, 3)};
   for (const POINT& aim : aims) {
@@ -72,6 +75,39 @@ TEST_F(DownloadLink, AClickAnywhereOnTheHintOpensTheDownloadPage) {
   }
   EXPECT_EQ(wizard_.Page(), WizardPage::SqlServer);
   ExpectOnlyTheDownloadPageOpened();
+}
+
+// A screen reader finds the hint as a link on its page; its default action does what a click
+// does.
+TEST_F(DownloadLink, AScreenReadersDefaultActionOpensTheDownloadPage) {
+  GoToTheDatabasePage();
+  const DrawnPart hint = *wizard_.Part(id::kDownloadHint);
+  EXPECT_EQ(ReadPart(hint.host, hint.child).role, ROLE_SYSTEM_LINK);
+  const std::size_t before = ReadStubLog(log_).size();
+  ASSERT_TRUE(DoDefaultAction(hint.host, hint.child));
+  EXPECT_TRUE(WaitUntil([&] { return ReadStubLog(log_).size() == before + 1; }, 15000));
+  EXPECT_EQ(wizard_.Page(), WizardPage::SqlServer);
+  ExpectOnlyTheDownloadPageOpened();
+}
+
+// The pointer tells what takes a click: the hand over the hint, the arrow over a plain label.
+TEST_F(DownloadLink, ThePointerIsAHandOverTheHintOnly) {
+  GoToTheDatabasePage();
+  const HWND window = wizard_.Window();
+  const POINT onLabel = CentreOf(wizard_.ScreenRect(id::kLabel10));
+  const POINT onHint = CentreOf(wizard_.ScreenRect(id::kDownloadHint));
+  ASSERT_TRUE(MoveTo(onLabel, PointerAt(onLabel)));
+  ASSERT_TRUE(WaitUntil([&] { return CursorOfThread(window) != nullptr; }, 5000));
+  const HCURSOR arrow = CursorOfThread(window);
+  HCURSOR hand = nullptr;
+  EXPECT_TRUE(MoveTo(onHint, Until("another pointer over the hint", [&] {
+                       hand = CursorOfThread(window);
+                       return hand != nullptr && hand != arrow;
+                     })));
+  EXPECT_TRUE(MoveTo(onLabel, Until("the arrow again over the label",
+                                    [&] { return CursorOfThread(window) == arrow; })));
+  EXPECT_TRUE(MoveTo(onHint, Until("the hand again over the hint",
+                                   [&] { return CursorOfThread(window) == hand; })));
 }
 
 // The hint takes no focus, so the page's tab order stays as it is: Alt and a letter of its link

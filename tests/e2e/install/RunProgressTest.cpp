@@ -161,7 +161,7 @@ TEST(RunProgress, TheControlsThatDoNothingAreGreyedDuringTheRunAndLiveAfterIt) {
   ASSERT_TRUE(RealInputAvailable());
   ::SetWindowPos(wizard.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   // The pointer away from the buttons.
-  const POINT away = CentreOf(wizard.Control(id::kLabel5));
+  const POINT away = CentreOf(wizard.ScreenRect(id::kLabel5));
   ClickAt(away, PointerAt(away));
   // The bar's buttons and the strip's, all drawn by the window they lie on.
   std::vector<DrawnPart> idle;

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "e2e/language/ShippedTexts.h"
-#include "e2e/language/ThreadCursor.h"
 #include "support/Medium.h"
+#include "support/ThreadCursor.h"
 #include "support/WindowFinder.h"
 #include "support/WizardProcess.h"
 #include "win32/WideText.h"

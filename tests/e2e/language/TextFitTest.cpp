@@ -1,7 +1,7 @@
-// Every label and check box has room for its text on every page in every language. Measured on
-// screen from outside: the control gets the page's whole height with its neighbours hidden, and
-// the dark pixels of its text must lie inside the size it really has; a label's text must also
-// stay clear of every other control that lies over a part of it.
+// Every check box has room for its text on every page in every language. Measured on screen from
+// outside: the box gets the page's whole height with its neighbours hidden, and the dark pixels of
+// its text must lie inside the size it really has. The labels, drawn by their page without
+// windows of their own, are measured in the window's own process (tests/win32/window).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -30,9 +30,10 @@ bool Blank(const Picture& picture) {
   return std::find(picture.dark.begin(), picture.dark.end(), true) == picture.dark.end();
 }
 
-// The picture of the control once painting has ended. Other tests share this screen and their
-// windows may cover it: a picture counts only when the area showed blank with the control hidden
-// just before, and when two such pictures in a row agree.
+// The control's own dark pixels once painting has ended: dark with it shown and light with it
+// hidden, which leaves out the labels its page draws in the same area. Other tests share this
+// screen and their windows may cover it: a picture counts only when it holds some of the
+// control's pixels and two such pictures in a row agree.
 Picture Settled(HWND page, HWND control) {
   RECT area{};
   ::GetWindowRect(control, &area);
@@ -46,10 +47,13 @@ Picture Settled(HWND page, HWND control) {
       [&] {
         Raise(::GetAncestor(page, GA_ROOT));
         ::ShowWindow(control, SW_HIDE);
-        const bool blank = Blank(painted());
+        const Picture background = painted();
         ::ShowWindow(control, SW_SHOWNA);
         Picture next = painted();
-        const bool same = blank && next == last;
+        for (std::size_t i = 0; i < next.dark.size() && i < background.dark.size(); ++i) {
+          next.dark[i] = next.dark[i] && !background.dark[i];
+        }
+        const bool same = !Blank(next) && next == last;
         last = std::move(next);
         return same;
       },
@@ -110,55 +114,22 @@ Ink InkWithRoom(HWND page, HWND control, int fromColumn) {
   return ink;
 }
 
-// The part of a label that no other control covers, in its own coordinates: a control whose top
-// edge lies inside the label, under the text's columns, ends the room below; one whose left edge
-// lies inside it, beside the text's lines, ends the room at the right. A control that begins above
-// and left of the label holds it as a whole (a label lying over a smaller one) and takes no room
-// from its text.
-RECT UncoveredPart(HWND page, HWND label, const Ink& ink) {
-  RECT own{};
-  ::GetWindowRect(label, &own);
-  RECT room{0, 0, own.right - own.left, own.bottom - own.top};
-  for (HWND other : VisibleChildren(page)) {
-    if (other == label) continue;
-    RECT cover{};
-    ::GetWindowRect(other, &cover);
-    RECT overlap{};
-    if (!::IntersectRect(&overlap, &own, &cover)) continue;
-    if (cover.top > own.top && cover.left - own.left <= ink.right) {
-      room.bottom = std::min(room.bottom, cover.top - own.top);
-    } else if (cover.left > own.left && cover.top < own.top + ink.bottom + 1) {
-      room.right = std::min(room.right, cover.left - own.left);
-    }
-  }
-  return room;
-}
-
 void ExpectTextsFit(WizardProcess& wizard, int dpi) {
   const FormDefinition& form = FrmKelvoInstallDefinition();
   const int pageIndex = static_cast<int>(wizard.Page());
   const HWND page = wizard.Control(id::kWelcome + pageIndex);
   for (const auto& control : form.controls) {
-    const bool measured = control.kind == ControlKind::HtmlLabel ||
-                          control.kind == ControlKind::PlainLabel ||
-                          control.kind == ControlKind::HtmlCheckBox;
-    if (!measured) continue;
+    if (control.kind != ControlKind::HtmlCheckBox) continue;
     const HWND shown = FindDescendant(page, control.id);
     if (shown == nullptr || ::GetParent(shown) != page || !::IsWindowVisible(shown)) continue;
     SCOPED_TRACE(std::string(control.name));
     RECT size{};
     ::GetClientRect(shown, &size);
-    // A check box centres its caption beside the box, which is left out of the measure.
-    const bool check = control.kind == ControlKind::HtmlCheckBox;
-    const Ink ink = InkWithRoom(page, shown, check ? MulDiv(19, dpi, 96) : 0);
+    // A box centres its caption beside the box, which is left out of the measure.
+    const Ink ink = InkWithRoom(page, shown, MulDiv(19, dpi, 96));
     ASSERT_GE(ink.top, 0) << "no text seen";
-    const int needed = check ? ink.bottom - ink.top + 1 : ink.bottom + 1;
-    EXPECT_LE(needed, size.bottom) << "text cut off at the bottom";
+    EXPECT_LE(ink.bottom - ink.top + 1, size.bottom) << "text cut off at the bottom";
     EXPECT_LT(ink.right, size.right - 1) << "text cut off at the right";
-    if (check) continue;  // a box's caption is centred beside its box, over nothing
-    const RECT room = UncoveredPart(page, shown, ink);
-    EXPECT_LE(needed, room.bottom) << "text runs under a control below it";
-    EXPECT_LT(ink.right, room.right) << "text runs under a control beside it";
   }
 }
 

@@ -225,20 +225,18 @@ TEST(Window, EveryButtonShowsItsGlyphBesideItsCaption) {
 TEST(Window, ThePlainLabelIsWideEnoughForItsText) {
   Medium medium;
   WizardProcess wizard(medium);
-  const HWND label = wizard.Control(id::kLanguageLabel);
   HDC screen = ::GetDC(nullptr);
   const int dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
   HFONT font = ::CreateFontW(-MulDiv(15, dpi, 96), 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE,
                              DEFAULT_CHARSET, 0, 0, CLEARTYPE_QUALITY, 0, L"Segoe UI");
   HGDIOBJ old = ::SelectObject(screen, font);
-  const Text text = TextOfWindow(label);
+  const Text text = wizard.TextOf(id::kLanguageLabel);
   SIZE extent{};
   ::GetTextExtentPoint32W(screen, win32::Wide(text), static_cast<int>(text.size()), &extent);
   ::SelectObject(screen, old);
   ::DeleteObject(font);
   ::ReleaseDC(nullptr, screen);
-  RECT bounds{};
-  ::GetWindowRect(label, &bounds);
+  const RECT bounds = wizard.ScreenRect(id::kLanguageLabel);
   EXPECT_GE(bounds.right - bounds.left, extent.cx);
 }
 
@@ -253,12 +251,11 @@ TEST(Window, ResizingKeepsTheBarsAtTheBottomAndTheButtonsAtTheirEdges) {
                  before.bottom - before.top + 100, SWP_NOMOVE | SWP_NOZORDER);
   RECT page{};
   RECT bar{};
-  RECT label{};
   ::GetWindowRect(wizard.Control(id::kWelcome), &page);
   ::GetWindowRect(wizard.Control(id::kBar1), &bar);
   const RECT close = wizard.ScreenRect(id::kClose);
   const RECT next = wizard.ScreenRect(id::kWelcomeNext);
-  ::GetWindowRect(wizard.Control(id::kLabel1), &label);
+  const RECT label = wizard.ScreenRect(id::kLabel1);
   EXPECT_EQ(bar.bottom, page.bottom);
   EXPECT_EQ(bar.right, page.right);
   EXPECT_LT(bar.right - next.right, 10);
@@ -309,24 +306,26 @@ POINT CentreOf(HWND control) {
   return {bounds.left + 8, (bounds.top + bounds.bottom) / 2};
 }
 
-// Mouse input goes to the window that hit-testing finds under the pointer: the check boxes and
-// labels, drawn onto their page, and the bars' drawn buttons must still be found there.
+// Mouse input goes to the window that hit-testing finds under the pointer: the check boxes,
+// drawn onto their page, must still be found there, and the labels and the bars' buttons on
+// the windows that draw them.
 TEST(Window, HitTestingFindsTheTransparentControls) {
   Medium medium;
   WizardProcess wizard(medium);
   ASSERT_NE(wizard.Window(), nullptr);
   ::SetWindowPos(wizard.Window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
   wizard.Click(id::kWelcomeNext);
-  for (int control : {id::kNoProgramFiles, id::kLabel7}) {
-    EXPECT_EQ(::WindowFromPoint(CentreOf(wizard.Control(control))), wizard.Control(control))
-        << control;
+  EXPECT_EQ(::WindowFromPoint(CentreOf(wizard.Control(id::kNoProgramFiles))),
+            wizard.Control(id::kNoProgramFiles));
+  // A label or a bar's button has no window: the page or the bar under it takes the mouse, and
+  // its object finds the part there.
+  for (int control : {id::kLabel7, id::kNext2}) {
+    const DrawnPart part = *wizard.Part(control);
+    const RECT area = wizard.ScreenRect(control);
+    const POINT centre{(area.left + area.right) / 2, (area.top + area.bottom) / 2};
+    EXPECT_EQ(::WindowFromPoint(centre), part.host) << control;
+    EXPECT_EQ(ChildAt(part.host, centre), part.child) << control;
   }
-  // A bar's button is drawn by the bar: the bar is found there, and the button on it.
-  const DrawnPart next = *wizard.Part(id::kNext2);
-  const RECT place = wizard.ScreenRect(id::kNext2);
-  const POINT centre{(place.left + place.right) / 2, (place.top + place.bottom) / 2};
-  EXPECT_EQ(::WindowFromPoint(centre), next.host);
-  EXPECT_EQ(ChildAt(next.host, centre), next.child);
 }
 
 TEST(Window, TheStartPagesSummaryBoxesIgnoreTheOperator) {

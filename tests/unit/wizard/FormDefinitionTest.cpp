@@ -49,6 +49,18 @@ TEST(FormDefinition, DrawnPartsAreNumberedOnTheControlTheyLieOn) {
       {"AdvMetroButton4", "LMDPanelFill3", 1},
       {"btnWeiterSQLServer", "LMDPanelFill3", 3},
       {"btnFertigBeenden", "LMDPanelFill5", 1},
+      // A page's labels, in the form's order; its bar is a window among them, with its own
+      // numbering.
+      {"LMDHTMLLabel1", "tsWelcome", 1},
+      {"LMDHTMLLabel2", "tsWelcome", 2},
+      {"Label1", "tsWelcome", 3},
+      {"LMDHTMLLabel4", "tsSQLServer", 1},
+      {"hlabHinweisDownloadManagementStudio", "tsSQLServer", 2},
+      {"LMDHTMLLabel10", "tsSQLServer", 3},
+      {"LMDHTMLLabel8", "tsSQLServer", 4},
+      {"LMDHTMLLabel9", "tsStart", 2},
+      {"LMDHTMLLabel6", "tsFertig", 1},
+      {"LMDPanelFill3", "", 0},
       {"cboLanguages", "", 0},
       {"editDatabasePath", "", 0},
       {"chkSQLServer", "", 0},

@@ -1,4 +1,4 @@
-#include "e2e/language/ThreadCursor.h"
+#include "support/ThreadCursor.h"
 
 namespace kelvo::test {
 
