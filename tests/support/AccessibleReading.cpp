@@ -2,8 +2,10 @@
 
 #include <oleacc.h>
 
+#include <map>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 
 namespace kelvo::test {
 
@@ -15,13 +17,24 @@ std::wstring Take(BSTR text) {
   return taken;
 }
 
-// The window's client object as a screen reader asks for it, and the id of the object itself.
+// The window's client object as a screen reader asks for it, with a reference for the caller.
+// Wine's COM can deadlock when a client releases its last proxy of an object while the server's
+// apartment still counts a call in progress (the release waits for it), so each window's object
+// is kept, with the thread's apartment, for the life of the test program.
 IAccessible* ClientObjectOf(HWND window) {
-  IAccessible* object = nullptr;
-  if (FAILED(::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+  thread_local std::map<std::tuple<HWND, DWORD, DWORD>, IAccessible*> kept;
+  thread_local const HRESULT apartment = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+  (void)apartment;
+  DWORD process = 0;
+  const DWORD thread = ::GetWindowThreadProcessId(window, &process);
+  IAccessible*& object = kept[{window, process, thread}];
+  if (object == nullptr &&
+      FAILED(::AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
                                           reinterpret_cast<void**>(&object)))) {
+    object = nullptr;
     return nullptr;
   }
+  object->AddRef();
   return object;
 }
 
